@@ -1,0 +1,11 @@
+#pragma once
+
+#include "layout_state.h"
+
+#include <string>
+
+// "short[] " + UI name + "Pos = {" + Left + "," + Top + "};"
+std::string CoordinateLine(const PlacedImage& image);
+
+// One coordinate line per picture with a UI name, in import order, each ending in CR LF.
+std::string CoordinateText(const LayoutState::Images& images);

@@ -1,0 +1,114 @@
+#include "layout_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One step of a session: import a file, remove the picture with a tag, or rename one.
+struct Step {
+    enum Kind { Import, Remove, Rename } kind;
+    std::string text; // the path, or the new UI name
+    int tag = -1;     // the picture removed or renamed
+};
+
+struct NamingCase {
+    const char* title;
+    std::vector<Step> steps;
+    std::vector<std::pair<int, std::string>> expected; // tag and UI name, in list order
+};
+
+PlacedImage* Find(LayoutState& layout, int tag) {
+    for (const auto& image : layout.images())
+        if (image->Tag == tag)
+            return image.get();
+    return nullptr;
+}
+
+TEST(LayoutState, NamesImportsAsTheWindowDoes) {
+    const NamingCase cases[] = {
+        {"three imports of one file",
+         {{Step::Import, "/p/bg.png"}, {Step::Import, "/p/bg.png"}, {Step::Import, "/p/bg.png"}},
+         {{0, "bg"}, {1, "bg_Tolvenar1"}, {2, "bg_Tolvenar2"}}},
+        {"import, remove, import",
+         {{Step::Import, "/p/a.png"}, {Step::Remove, "", 0}, {Step::Import, "/p/a.png"}},
+         {{1, "a"}}},
+        {"stems keep their case",
+         {{Step::Import, "/p/bg.png"}, {Step::Import, "/p/BG.png"}},
+         {{0, "bg"}, {1, "BG"}}},
+        {"blanks are kept",
+         {{Step::Import, "/p/  bg .png"}, {Step::Import, "/p/  bg .png"}},
+         {{0, "  bg "}, {1, "  bg _Tolvenar1"}}},
+        {"an empty stem always matches the screen area",
+         {{Step::Import, "/p/readme"}, {Step::Import, "/p/.png"}},
+         {{0, "_Tolvenar0"}, {1, "_Tolvenar1"}}},
+        {"a picture renamed to the stem counts",
+         {{Step::Import, "/p/x.png"}, {Step::Rename, "bg", 0}, {Step::Import, "/p/bg.png"}},
+         {{0, "bg"}, {1, "bg_Tolvenar1"}}},
+        {"a picture renamed away no longer counts",
+         {{Step::Import, "/p/bg.png"}, {Step::Rename, "hero", 0}, {Step::Import, "/p/bg.png"}},
+         {{0, "hero"}, {1, "bg"}}},
+        {"the fourth picture is tag 3",
+         {{Step::Import, "/p/bg.png"},
+          {Step::Import, "/p/a.png"},
+          {Step::Import, "/p/b.png"},
+          {Step::Import, "/p/bg.png"}},
+         {{0, "bg"}, {1, "a"}, {2, "b"}, {3, "bg_Tolvenar3"}}},
+        {"the result is not tested again",
+         {{Step::Import, "/p/bg.png"},
+          {Step::Import, "/p/q.png"},
+          {Step::Rename, "bg_Tolvenar2", 1},
+          {Step::Import, "/p/bg.png"}},
+         {{0, "bg"}, {1, "bg_Tolvenar2"}, {2, "bg_Tolvenar2"}}},
+    };
+    for (const auto& c : cases) {
+        LayoutState layout;
+        for (const auto& step : c.steps) {
+            if (step.kind == Step::Import)
+                layout.addImage(step.text, 1, 1);
+            else if (step.kind == Step::Remove)
+                layout.removeImage(Find(layout, step.tag));
+            else
+                Find(layout, step.tag)->Hint = step.text;
+        }
+        std::vector<std::pair<int, std::string>> actual;
+        for (const auto& image : layout.images())
+            actual.emplace_back(image->Tag, image->Hint);
+        EXPECT_EQ(actual, c.expected) << c.title;
+    }
+}
+
+TEST(LayoutState, TagsAndComponentNamesAreNeverReused) {
+    LayoutState layout;
+    layout.addImage("/p/a.png", 3, 4);
+    PlacedImage& second = layout.addImage("/p/b.png", 5, 6);
+    layout.removeImage(&second);
+    PlacedImage& third = layout.addImage("/p/c.png", 0, 0);
+    EXPECT_EQ(layout.loadedCount, 3);
+    EXPECT_EQ(third.Tag, 2);
+    EXPECT_EQ(third.Name, "gameImg_2");
+    EXPECT_EQ(layout.images().front()->Name, "gameImg_0");
+    EXPECT_EQ(layout.images().front()->Width, 3);
+    EXPECT_EQ(layout.images().front()->Height, 4);
+}
+
+TEST(LayoutState, RemovingTheSelectedPictureClearsTheSelection) {
+    LayoutState layout;
+    PlacedImage& a = layout.addImage("/p/a.png", 1, 1);
+    PlacedImage& b = layout.addImage("/p/b.png", 1, 1);
+    layout.selectedImage = &a;
+    layout.removeImage(&b);
+    EXPECT_EQ(layout.selectedImage, &a);
+    layout.removeImage(&a);
+    EXPECT_EQ(layout.selectedImage, nullptr);
+    EXPECT_TRUE(layout.images().empty());
+}
+
+TEST(LayoutState, StartsWithTheLargestScreenAndNothingPlaced) {
+    const LayoutState layout;
+    EXPECT_EQ(layout.screenWidth, 800);
+    EXPECT_EQ(layout.screenHeight, 600);
+    EXPECT_EQ(layout.loadedCount, 0);
+    EXPECT_EQ(layout.selectedImage, nullptr);
+}
+
+} // namespace

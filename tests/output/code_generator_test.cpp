@@ -1,0 +1,111 @@
+#include "code_generator.h"
+#include "code_templates.h"
+#include "text_list.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kDeclareHead = "//\xE8\x87\xAA\xE5\x8A\xA8\xE4\xBA\xA7\xE7\x94\x9F\xE5\x9B\xBE"
+                                 "\xE7\x89\x87\xE5\xAF\xB9\xE8\xB1\xA1\xE4\xBB\xA3\xE7\xA0\x81"
+                                 "\xEF\xBC\x8C\xE8\xAF\xB7\xE4\xB8\x8D\xE8\xA6\x81\xE9\x9A\x8F"
+                                 "\xE6\x84\x8F\xE4\xBF\xAE\xE6\x94\xB9\xE5\x9B\xBE\xE7\x89\x87"
+                                 "\xE5\x90\x8D"; // //自动产生图片对象代码，请不要随意修改图片名
+const std::string kCoordHead = reinterpret_cast<const char*>(u8"//自动产生图片坐标代码");
+const std::string kLoadHead = reinterpret_cast<const char*>(u8"//自动产生加载图片代码 ");
+const std::string kDrawHead = reinterpret_cast<const char*>(u8"//自动产生绘制图片代码");
+
+std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+}
+
+TEST(GameCanvas, EmptyLayoutHasTheFixedBlocksAndTheFourComments) {
+    const LayoutState layout;
+    const std::string text = GenerateGameCanvas(layout.images());
+    const auto lines = SplitLines(text);
+    ASSERT_EQ(lines.size(), 171u);
+    EXPECT_EQ(lines.front(), "/*");
+    EXPECT_EQ(text.substr(text.size() - 5), "}\r\n\r\n");
+    // The seven blocks, each followed by one empty line.
+    std::vector<std::string> expected = TitleBlock();
+    for (const auto& part : std::vector<std::vector<std::string>>{
+             {""}, {kDeclareHead, kCoordHead, ""}, BodyBlock(), {"", kLoadHead, ""},
+             SecondBodyBlock(), {"", kDrawHead, ""}, BottomBlock(), {""}})
+        expected.insert(expected.end(), part.begin(), part.end());
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(GameCanvas, EachNamedPictureAddsFourLines) {
+    for (int n : {1, 2, 7}) {
+        LayoutState layout;
+        for (int i = 0; i < n; ++i)
+            layout.addImage("/p/pic" + std::to_string(i) + ".png", 1, 1);
+        layout.addImage("/p/unnamed.png", 1, 1).Hint.clear();
+        EXPECT_EQ(SplitLines(GenerateGameCanvas(layout.images())).size(), 171u + 4u * n) << n;
+    }
+}
+
+TEST(GameCanvas, OnePictureGivesItsFourLinesInTheirBlocks) {
+    LayoutState layout;
+    PlacedImage& bg = layout.addImage("/home/a/bg.png", 30, 30);
+    bg.Left = 10;
+    bg.Top = 20;
+    const auto lines = SplitLines(GenerateGameCanvas(layout.images()));
+    const std::size_t declare = IndexOf(lines, kDeclareHead);
+    ASSERT_LT(declare, lines.size());
+    EXPECT_EQ(lines[declare + 1], "Image bg = null ;");
+    EXPECT_EQ(lines[declare + 2], kCoordHead);
+    EXPECT_EQ(lines[declare + 3], "short[] bgPos = {10,20};");
+    const std::size_t load = IndexOf(lines, kLoadHead);
+    ASSERT_LT(load, lines.size());
+    EXPECT_EQ(lines[load + 1], "bg = Tools.createImage(\"/bg\");");
+    EXPECT_EQ(lines[load - 2], "    public void initImage(){");
+    const std::size_t draw = IndexOf(lines, kDrawHead);
+    ASSERT_LT(draw, lines.size());
+    EXPECT_EQ(lines[draw + 1], "g.drawImage(bg, 10, 20, 0);");
+    EXPECT_EQ(lines[draw + 2], "");
+    EXPECT_EQ(lines[draw + 3], "    }");
+}
+
+TEST(GameCanvas, LoadingPathComesFromTheUiName) {
+    LayoutState layout;
+    layout.addImage("/p/bg.png", 1, 1);
+    layout.addImage("/p/bg.png", 1, 1);
+    PlacedImage& renamed = layout.addImage("/p/knight.png", 1, 1);
+    renamed.Hint = "hero";
+    renamed.Left = -3;
+    const auto blocks = GenerateBlocks(layout.images());
+    const auto loading = SplitLines(blocks.loading.text());
+    EXPECT_EQ(loading, (std::vector<std::string>{kLoadHead, "bg = Tools.createImage(\"/bg\");",
+                                                 "bg_Tolvenar1 = Tools.createImage(\"/bg\");",
+                                                 "hero = Tools.createImage(\"/hero\");"}));
+    EXPECT_EQ(SplitLines(blocks.drawing.text()).back(), "g.drawImage(hero, -3, 0, 0);");
+    EXPECT_EQ(SplitLines(blocks.declarations.text()),
+              (std::vector<std::string>{kDeclareHead, "Image bg = null ;",
+                                        "Image bg_Tolvenar1 = null ;", "Image hero = null ;",
+                                        kCoordHead, "short[] bgPos = {0,0};",
+                                        "short[] bg_Tolvenar1Pos = {0,0};",
+                                        "short[] heroPos = {-3,0};"}));
+}
+
+TEST(GameCanvas, GeneratingTwiceGivesTheSameText) {
+    LayoutState layout;
+    layout.addImage("/p/bg.png", 1, 1);
+    const std::string first = GenerateGameCanvas(layout.images());
+    EXPECT_EQ(GenerateGameCanvas(layout.images()), first);
+    EXPECT_EQ(SplitLines(first).size(), 175u);
+}
+
+TEST(TextList, AppendingAMultiLineTextLeavesAnEmptyLine) {
+    TextList list;
+    list.add("a\r\nb\r\n");
+    list.add("c");
+    EXPECT_EQ(list.text(), "a\r\nb\r\n\r\nc\r\n");
+    EXPECT_EQ(list.lineCount(), 4u);
+    list.clear();
+    EXPECT_EQ(list.text(), "");
+    EXPECT_EQ(list.lineCount(), 0u);
+}
+
+} // namespace

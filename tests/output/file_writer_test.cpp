@@ -1,0 +1,127 @@
+#include "file_writer.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("file_writer_test_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        SetWriteFunctionForTesting(nullptr);
+        fs::permissions(dir_, fs::perms::owner_all);
+        fs::remove_all(dir_);
+    }
+    static std::string Read(const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    static void Write(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    std::size_t Entries() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
+    }
+    fs::path dir_;
+};
+
+TEST_F(FileWriterTest, WritesExactlyTheBytesAndReplacesAnOldFile) {
+    const fs::path target = dir_ / "ui.txt";
+    Write(target, "old contents that are longer");
+    const std::string bytes("a\r\n\xBB\xE6\r\n\0z", 9);
+    ASSERT_TRUE(WriteFileReplacing(target.string(), bytes).ok);
+    EXPECT_EQ(Read(target), bytes);
+    EXPECT_EQ(Entries(), 1u) << "no temporary file left behind";
+}
+
+TEST_F(FileWriterTest, EmptyTextGivesAnEmptyFile) {
+    const fs::path target = dir_ / "empty.txt";
+    ASSERT_TRUE(WriteFileReplacing(target.string(), "").ok);
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_EQ(fs::file_size(target), 0u);
+}
+
+TEST_F(FileWriterTest, MissingFolderIsCannotCreateWithTheFullPath) {
+    const fs::path target = dir_ / "no such folder" / "ui.txt";
+    const WriteResult result = WriteFileReplacing(target.string(), "x");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message,
+              "Cannot create file \"" + target.string() + "\". No such file or directory.");
+}
+
+TEST_F(FileWriterTest, RelativeNamesAreReportedWithTheirFullPath) {
+    const fs::path old = fs::current_path();
+    fs::current_path(dir_);
+    const WriteResult result = WriteFileReplacing("missing/ui.txt", "x");
+    fs::current_path(old);
+    EXPECT_EQ(result.message, "Cannot create file \"" + (dir_ / "missing/ui.txt").string() +
+                                  "\". No such file or directory.");
+}
+
+TEST_F(FileWriterTest, FolderWithoutWritePermissionLeavesTheOldFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into any folder, so permissions cannot be tested as root";
+    const fs::path target = dir_ / "ui.txt";
+    Write(target, "kept");
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    const WriteResult result = WriteFileReplacing(target.string(), "new");
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message,
+              "Cannot create file \"" + target.string() + "\". Permission denied.");
+    EXPECT_EQ(Read(target), "kept");
+}
+
+TEST_F(FileWriterTest, AFolderAsTargetCannotBeCreated) {
+    const fs::path target = dir_ / "sub";
+    fs::create_directory(target);
+    const WriteResult result = WriteFileReplacing(target.string(), "x");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, "Cannot create file \"" + target.string() + "\". Is a directory.");
+}
+
+int gBudget = 0;
+ssize_t FailAfterBudget(int fd, const void* data, std::size_t size) {
+    if (gBudget <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const std::size_t chunk = std::min<std::size_t>(size, static_cast<std::size_t>(gBudget));
+    gBudget -= static_cast<int>(chunk);
+    return ::write(fd, data, chunk);
+}
+
+TEST_F(FileWriterTest, AWriteThatFailsMidwayLeavesTheOldFileByteIdentical) {
+    const fs::path target = dir_ / "ui.java";
+    const std::string old("old\r\n\xBB\xE6", 7);
+    Write(target, old);
+    gBudget = 3;
+    SetWriteFunctionForTesting(FailAfterBudget);
+    const WriteResult result = WriteFileReplacing(target.string(), std::string(100, 'n'));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, "Stream write error.");
+    EXPECT_EQ(Read(target), old);
+    EXPECT_EQ(Entries(), 1u) << "the partial temporary file is removed";
+}
+
+TEST_F(FileWriterTest, AReplacedFileKeepsItsPermissions) {
+    const fs::path target = dir_ / "ui.txt";
+    Write(target, "x");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(WriteFileReplacing(target.string(), "y").ok);
+    EXPECT_EQ(fs::status(target).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+} // namespace

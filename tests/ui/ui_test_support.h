@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Main.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <optional>
+
+// Scripted answers for the window's dialogs and a record of its message boxes, installed for
+// the lifetime of the object.
+class ScriptedDialogs {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs();
+
+    // The next file dialog accepts this name; an empty optional cancels it.
+    void answer(std::optional<QString> fileName) { answers_.push_back(std::move(fileName)); }
+
+    QStringList messages;       // every message box text, in order
+    QStringList errorMessages;  // the texts of those shown with the error icon
+    QStringList proposedNames;  // the file name each dialog opened with
+    QStringList filters;        // the filter each dialog opened with
+    QStringList openedAddresses;
+
+private:
+    std::deque<std::optional<QString>> answers_;
+};
+
+// A window that has been shown, as at start-up, with its dialogs scripted.
+struct ShownForm {
+    ShownForm();
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+};
+
+// What the content widget shows, in its own unscrolled coordinates.
+QImage GrabContent(TForm1& form, QRect area);
+
+// Imports path through the import button with the dialog answering path.
+void Import(ShownForm& shown, const QString& path);
+
+// Writes bytes to name inside dir and returns its full path.
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
+
+// A picture file of the given kind, colour and size, made with Qt's writers.
+QByteArray PictureBytes(const char* format, QSize size, QColor colour);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// A file dialog that keeps its file name, filter and filter entry between uses. The filter is
+// written as "description|pattern|description|pattern"; FilterIndex counts from 1.
+class FileDialog {
+public:
+    enum class Mode { Open, Save };
+
+    explicit FileDialog(Mode mode) : mode_(mode) {}
+
+    // Shows the dialog; false when the user cancels. On acceptance FileName holds the choice.
+    bool Execute(QWidget* parent);
+
+    Mode mode() const { return mode_; }
+
+    QString FileName;
+    QString Filter;
+    int FilterIndex = 1;
+
+    // Test seam: while set, Execute asks the script instead of showing a dialog.
+    using Script = std::function<bool(FileDialog& dialog)>;
+    static void SetScriptForTesting(Script script);
+
+private:
+    Mode mode_;
+};
+
+// Qt's name filters for a filter written as "description|pattern|...".
+QStringList NameFilters(const QString& filter);

@@ -1,0 +1,120 @@
+// Selection, dragging and the position panel.
+//
+// Setting a slider's value runs its change handler at once, nested inside the handler that set
+// it, and that handler writes both slider values into the selected picture. The order of the
+// steps below therefore decides where a picture ends up; none of them may be reordered, and
+// the sliders' signals are never blocked.
+#include "Main.h"
+
+#include "captions.h"
+#include "message_box.h"
+#include "naming.h"
+#include "qt_text.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+void TForm1::SyncPositionSliders() {
+    PlacedImage* selected = layout_.selectedImage;
+    if (!selected)
+        return;
+    ScrollBar3->setValue(selected->Left);
+    // Read only now: the X slider's change handler may have rewritten Top.
+    if (layout_.selectedImage)
+        ScrollBar4->setValue(layout_.selectedImage->Top);
+}
+
+void TForm1::imgMouseDown(PlacedImage& image) {
+    dragging_ = true;
+    layout_.selectedImage = &image;
+    ShowPositionLabels();
+    SyncPositionSliders();
+    RefreshSelectionInfo();
+}
+
+void TForm1::imgMouseMove(PlacedImage& image, int x, int y) {
+    if (dragging_) {
+        placeImage(image, image.Left + x, image.Top + y);
+        ShowPositionLabels();
+        SyncPositionSliders();
+    }
+    RefreshSelectionInfo();
+}
+
+void TForm1::ImgMouseUp(PlacedImage&) {
+    dragging_ = false;
+    ShowPositionLabels();
+    SyncPositionSliders();
+    RefreshSelectionInfo();
+}
+
+void TForm1::ScrollBar3Change() { positionSliderChanged(ScrollBar3); }
+
+void TForm1::ScrollBar4Change() { positionSliderChanged(ScrollBar4); }
+
+void TForm1::positionSliderChanged(QScrollBar* changed) {
+    PlacedImage* selected = layout_.selectedImage;
+    if (!selected) {
+        showNoSelection(changed);
+        return;
+    }
+    SetCaption(Label3, QStringLiteral("X ") + QString::number(ScrollBar3->value()) +
+                           QStringLiteral("   "));
+    SetCaption(Label4, QStringLiteral("Y ") + QString::number(ScrollBar4->value()) +
+                           QStringLiteral("   "));
+    placeImage(*selected, ScrollBar3->value(), ScrollBar4->value());
+}
+
+void TForm1::showNoSelection(QScrollBar* pressed) {
+    // A slider still held by the pointer would auto-repeat behind the modal box and open one
+    // box after another: end its press first.
+    if (pressed) {
+        const QPoint global = QCursor::pos();
+        QMouseEvent release(QEvent::MouseButtonRelease, pressed->mapFromGlobal(global), global,
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pressed, &release);
+    }
+    ShowMessage(this, U(u8"错误 : 未选定图片"));
+}
+
+void TForm1::Button4Click() {
+    PlacedImage* selected = layout_.selectedImage;
+    if (!selected) {
+        showNoSelection();
+        return;
+    }
+    placeImage(*selected, layout_.screenWidth / 2 - selected->Width / 2, selected->Top);
+    ShowPositionLabels();
+    SyncPositionSliders();
+}
+
+void TForm1::Button7Click() {
+    PlacedImage* selected = layout_.selectedImage;
+    if (!selected) {
+        showNoSelection();
+        return;
+    }
+    placeImage(*selected, selected->Left, layout_.screenHeight / 2 - selected->Height / 2);
+    ShowPositionLabels();
+    SyncPositionSliders();
+}
+
+void TForm1::Button6Click() {
+    // Without a selection there is nothing to rename, and nothing else changes.
+    if (PlacedImage* selected = layout_.selectedImage)
+        selected->Hint = Trim(ToUtf8(Edit1->text()));
+}
+
+void TForm1::btn_removeImgClick() {
+    PlacedImage* selected = layout_.selectedImage;
+    if (!selected)
+        return;
+    if (PictureControl* control = controlOf(selected)) {
+        controls_.erase(selected);
+        delete control; // the area it covered is repainted without it
+    }
+    layout_.removeImage(selected);
+}

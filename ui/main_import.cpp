@@ -1,0 +1,41 @@
+// Picture import.
+#include "Main.h"
+
+#include "captions.h"
+#include "message_box.h"
+#include "picture_loader.h"
+#include "qt_text.h"
+
+#include <QPushButton>
+#include <exception>
+
+void TForm1::Button5Click() {
+    if (!OpenDialog1.Execute(this) || OpenDialog1.FileName.isEmpty())
+        return;
+    const QString path = OpenDialog1.FileName;
+    try {
+        DecodedPicture picture = LoadPicture(path);
+        if (!picture.ok) {
+            ShowMessage(this, U(u8"不可识别的图片"));
+            picture = DecodedPicture{};
+        }
+        const QSize size = picture.size;
+        // Above every earlier picture and below every windowed control.
+        auto* control = new PictureControl(content_, std::move(picture));
+        control->stackUnder(Button1);
+        control->move(0, 0);
+        control->show();
+
+        PlacedImage& image = layout_.addImage(ToUtf8(path), size.width(), size.height());
+        control->setObjectName(ToQString(image.Name));
+        controls_[&image] = control;
+        control->bind(&image, this);
+        placeImage(image, 0, 0);
+
+        layout_.selectedImage = &image;
+        ShowPositionLabels();
+        RefreshSelectionInfo();
+    } catch (const std::exception&) {
+        ShowMessage(this, U(u8"不可识别的图片"));
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "picture_loader.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+class QMovie;
+struct PlacedImage;
+
+// The handlers that every placed picture shares.
+class PictureEvents {
+public:
+    virtual void imgMouseDown(PlacedImage& image) = 0;
+    // x and y: the pointer relative to the picture's top-left corner; may be negative.
+    virtual void imgMouseMove(PlacedImage& image, int x, int y) = 0;
+    virtual void ImgMouseUp(PlacedImage& image) = 0;
+
+protected:
+    ~PictureEvents() = default;
+};
+
+// One placed picture on the window: drawn unscaled, see-through where the picture is, and the
+// receiver of the pointer events of its record.
+class PictureControl : public QWidget {
+public:
+    PictureControl(QWidget* parent, DecodedPicture picture);
+    ~PictureControl() override;
+
+    // Binds the record the control follows and the handlers its pointer events go to.
+    void bind(PlacedImage* record, PictureEvents* events);
+    PlacedImage* record() const { return record_; }
+
+    // Moves the control to its record's position.
+    void followRecord();
+
+    bool isAnimated() const { return movie_ != nullptr; }
+    QImage currentFrame() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // Only the left button captures the pointer; without it events go to the topmost picture
+    // under the pointer, or nowhere.
+    PictureControl* receiverFor(const QMouseEvent* event, Qt::MouseButtons held);
+    void sendMove(PictureControl* receiver, const QMouseEvent* event);
+
+    PlacedImage* record_ = nullptr;
+    PictureEvents* events_ = nullptr;
+    QImage image_;
+    QByteArray movieBytes_;
+    QBuffer movieBuffer_;
+    std::unique_ptr<QMovie> movie_;
+};

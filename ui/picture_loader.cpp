@@ -1,0 +1,136 @@
+#include "picture_loader.h"
+
+#include "path_rules.h"
+#include "qt_text.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+// Enough for a 8192x8192 RGBA picture; a small file that declares more is refused.
+constexpr int kDecodeLimitMb = 256;
+
+void ApplyDecodeLimit() {
+    static const bool applied = [] {
+        QImageReader::setAllocationLimit(kDecodeLimitMb);
+        return true;
+    }();
+    (void)applied;
+}
+
+// The format is the extension's alone: a PNG named .jpg must fail, not be sniffed.
+void FixFormat(QImageReader& reader) {
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+}
+
+// No picture file of a phone game comes near this; larger files are refused before reading.
+constexpr qint64 kMaxFileBytes = qint64(256) * 1024 * 1024;
+
+bool ReadFile(const QString& path, QByteArray& bytes) {
+    const QFileInfo info(path);
+    // Only regular files: a named pipe or a device would block or never end.
+    if (!info.isFile() || info.size() > kMaxFileBytes)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+DecodedPicture Still(QImage image) {
+    DecodedPicture picture;
+    if (image.isNull())
+        return picture;
+    picture.ok = true;
+    picture.size = image.size();
+    picture.image = std::move(image);
+    return picture;
+}
+
+DecodedPicture DecodeJpeg(QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    FixFormat(reader);
+    // The size comes from the header; damage after it leaves the picture blank, not refused.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return {};
+    DecodedPicture picture;
+    picture.ok = true;
+    picture.size = size;
+    QImage image;
+    if (reader.read(&image) && image.size() == size)
+        picture.image = std::move(image);
+    return picture;
+}
+
+DecodedPicture DecodeGif(QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "gif");
+    FixFormat(reader);
+    QImage first;
+    if (!reader.read(&first))
+        return {};
+    DecodedPicture picture = Still(std::move(first));
+    if (picture.ok && reader.canRead()) {
+        picture.animated = bytes;
+        picture.format = QStringLiteral("gif");
+    }
+    return picture;
+}
+
+DecodedPicture DecodeStill(QByteArray& bytes, const QByteArray& format) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    FixFormat(reader);
+    QImage image;
+    if (!reader.read(&image))
+        return {};
+    return Still(std::move(image));
+}
+
+} // namespace
+
+QByteArray PictureFormatFor(const QString& path) {
+    const QString extension = ToQString(paths::Extension(ToUtf8(path))).toLower();
+    if (extension == QLatin1String(".png"))
+        return "png";
+    if (extension == QLatin1String(".jpg") || extension == QLatin1String(".jpeg"))
+        return "jpeg";
+    if (extension == QLatin1String(".gif"))
+        return "gif";
+    if (extension == QLatin1String(".bmp"))
+        return "bmp";
+    if (extension == QLatin1String(".ico"))
+        return "ico";
+    return {};
+}
+
+DecodedPicture LoadPicture(const QString& path) {
+    ApplyDecodeLimit();
+    const QByteArray format = PictureFormatFor(path);
+    if (format.isEmpty())
+        return {};
+    QByteArray bytes;
+    if (!ReadFile(path, bytes))
+        return {};
+    // An empty JPEG or bitmap file is an empty picture, not a failure.
+    if (bytes.isEmpty()) {
+        DecodedPicture empty;
+        empty.ok = format == "jpeg" || format == "bmp";
+        return empty;
+    }
+    if (format == "jpeg")
+        return DecodeJpeg(bytes);
+    if (format == "gif")
+        return DecodeGif(bytes);
+    return DecodeStill(bytes, format);
+}

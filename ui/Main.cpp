@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "captions.h"
+#include "graphic_label.h"
 #include "maker_settings.h"
 #include "naming.h"
 #include "qt_text.h"
@@ -24,7 +25,7 @@ constexpr QSize kContentSize(1015, 705);
 constexpr QSize kClientSize(978, 696);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption) {
-    auto* label = new QLabel(parent);
+    auto* label = new GraphicLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

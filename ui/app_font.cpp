@@ -4,7 +4,10 @@
 #include <QFont>
 
 void UseDesignerFont() {
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    // Latin text from a face whose line height fits the designed 13-pixel labels; Chinese
+    // from the CJK face.
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans CJK SC")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     QApplication::setFont(font);

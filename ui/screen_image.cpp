@@ -38,7 +38,8 @@ void ScreenImage::drawText(int y, const QString& text) {
     const QRect box(0, y, metrics.horizontalAdvance(text), metrics.height());
     painter.fillRect(box, Qt::white);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    // On the window font's baseline: a box layout would push Chinese fallback glyphs down.
+    painter.drawText(QPoint(0, y + metrics.ascent()), text);
     update();
 }
 

@@ -93,6 +93,9 @@ void MainWindowTest::controlsStandWhereTheLayoutPutsThem() {
         // Every caption fits the control it was designed for.
         QVERIFY2(InkWidth(label) <= geometry.width(),
                  qPrintable(QStringLiteral("%1 needs %2").arg(name).arg(InkWidth(label))));
+        const int lines = static_cast<int>(caption.count(QLatin1Char('\n'))) + 1;
+        QVERIFY2(label->fontMetrics().height() * lines <= geometry.height(),
+                 qPrintable(QStringLiteral("%1 lines of %2 pixels").arg(lines).arg(label->fontMetrics().height())));
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
         QCOMPARE(button->text(), caption);
         QVERIFY(button->fontMetrics().horizontalAdvance(caption) < geometry.width());

@@ -1,0 +1,350 @@
+#include "ui_test_support.h"
+
+#include "app_font.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <functional>
+#include <map>
+
+namespace {
+
+QString U8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+const QString kNoSelection = QString::fromUtf8("\xE9\x94\x99\xE8\xAF\xAF : "
+                                               "\xE6\x9C\xAA\xE9\x80\x89\xE5\xAE\x9A"
+                                               "\xE5\x9B\xBE\xE7\x89\x87"); // 错误 : 未选定图片
+
+// Pointer events go through the window, so Qt's own routing and grabs apply.
+QPoint InWindow(TForm1& f, QPoint contentPos) { return f.content()->mapTo(&f, contentPos); }
+void Press(TForm1& f, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(f.windowHandle(), button, {}, InWindow(f, at));
+}
+void MoveTo(TForm1& f, QPoint at) { QTest::mouseMove(f.windowHandle(), InWindow(f, at)); }
+void Release(TForm1& f, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseRelease(f.windowHandle(), button, {}, InWindow(f, at));
+}
+
+QPoint Position(const PlacedImage& image) { return {image.Left, image.Top}; }
+
+// A session with pictures of chosen sizes, imported through the window.
+struct Session {
+    ShownForm shown;
+    QTemporaryDir dir;
+    TForm1& f = *shown.form;
+
+    PlacedImage& import(QSize size, const char* name = "p.png") {
+        Import(shown, WriteFile(dir, QLatin1String(name), PictureBytes("png", size, Qt::red)));
+        return *f.layout().images().back();
+    }
+    // Drags A to (55, 75): the first move changes the X slider, which undoes its vertical
+    // part, so a second, purely vertical move is needed.
+    PlacedImage& placedAt55x75() {
+        PlacedImage& a = import({20, 20}, "a.png");
+        Press(f, {5, 5});
+        MoveTo(f, {55, 5});
+        MoveTo(f, {55, 75});
+        Release(f, {55, 75});
+        return a;
+    }
+};
+
+} // namespace
+
+class EditingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseDesignerFont(); }
+    void sliderCascade_data();
+    void sliderCascade();
+    void leftButtonCapturesThePointer();
+    void rightButtonDoesNotCapture();
+    void doubleClickIsAPress();
+    void renameTrimsAndKeepsTheBoxAsTyped();
+    void renameToBlanksDropsThePictureFromBothOutputs();
+    void removeRepaintsAndClearsTheSelection();
+    void commandsWithoutSelectionShowTheMessage();
+    void oneArrowClickGivesOneMessage();
+};
+
+void EditingTest::sliderCascade_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QString>("label3");
+    auto row = [](const char* name, QPoint position, const char* label3) {
+        QTest::newRow(name) << QString::fromLatin1(name) << position << QString::fromLatin1(label3);
+    };
+    row("drag: a move that changes X loses its vertical part", {15, 0}, "X 15   ");
+    row("drag: a move that leaves X follows the pointer down", {15, 40}, "X 15   ");
+    row("selecting B after A moves B to the Y slider", {0, 75}, "X 0   ");
+    row("left of 0 stays while the X slider stands at 0", {-3, 0}, "X -3   ");
+    row("left of 0 pulled back by a change of the Y slider", {0, 7}, "X 0   ");
+    row("beyond 800 pulled back when the X slider changes", {800, 0}, "X 800   ");
+    row("beyond 800 stays when the X slider already stands at 800", {950, 0}, "X 950   ");
+    row("slider after import moves the new picture to both values", {60, 75}, "X 60   ");
+    row("centre vertically after import loses the centring", {0, 75}, "X 0   ");
+    row("centre horizontally after import", {380, 75}, "X 380   ");
+    row("300 wide on a 240 screen with the sliders at 0", {-30, 0}, "X -30   ");
+    row("300 wide on a 240 screen after another picture", {0, 75}, "X 0   ");
+    row("21 wide on an odd 241 screen", {110, 0}, "X 110   ");
+    row("centre vertically with the sliders at the picture", {0, 285}, "X 0   ");
+}
+
+void EditingTest::sliderCascade() {
+    QFETCH(QString, script);
+    QFETCH(QPoint, position);
+    QFETCH(QString, label3);
+    Session s;
+    TForm1& f = s.f;
+    const std::map<QString, std::function<PlacedImage&()>> scripts = {
+        {QStringLiteral("drag: a move that changes X loses its vertical part"),
+         [&]() -> PlacedImage& {
+             PlacedImage& a = s.import({20, 20});
+             Press(f, {5, 5});
+             MoveTo(f, {15, 25});
+             return a;
+         }},
+        {QStringLiteral("drag: a move that leaves X follows the pointer down"),
+         [&]() -> PlacedImage& {
+             PlacedImage& a = s.import({20, 20});
+             Press(f, {5, 5});
+             MoveTo(f, {15, 25});
+             MoveTo(f, {15, 40});
+             return a;
+         }},
+        {QStringLiteral("selecting B after A moves B to the Y slider"),
+         [&]() -> PlacedImage& {
+             s.placedAt55x75();
+             PlacedImage& b = s.import({20, 20}, "b.png");
+             Press(f, {5, 5});
+             Release(f, {5, 5});
+             return b;
+         }},
+        {QStringLiteral("left of 0 stays while the X slider stands at 0"),
+         [&]() -> PlacedImage& {
+             PlacedImage& a = s.import({20, 20});
+             Press(f, {5, 5});
+             MoveTo(f, {-3, 0});
+             Release(f, {-3, 0});
+             return a;
+         }},
+        {QStringLiteral("left of 0 pulled back by a change of the Y slider"),
+         [&]() -> PlacedImage& {
+             PlacedImage& a = s.import({20, 20});
+             Press(f, {5, 5});
+             MoveTo(f, {-3, 0});
+             Release(f, {-3, 0});
+             f.ScrollBar4->setValue(7);
+             return a;
+         }},
+        {QStringLiteral("beyond 800 pulled back when the X slider changes"),
+         [&]() -> PlacedImage& {
+             PlacedImage& a = s.import({20, 20});
+             Press(f, {5, 5});
+             MoveTo(f, {905, 5});
+             return a;
+         }},
+        {QStringLiteral("beyond 800 stays when the X slider already stands at 800"),
+         [&]() -> PlacedImage& {
+             PlacedImage& a = s.import({20, 20});
+             Press(f, {5, 5});
+             MoveTo(f, {905, 5});
+             MoveTo(f, {950, 0});
+             Release(f, {950, 0});
+             return a;
+         }},
+        {QStringLiteral("slider after import moves the new picture to both values"),
+         [&]() -> PlacedImage& {
+             s.placedAt55x75();
+             PlacedImage& b = s.import({20, 20}, "b.png");
+             f.ScrollBar3->setValue(60);
+             return b;
+         }},
+        {QStringLiteral("centre vertically after import loses the centring"),
+         [&]() -> PlacedImage& {
+             s.placedAt55x75();
+             PlacedImage& b = s.import({40, 30}, "b.png");
+             QTest::mouseClick(f.Button7, Qt::LeftButton);
+             return b;
+         }},
+        {QStringLiteral("centre horizontally after import"),
+         [&]() -> PlacedImage& {
+             s.placedAt55x75();
+             PlacedImage& b = s.import({40, 30}, "b.png");
+             QTest::mouseClick(f.Button4, Qt::LeftButton);
+             return b;
+         }},
+        {QStringLiteral("300 wide on a 240 screen with the sliders at 0"),
+         [&]() -> PlacedImage& {
+             QTest::mouseClick(f.Button1, Qt::LeftButton);
+             PlacedImage& w = s.import({300, 10}, "w.png");
+             QTest::mouseClick(f.Button4, Qt::LeftButton);
+             return w;
+         }},
+        {QStringLiteral("300 wide on a 240 screen after another picture"),
+         [&]() -> PlacedImage& {
+             s.placedAt55x75();
+             QTest::mouseClick(f.Button1, Qt::LeftButton);
+             PlacedImage& w = s.import({300, 10}, "w.png");
+             QTest::mouseClick(f.Button4, Qt::LeftButton);
+             return w;
+         }},
+        {QStringLiteral("21 wide on an odd 241 screen"),
+         [&]() -> PlacedImage& {
+             f.ScrollBar1->setValue(241);
+             PlacedImage& p = s.import({21, 5});
+             QTest::mouseClick(f.Button4, Qt::LeftButton);
+             return p;
+         }},
+        {QStringLiteral("centre vertically with the sliders at the picture"),
+         [&]() -> PlacedImage& {
+             PlacedImage& p = s.import({40, 30});
+             QTest::mouseClick(f.Button7, Qt::LeftButton); // 600 / 2 - 30 / 2
+             return p;
+         }},
+    };
+    const auto found = scripts.find(script);
+    QVERIFY2(found != scripts.end(), qPrintable(script));
+    PlacedImage& subject = found->second();
+    QCOMPARE(Position(subject), position);
+    QCOMPARE(f.controlOf(&subject)->pos(), position);
+    QCOMPARE(f.Label3->text(), label3);
+    QVERIFY(s.shown.dialogs.messages.isEmpty());
+}
+
+void EditingTest::leftButtonCapturesThePointer() {
+    Session s;
+    PlacedImage& a = s.import({20, 20});
+    Press(s.f, {5, 5});
+    QVERIFY(s.f.dragging());
+    MoveTo(s.f, {300, 300}); // far outside the picture: still its events
+    QCOMPARE(Position(a), QPoint(300, 0));
+    Release(s.f, {300, 300});
+    QVERIFY(!s.f.dragging());
+    MoveTo(s.f, {500, 500});
+    QCOMPARE(Position(a), QPoint(300, 0));
+}
+
+void EditingTest::rightButtonDoesNotCapture() {
+    Session s;
+    TForm1& f = s.f;
+    PlacedImage& a = s.import({20, 20}, "a.png");
+    PlacedImage& b = s.import({20, 20}, "b.png");
+    f.ScrollBar3->setValue(100); // B to (100, 0)
+    QCOMPARE(Position(b), QPoint(100, 0));
+
+    Press(f, {5, 5}, Qt::RightButton);
+    QCOMPARE(f.layout().selectedImage, &a);
+    QVERIFY(f.dragging());
+    MoveTo(f, {8, 8});
+    QCOMPARE(Position(a), QPoint(8, 0));
+    MoveTo(f, {3, 3}); // left of A now: nothing under the pointer gets it
+    QCOMPARE(Position(a), QPoint(8, 0));
+    MoveTo(f, {105, 5}); // over B: B follows, the sliders keep showing A
+    QCOMPARE(Position(b), QPoint(105, 5));
+    QCOMPARE(Position(a), QPoint(8, 0));
+    QCOMPARE(f.layout().selectedImage, &a);
+    QCOMPARE(f.ScrollBar3->value(), 8);
+    Release(f, {50, 50}, Qt::RightButton); // on no picture: dragging goes on
+    QVERIFY(f.dragging());
+    MoveTo(f, {110, 10}); // no button at all, still dragging B
+    QCOMPARE(Position(b), QPoint(110, 10));
+}
+
+void EditingTest::doubleClickIsAPress() {
+    Session s;
+    PlacedImage& a = s.import({20, 20}, "a.png");
+    s.f.ScrollBar3->setValue(100);
+    s.import({20, 20}, "b.png");
+    QTest::mouseDClick(s.f.windowHandle(), Qt::LeftButton, {}, InWindow(s.f, {105, 5}));
+    QCOMPARE(s.f.layout().selectedImage, &a);
+    QCOMPARE(s.f.Label7->text(), U8(u8"选定的图片索引 : 0 "));
+}
+
+void EditingTest::renameTrimsAndKeepsTheBoxAsTyped() {
+    Session s;
+    QTemporaryDir dir;
+    Import(s.shown, WriteFile(dir, QStringLiteral("  bg .png"), PictureBytes("png", {4, 4}, Qt::red)));
+    PlacedImage& image = *s.f.layout().images().back();
+    QCOMPARE(image.Hint, std::string("  bg "));
+    QCOMPARE(s.f.Edit1->text(), QStringLiteral("bg"));
+    QTest::mouseClick(s.f.Button6, Qt::LeftButton); // without editing
+    QCOMPARE(image.Hint, std::string("bg"));
+    s.f.Edit1->setText(QStringLiteral("\thero "));
+    QTest::mouseClick(s.f.Button6, Qt::LeftButton);
+    QCOMPARE(image.Hint, std::string("hero"));
+    QCOMPARE(s.f.Edit1->text(), QStringLiteral("\thero "));
+    QCOMPARE(s.f.Label3->text(), QStringLiteral("X 0   "));
+}
+
+void EditingTest::renameToBlanksDropsThePictureFromBothOutputs() {
+    Session s;
+    s.import({10, 10}, "bg.png");
+    s.f.Edit1->setText(QStringLiteral("   "));
+    QTest::mouseClick(s.f.Button6, Qt::LeftButton);
+    QTest::mouseClick(s.f.Button2, Qt::LeftButton);
+    QCOMPARE(s.f.Memo1->toPlainText(), QString());
+    QTest::mouseClick(s.f.Button9, Qt::LeftButton);
+    QCOMPARE(s.f.txt_GameCanvasCode->toPlainText().split(QLatin1Char('\n')).size(), 172);
+    QCOMPARE(GrabContent(s.f, QRect(5, 5, 1, 1)).pixel(0, 0), qRgb(255, 0, 0));
+}
+
+void EditingTest::removeRepaintsAndClearsTheSelection() {
+    Session s;
+    s.import({30, 30}, "a.png");
+    QCOMPARE(GrabContent(s.f, QRect(20, 25, 1, 1)).pixel(0, 0), qRgb(255, 0, 0));
+    QTest::mouseClick(s.f.btn_removeImg, Qt::LeftButton);
+    QVERIFY(s.f.layout().selectedImage == nullptr);
+    QVERIFY(s.f.layout().images().empty());
+    QCOMPARE(GrabContent(s.f, QRect(20, 25, 1, 1)).pixel(0, 0), qRgb(255, 255, 255));
+    // The labels and the box keep showing the removed picture until next written.
+    QCOMPARE(s.f.Label7->text(), U8(u8"选定的图片索引 : 0 "));
+    QCOMPARE(s.f.Edit1->text(), QStringLiteral("a"));
+    QCOMPARE(s.f.layout().loadedCount, 1);
+    QTest::mouseClick(s.f.btn_removeImg, Qt::LeftButton); // nothing selected: nothing happens
+    QVERIFY(s.shown.dialogs.messages.isEmpty());
+    s.f.ScrollBar3->setValue(5);
+    QCOMPARE(s.shown.dialogs.messages, QStringList{kNoSelection});
+    QCOMPARE(s.f.ScrollBar3->value(), 5);
+}
+
+void EditingTest::commandsWithoutSelectionShowTheMessage() {
+    Session s;
+    QTest::mouseClick(s.f.Button4, Qt::LeftButton);
+    QTest::mouseClick(s.f.Button7, Qt::LeftButton);
+    s.f.ScrollBar4->setValue(3);
+    s.f.ScrollBar4->setValue(3); // no change of position, no message
+    QTest::mouseClick(s.f.Button6, Qt::LeftButton); // rename: nothing to do, no message
+    QCOMPARE(s.shown.dialogs.messages, (QStringList{kNoSelection, kNoSelection, kNoSelection}));
+}
+
+void EditingTest::oneArrowClickGivesOneMessage() {
+    Session s;
+    QScrollBar* bar = s.f.ScrollBar3;
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->value();
+    option.sliderValue = bar->value();
+    option.singleStep = 1;
+    option.pageStep = 1;
+    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     QStyle::SC_ScrollBarAddLine, bar);
+    const QPoint at = bar->mapTo(&s.f, arrow.center());
+    QTest::mousePress(s.f.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::qWait(1200); // well past the auto-repeat delay
+    QTest::mouseRelease(s.f.windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(s.shown.dialogs.messages, QStringList{kNoSelection});
+    QCOMPARE(bar->value(), 1);
+}
+
+QTEST_MAIN(EditingTest)
+#include "editing_test.moc"

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -70,16 +71,36 @@ TEST_F(FileWriterTest, RelativeNamesAreReportedWithTheirFullPath) {
 }
 
 TEST_F(FileWriterTest, FolderWithoutWritePermissionLeavesTheOldFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into any folder, so permissions cannot be tested as root";
     const fs::path target = dir_ / "ui.txt";
     Write(target, "kept");
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    const WriteResult result = WriteFileReplacing(target.string(), "new");
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    // Root writes anywhere: try as an unprivileged user in a child process.
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        const WriteResult result = WriteFileReplacing(target.string(), "new");
+        const std::string report = (result.ok ? "ok:" : "failed:") + result.message;
+        (void)!::write(pipeFds[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
     fs::permissions(dir_, fs::perms::owner_all);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message,
-              "Cannot create file \"" + target.string() + "\". Permission denied.");
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child could not drop to nobody";
+    EXPECT_EQ(report,
+              "failed:Cannot create file \"" + target.string() + "\". Permission denied.");
     EXPECT_EQ(Read(target), "kept");
 }
 

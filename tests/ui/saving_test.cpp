@@ -1,0 +1,308 @@
+#include "ui_test_support.h"
+
+#include "app_font.h"
+#include "file_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <cerrno>
+#include <iconv.h>
+#include <unistd.h>
+
+namespace {
+
+QString U8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// GBK bytes by iconv directly, as a second opinion on the program's encoder.
+QByteArray Gbk(const QString& text) {
+    QByteArray in = text.toUtf8();
+    QByteArray out(in.size() * 2 + 1, '\0');
+    iconv_t cd = iconv_open("CP936", "UTF-8");
+    char* inPtr = in.data();
+    size_t inLeft = static_cast<size_t>(in.size());
+    char* outPtr = out.data();
+    size_t outLeft = static_cast<size_t>(out.size());
+    iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    out.resize(out.size() - static_cast<qsizetype>(outLeft));
+    return out;
+}
+
+// A block fixture of the core tests, lines joined with CR LF.
+QString BlockFixture(const char* name) {
+    QFile file(QStringLiteral(MIDP_UI_FIXTURES "/../../output/fixtures/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<missing fixture>");
+    QString text;
+    for (QString line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty())
+            continue;
+        line.chop(1); // the closing "|"
+        line.replace(QStringLiteral("{web}"), QStringLiteral("www.msd.example"));
+        text += line + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+int gBudget = 0;
+ssize_t FailAfterBudget(int fd, const void* data, std::size_t size) {
+    if (gBudget <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const std::size_t chunk = std::min<std::size_t>(size, static_cast<std::size_t>(gBudget));
+    gBudget -= static_cast<int>(chunk);
+    return ::write(fd, data, chunk);
+}
+
+} // namespace
+
+class SavingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseDesignerFont(); }
+    void cleanup() { SetWriteFunctionForTesting(nullptr); }
+    void extensionRules_data();
+    void extensionRules();
+    void dialogKeepsTheNameAcrossCommands();
+    void savedFilesAreExactlyTheBoxesInGbk();
+    void editedAndEmptyBoxesAreSavedAsTheyStand();
+    void characterOutsideGbkIsNamedAndNothingWritten();
+    void failuresKeepTheOldFile_data();
+    void failuresKeepTheOldFile();
+};
+
+void SavingTest::extensionRules_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("saved");
+    auto row = [](const char* title, const char* command, const QString& chosen,
+                  const QString& saved) {
+        QTest::newRow(title) << QString::fromLatin1(command) << chosen << saved;
+    };
+    row("layout", "text", QStringLiteral("layout"), QStringLiteral("layout.txt"));
+    row("layout.TXT", "text", QStringLiteral("layout.TXT"), QStringLiteral("layout.txt"));
+    row("layout.txt", "text", QStringLiteral("layout.txt"), QStringLiteral("layout.txt"));
+    row("a.b", "text", QStringLiteral("a.b"), QStringLiteral("a.txt"));
+    row("folder with a dot", "text", QStringLiteral("rel.1/ui"), QStringLiteral("rel.1/ui.txt"));
+    row("layout.txt.bak", "text", QStringLiteral("layout.txt.bak"),
+        QStringLiteral("layout.txt.txt"));
+    row("ui.java as text", "text", QStringLiteral("ui.java"), QStringLiteral("ui.txt"));
+    row("ui.txt as code", "code", QStringLiteral("ui.txt"), QStringLiteral("ui.java"));
+    row("shot", "snapshot", QStringLiteral("shot"), U8(u8"shot效果图.jpg"));
+    row("shot.png", "snapshot", QStringLiteral("shot.png"), U8(u8"shot效果图.jpg"));
+    row("shot.jpg", "snapshot", QStringLiteral("shot.jpg"), QStringLiteral("shot.jpg.jpg"));
+    row("shot.JPG", "snapshot", QStringLiteral("shot.JPG"), U8(u8"shot效果图.jpg"));
+}
+
+void SavingTest::extensionRules() {
+    QFETCH(QString, command);
+    QFETCH(QString, chosen);
+    QFETCH(QString, saved);
+    ShownForm shown;
+    TForm1& f = *shown.form;
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("rel.1"));
+    f.Memo1->setPlainText(QStringLiteral("x"));
+    f.txt_GameCanvasCode->setPlainText(QStringLiteral("y"));
+    shown.dialogs.answer(dir.filePath(chosen));
+    QPushButton* button = command == QLatin1String("text") ? f.Button3
+                          : command == QLatin1String("code") ? f.btn_SaveCode
+                                                              : f.Button8;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY2(QFile::exists(dir.filePath(saved)), qPrintable(saved));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size() +
+                 QDir(dir.filePath(QStringLiteral("rel.1"))).entryList(QDir::Files).size(),
+             1);
+    QVERIFY(shown.dialogs.messages.isEmpty());
+}
+
+void SavingTest::dialogKeepsTheNameAcrossCommands() {
+    ShownForm shown;
+    TForm1& f = *shown.form;
+    QTemporaryDir dir;
+    const QString ui = dir.filePath(QStringLiteral("ui.txt"));
+    shown.dialogs.answer(ui);
+    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    shown.dialogs.answer(ui); // the user accepts what the dialog proposes
+    QTest::mouseClick(f.btn_SaveCode, Qt::LeftButton);
+    shown.dialogs.answer(dir.filePath(QStringLiteral("shot.png")));
+    QTest::mouseClick(f.Button8, Qt::LeftButton);
+    shown.dialogs.answer(std::nullopt);
+    QTest::mouseClick(f.Button3, Qt::LeftButton);
+
+    QCOMPARE(shown.dialogs.proposedNames,
+             (QStringList{QString(), ui, dir.filePath(QStringLiteral("ui.java")),
+                          dir.filePath(U8(u8"shot效果图"))}));
+    QCOMPARE(shown.dialogs.filters, (QStringList{QStringLiteral("*.txt|*.txt"),
+                                                 QStringLiteral("*.java|*.java"),
+                                                 QStringLiteral("*.jpg"),
+                                                 QStringLiteral("*.txt|*.txt")}));
+    QVERIFY(QFile::exists(ui));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("ui.java"))));
+    QVERIFY(QFile::exists(dir.filePath(U8(u8"shot效果图.jpg"))));
+}
+
+void SavingTest::savedFilesAreExactlyTheBoxesInGbk() {
+    ShownForm shown;
+    TForm1& f = *shown.form;
+    QTemporaryDir dir;
+    for (const char8_t* name : {u8"bg.png", u8"背景.png", u8"hero.png"})
+        Import(shown, WriteFile(dir, U8(name), PictureBytes("png", {10, 10}, Qt::red)));
+    f.ScrollBar3->setValue(12); // hero to (12, 0)
+    f.ScrollBar4->setValue(-1); // clamped: no change
+    f.ScrollBar4->setValue(34); // hero to (12, 34)
+    QTest::mouseClick(f.Button2, Qt::LeftButton);
+    QTest::mouseClick(f.Button9, Qt::LeftButton);
+
+    shown.dialogs.answer(dir.filePath(QStringLiteral("out/ui")));
+    QDir(dir.path()).mkdir(QStringLiteral("out"));
+    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    const QByteArray expectedText = QByteArray("short[] bgPos = {0,0};\r\n"
+                                               "short[] \xB1\xB3\xBE\xB0Pos = {0,0};\r\n"
+                                               "short[] heroPos = {12,34};\r\n");
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("out/ui.txt"))), expectedText);
+
+    shown.dialogs.answer(dir.filePath(QStringLiteral("out/ui.txt")));
+    QTest::mouseClick(f.btn_SaveCode, Qt::LeftButton);
+    const QString names[] = {QStringLiteral("bg"), U8(u8"背景"), QStringLiteral("hero")};
+    const QPoint positions[] = {{0, 0}, {0, 0}, {12, 34}};
+    QString declare = U8(u8"//自动产生图片对象代码，请不要随意修改图片名\r\n");
+    for (const QString& name : names)
+        declare += QStringLiteral("Image ") + name + QStringLiteral(" = null ;\r\n");
+    declare += U8(u8"//自动产生图片坐标代码\r\n");
+    QString load = U8(u8"//自动产生加载图片代码 \r\n");
+    QString draw = U8(u8"//自动产生绘制图片代码\r\n");
+    for (int i = 0; i < 3; ++i) {
+        const QString x = QString::number(positions[i].x()), y = QString::number(positions[i].y());
+        declare += QStringLiteral("short[] ") + names[i] + QStringLiteral("Pos = {") + x +
+                   QLatin1Char(',') + y + QStringLiteral("};\r\n");
+        load += names[i] + QStringLiteral(" = Tools.createImage(\"/") + names[i] +
+                QStringLiteral("\");\r\n");
+        draw += QStringLiteral("g.drawImage(") + names[i] + QStringLiteral(", ") + x +
+                QStringLiteral(", ") + y + QStringLiteral(", 0);\r\n");
+    }
+    const QString crlf = QStringLiteral("\r\n");
+    const QString java = BlockFixture("title_block.txt") + crlf + declare + crlf +
+                         BlockFixture("body_block.txt") + crlf + load + crlf +
+                         BlockFixture("second_body_block.txt") + crlf + draw + crlf +
+                         BlockFixture("bottom_block.txt") + crlf;
+    const QByteArray saved = ReadAll(dir.filePath(QStringLiteral("out/ui.java")));
+    QCOMPARE(saved, Gbk(java));
+    // 绘制 in GBK, no byte-order mark, the closing brace and two line ends.
+    QVERIFY(saved.contains(QByteArray("    *\xBB\xE6\xD6\xC6\r\n")));
+    QVERIFY(saved.startsWith("/*\r\n"));
+    QVERIFY(saved.endsWith("}\r\n\r\n"));
+}
+
+void SavingTest::editedAndEmptyBoxesAreSavedAsTheyStand() {
+    ShownForm shown;
+    TForm1& f = *shown.form;
+    QTemporaryDir dir;
+    f.Memo1->setPlainText(U8(u8"edited\n第二行"));
+    shown.dialogs.answer(dir.filePath(QStringLiteral("edited.txt")));
+    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("edited.txt"))),
+             QByteArray("edited\r\n\xB5\xDA\xB6\xFE\xD0\xD0"));
+
+    shown.dialogs.answer(dir.filePath(QStringLiteral("empty.java")));
+    QTest::mouseClick(f.btn_SaveCode, Qt::LeftButton);
+    QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("empty.java"))).size(), 0);
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("empty.java"))));
+    QVERIFY(shown.dialogs.messages.isEmpty());
+}
+
+void SavingTest::characterOutsideGbkIsNamedAndNothingWritten() {
+    ShownForm shown;
+    TForm1& f = *shown.form;
+    QTemporaryDir dir;
+    const QString text = U8(u8"ok\n坏😀");
+    f.Memo1->setPlainText(text);
+    shown.dialogs.answer(dir.filePath(QStringLiteral("bad.txt")));
+    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    QCOMPARE(shown.dialogs.errorMessages.size(), 1);
+    QVERIFY(shown.dialogs.errorMessages.first().contains(U8(u8"😀")));
+    QVERIFY(shown.dialogs.errorMessages.first().contains(QStringLiteral(" 2 ")));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("bad.txt"))));
+    QCOMPARE(f.Memo1->toPlainText(), text);
+}
+
+void SavingTest::failuresKeepTheOldFile_data() {
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"text", "code", "snapshot"}) {
+        for (const char* failure : {"missing folder", "write fails midway", "no permission"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(command),
+                                                                   QLatin1String(failure))))
+                << QString::fromLatin1(failure) << QString::fromLatin1(command);
+    }
+}
+
+void SavingTest::failuresKeepTheOldFile() {
+    QFETCH(QString, failure);
+    QFETCH(QString, command);
+    ShownForm shown;
+    TForm1& f = *shown.form;
+    QTemporaryDir dir;
+    f.Memo1->setPlainText(QStringLiteral("new text that is long enough to need several writes"));
+    f.txt_GameCanvasCode->setPlainText(QStringLiteral("new code"));
+    const bool snapshot = command == QLatin1String("snapshot");
+    const QString chosen = dir.filePath(snapshot ? QStringLiteral("shot.jpg")
+                                                 : QStringLiteral("ui.txt"));
+    const QString target = snapshot ? chosen + QStringLiteral(".jpg")
+                           : command == QLatin1String("code") ? dir.filePath(QStringLiteral("ui.java"))
+                                                               : chosen;
+    const QByteArray old("old bytes \xB1\xB3\r\n", 14);
+    WriteFile(dir, QFileInfo(target).fileName(), old);
+
+    QString answer = chosen;
+    QString reason;
+    if (failure == QLatin1String("missing folder")) {
+        answer = dir.filePath(QStringLiteral("nowhere/") + QFileInfo(chosen).fileName());
+        reason = QStringLiteral("No such file or directory.");
+    } else if (failure == QLatin1String("write fails midway")) {
+        gBudget = 5;
+        SetWriteFunctionForTesting(FailAfterBudget);
+        reason = QStringLiteral("Stream write error.");
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("root writes into any folder, so permissions cannot be tested as root");
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        reason = QStringLiteral("Permission denied.");
+    }
+    shown.dialogs.answer(answer);
+    QPushButton* button = snapshot ? f.Button8
+                          : command == QLatin1String("code") ? f.btn_SaveCode
+                                                              : f.Button3;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+
+    QCOMPARE(shown.dialogs.errorMessages.size(), 1);
+    QVERIFY2(shown.dialogs.errorMessages.first().endsWith(reason),
+             qPrintable(shown.dialogs.errorMessages.first()));
+    if (snapshot)
+        QVERIFY(shown.dialogs.errorMessages.first().startsWith(U8(u8"效果图未保存")));
+    else if (reason != QLatin1String("Stream write error."))
+        QCOMPARE(shown.dialogs.errorMessages.first(),
+                 QStringLiteral("Cannot create file \"") +
+                     (command == QLatin1String("code")
+                          ? QFileInfo(answer).path() + QStringLiteral("/ui.java")
+                          : answer) +
+                     QStringLiteral("\". ") + reason);
+    QCOMPARE(ReadAll(target), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+QTEST_MAIN(SavingTest)
+#include "saving_test.moc"

@@ -15,7 +15,8 @@ PictureControl::PictureControl(QWidget* parent, DecodedPicture picture)
         movieBuffer_.setBuffer(&movieBytes_);
         movieBuffer_.open(QIODevice::ReadOnly);
         movie_ = std::make_unique<QMovie>(&movieBuffer_, picture.format.toLatin1());
-        movie_->setCacheMode(QMovie::CacheAll);
+        // Frames are decoded as they are shown: a long animation must not pile up in memory.
+        movie_->setCacheMode(QMovie::CacheNone);
         connect(movie_.get(), &QMovie::frameChanged, this, [this] { update(); });
         movie_->start();
     }

@@ -61,6 +61,9 @@ DecodedPicture DecodeJpeg(QByteArray& bytes) {
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
         return {};
+    // The same memory cap as every other kind: a header that declares more is refused.
+    if (qint64(size.width()) * size.height() * 4 > qint64(kDecodeLimitMb) * 1024 * 1024)
+        return {};
     DecodedPicture picture;
     picture.ok = true;
     picture.size = size;

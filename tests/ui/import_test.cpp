@@ -50,6 +50,15 @@ QByteArray NoisyJpeg() {
     return bytes;
 }
 
+// A sound JPEG whose frame header claims 60000x60000 pixels.
+QByteArray HugeJpeg() {
+    QByteArray bytes = NoisyJpeg();
+    const qsizetype frame = bytes.indexOf(QByteArray("\xff\xc0", 2));
+    if (frame >= 0)
+        bytes.replace(frame + 5, 4, QByteArray("\xea\x60\xea\x60", 4));
+    return bytes;
+}
+
 long PeakMemoryKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -192,6 +201,7 @@ void ImportTest::files_data() {
     row("garbage ico", "r.ico", QByteArray(40, '\x01'), true, {0, 0}, "r");
     row("huge png", "huge.png", Fixture("huge.png"), true, {0, 0}, "huge");
     row("huge gif", "huge.gif", Fixture("huge.gif"), true, {0, 0}, "huge");
+    row("huge jpeg", "huge.jpg", HugeJpeg(), true, {0, 0}, "huge");
     row("missing file", "?missing.png", QByteArray(), true, {0, 0}, "missing");
     row("folder", "?folder.png", QByteArray(), true, {0, 0}, "folder");
     row("named pipe", "?pipe.png", QByteArray(), true, {0, 0}, "pipe");
@@ -270,8 +280,9 @@ void ImportTest::hugeDeclaredPicturesAreRefusedCheaply() {
     const long before = PeakMemoryKb();
     for (const char* name : {"huge.png", "huge.gif"})
         Import(shown, WriteFile(dir, QLatin1String(name), Fixture(name)));
-    QCOMPARE(shown.dialogs.messages, (QStringList{kUnreadable, kUnreadable}));
-    // A decoder that believed the header would need 14 GB for either picture.
+    Import(shown, WriteFile(dir, QStringLiteral("huge.jpg"), HugeJpeg()));
+    QCOMPARE(shown.dialogs.messages, (QStringList{kUnreadable, kUnreadable, kUnreadable}));
+    // A decoder that believed the header would need 14 GB for any of these pictures.
     QVERIFY2(PeakMemoryKb() - before < 256 * 1024,
              qPrintable(QStringLiteral("peak grew by %1 kB").arg(PeakMemoryKb() - before)));
 }

@@ -1,5 +1,6 @@
 #include "picture_loader.h"
 
+#include "metafile_decoder.h"
 #include "path_rules.h"
 #include "qt_text.h"
 
@@ -114,17 +115,25 @@ QByteArray PictureFormatFor(const QString& path) {
         return "bmp";
     if (extension == QLatin1String(".ico"))
         return "ico";
+    if (extension == QLatin1String(".emf"))
+        return "emf";
+    if (extension == QLatin1String(".wmf"))
+        return "wmf";
     return {};
 }
 
 DecodedPicture LoadPicture(const QString& path) {
-    ApplyDecodeLimit();
     const QByteArray format = PictureFormatFor(path);
     if (format.isEmpty())
         return {};
     QByteArray bytes;
     if (!ReadFile(path, bytes))
         return {};
+    return DecodePicture(std::move(bytes), format);
+}
+
+DecodedPicture DecodePicture(QByteArray bytes, const QByteArray& format) {
+    ApplyDecodeLimit();
     // An empty JPEG or bitmap file is an empty picture, not a failure.
     if (bytes.isEmpty()) {
         DecodedPicture empty;
@@ -135,5 +144,9 @@ DecodedPicture LoadPicture(const QString& path) {
         return DecodeJpeg(bytes);
     if (format == "gif")
         return DecodeGif(bytes);
+    if (format == "emf" || format == "wmf")
+        return Still(DecodeMetafile(bytes, format));
+    if (format.isEmpty())
+        return {};
     return DecodeStill(bytes, format);
 }

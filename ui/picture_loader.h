@@ -14,9 +14,12 @@ struct DecodedPicture {
     QString format;      // the reader's format name for animated
 };
 
-// Decodes the file by its extension alone (png, jpg, jpeg, gif, bmp, ico; any case), never by
-// sniffing the content. Only regular files are read, and decoding is capped in memory.
+// Decodes the file by its extension alone (png, jpg, jpeg, gif, bmp, ico, emf, wmf; any case),
+// never by sniffing the content. Only regular files are read, and decoding is capped in memory.
 DecodedPicture LoadPicture(const QString& path);
+
+// Decodes a file's bytes with the decoder named by format (see PictureFormatFor).
+DecodedPicture DecodePicture(QByteArray bytes, const QByteArray& format);
 
 // The decoder format for a path, empty when the extension is not one we decode.
 QByteArray PictureFormatFor(const QString& path);

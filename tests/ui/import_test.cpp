@@ -86,6 +86,8 @@ private slots:
     void laterImportPaintsOverEarlierOne();
     void picturesLieBelowEveryWindowedControl();
     void animatedGifRunsByItself();
+    void metafilesAreDrawn_data();
+    void metafilesAreDrawn();
 };
 
 void ImportTest::importingTwiceStacksAndNames() {
@@ -181,6 +183,8 @@ void ImportTest::files_data() {
     row("bmp", "b.bmp", PictureBytes("bmp", {7, 3}, Qt::red), false, {7, 3}, "b");
     row("gif", "g.gif", Fixture("anim.gif"), false, {20, 20}, "g");
     row("ico", "i.ico", Fixture("icon.ico"), false, {16, 16}, "i");
+    row("wmf", "m.wmf", Fixture("rect.wmf"), false, {100, 50}, "m");
+    row("emf", "m.EMF", Fixture("rect.emf"), false, {79, 39}, "m");
     row("empty bmp", "x.bmp", QByteArray(), false, {0, 0}, "x");
     row("empty jpg", "x.jpg", QByteArray(), false, {0, 0}, "x");
     row("empty jpeg", "x.jpeg", QByteArray(), false, {0, 0}, "x");
@@ -199,6 +203,16 @@ void ImportTest::files_data() {
     row("garbage jpeg", "r.jpg", QByteArray("\xff\xd8\xff\xe0") + QByteArray(50, '\x01'), true,
         {0, 0}, "r");
     row("garbage ico", "r.ico", QByteArray(40, '\x01'), true, {0, 0}, "r");
+    row("wmf without placeable header", "n.wmf", Fixture("rect.wmf").mid(22), true, {0, 0}, "n");
+    row("broken wmf", "b.wmf", Fixture("rect.wmf").left(22) + QByteArray(80, '\x7f'), true,
+        {0, 0}, "b");
+    row("truncated wmf", "t.wmf", Fixture("rect.wmf").left(45), true, {0, 0}, "t");
+    row("broken emf", "b.emf", Fixture("rect.emf").left(44) + QByteArray(80, '\xee'), true,
+        {0, 0}, "b");
+    row("emf with a huge frame", "h.emf",
+        Fixture("rect.emf").replace(32, 4, QByteArray("\xff\xff\xff\x7f", 4)), true, {0, 0},
+        "h");
+    row("empty wmf", "x.wmf", QByteArray(), true, {0, 0}, "x");
     row("huge png", "huge.png", Fixture("huge.png"), true, {0, 0}, "huge");
     row("huge gif", "huge.gif", Fixture("huge.gif"), true, {0, 0}, "huge");
     row("huge jpeg", "huge.jpg", HugeJpeg(), true, {0, 0}, "huge");
@@ -361,6 +375,31 @@ void ImportTest::animatedGifRunsByItself() {
     }
     QVERIFY(sawRed);
     QVERIFY(sawBlue);
+}
+
+void ImportTest::metafilesAreDrawn_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("wmf") << QStringLiteral("rect.wmf") << QSize(100, 50);
+    QTest::newRow("emf") << QStringLiteral("rect.emf") << QSize(79, 39);
+}
+
+void ImportTest::metafilesAreDrawn() {
+    QFETCH(QString, fixture);
+    QFETCH(QSize, size);
+    ShownForm shown;
+    QTemporaryDir dir;
+    Import(shown, WriteFile(dir, fixture, Fixture(fixture.toLatin1().constData())));
+    QVERIFY(shown.dialogs.messages.isEmpty());
+    TForm1& f = *shown.form;
+    f.ScrollBar3->setValue(200); // away from the screen texts
+    f.ScrollBar4->setValue(200);
+    const QImage shot = GrabContent(f, QRect(QPoint(200, 200), size + QSize(10, 10)));
+    QCOMPARE(shot.pixel(size.width() / 2, size.height() / 2), qRgb(255, 0, 0));
+    // Its black outline at the edge, and the white screen beyond the picture.
+    const QRgb edge = shot.pixel(size.width() / 2, 0);
+    QVERIFY2(qRed(edge) < 128 && qGreen(edge) < 100, qPrintable(QString::number(edge, 16)));
+    QCOMPARE(shot.pixel(size.width() + 5, size.height() / 2), qRgb(255, 255, 255));
 }
 
 QTEST_MAIN(ImportTest)

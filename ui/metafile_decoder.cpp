@@ -1,0 +1,64 @@
+#include "metafile_decoder.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPainter>
+#include <QProcess>
+#include <QSvgRenderer>
+
+namespace {
+
+constexpr int kTimeoutMs = 10000;
+constexpr qint64 kMaxPixels = qint64(64) * 1024 * 1024; // the decode cap of 256 MB at 4 bytes
+
+QString HelperPath() {
+    const QString beside =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/midp-metafile");
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QStringLiteral(MIDP_METAFILE_HELPER);
+}
+
+} // namespace
+
+QImage DecodeMetafile(const QByteArray& bytes, const QByteArray& kind) {
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::SeparateChannels);
+    helper.setStandardErrorFile(QProcess::nullDevice());
+    helper.start(HelperPath(), {QString::fromLatin1(kind)});
+    if (!helper.waitForStarted(kTimeoutMs))
+        return {};
+    helper.write(bytes);
+    helper.closeWriteChannel();
+    if (!helper.waitForFinished(kTimeoutMs)) {
+        helper.kill();
+        helper.waitForFinished();
+        return {};
+    }
+    if (helper.exitStatus() != QProcess::NormalExit || helper.exitCode() != 0)
+        return {};
+
+    const QByteArray output = helper.readAllStandardOutput();
+    const qsizetype lineEnd = output.indexOf('\n');
+    if (lineEnd < 0)
+        return {};
+    const QList<QByteArray> size = output.left(lineEnd).split(' ');
+    bool widthOk = false;
+    bool heightOk = false;
+    const int width = size.value(0).toInt(&widthOk);
+    const int height = size.value(1).toInt(&heightOk);
+    if (!widthOk || !heightOk || width <= 0 || height <= 0 ||
+        qint64(width) * height > kMaxPixels)
+        return {};
+
+    QSvgRenderer renderer(output.mid(lineEnd + 1));
+    if (!renderer.isValid())
+        return {};
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(0, 0, width, height));
+    return image;
+}

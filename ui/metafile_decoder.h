@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// Renders a metafile (kind "wmf" or "emf") at the size its header gives, through the helper
+// process; a null image when the file is refused, the helper fails or takes too long.
+QImage DecodeMetafile(const QByteArray& bytes, const QByteArray& kind);

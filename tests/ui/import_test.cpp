@@ -213,6 +213,8 @@ void ImportTest::files_data() {
         Fixture("rect.emf").replace(32, 4, QByteArray("\xff\xff\xff\x7f", 4)), true, {0, 0},
         "h");
     row("empty wmf", "x.wmf", QByteArray(), true, {0, 0}, "x");
+    // Found by fuzzing: makes libwmf ask for unbounded memory, which the helper's limit refuses.
+    row("wmf asking for unbounded memory", "o.wmf", Fixture("libwmf_oom.wmf"), true, {0, 0}, "o");
     row("huge png", "huge.png", Fixture("huge.png"), true, {0, 0}, "huge");
     row("huge gif", "huge.gif", Fixture("huge.gif"), true, {0, 0}, "huge");
     row("huge jpeg", "huge.jpg", HugeJpeg(), true, {0, 0}, "huge");

@@ -15,10 +15,17 @@ std::string BlockText(const std::vector<std::string>& lines) {
 
 const char* Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
-} // namespace
+void FillBlocks(const LayoutState::Images& images, GeneratedBlocks& blocks) {
+    blocks.declarations.clear();
+    blocks.loading.clear();
+    blocks.drawing.clear();
+    std::size_t names = 0;
+    for (const auto& image : images)
+        names += image->Hint.size();
+    blocks.declarations.reserve(128 + 2 * names + 48 * images.size());
+    blocks.loading.reserve(64 + 2 * names + 32 * images.size());
+    blocks.drawing.reserve(64 + names + 48 * images.size());
 
-GeneratedBlocks GenerateBlocks(const LayoutState::Images& images) {
-    GeneratedBlocks blocks;
     blocks.declarations.add(Utf8(u8"//自动产生图片对象代码，请不要随意修改图片名"));
     for (const auto& image : images) {
         if (!image->Hint.empty())
@@ -40,21 +47,35 @@ GeneratedBlocks GenerateBlocks(const LayoutState::Images& images) {
         blocks.drawing.add("g.drawImage(" + image->Hint + ", " + std::to_string(image->Left) +
                            ", " + std::to_string(image->Top) + ", 0);");
     }
-    return blocks;
 }
 
-std::string GenerateGameCanvas(const LayoutState::Images& images) {
+} // namespace
+
+const std::string& GameCanvasGenerator::generate(const LayoutState::Images& images) {
     // Built once: the fixed blocks never change while the program runs.
     static const std::string title = BlockText(TitleBlock());
     static const std::string body = BlockText(BodyBlock());
     static const std::string secondBody = BlockText(SecondBodyBlock());
     static const std::string bottom = BlockText(BottomBlock());
 
-    const GeneratedBlocks blocks = GenerateBlocks(images);
-    TextList output;
+    FillBlocks(images, blocks_);
+    output_.clear();
+    output_.reserve(title.size() + body.size() + secondBody.size() + bottom.size() +
+                    blocks_.declarations.text().size() + blocks_.loading.text().size() +
+                    blocks_.drawing.text().size() + 7 * 2);
     for (const std::string* block :
-         {&title, &blocks.declarations.text(), &body, &blocks.loading.text(), &secondBody,
-          &blocks.drawing.text(), &bottom})
-        output.add(*block);
-    return output.text();
+         {&title, &blocks_.declarations.text(), &body, &blocks_.loading.text(), &secondBody,
+          &blocks_.drawing.text(), &bottom})
+        output_.add(*block);
+    return output_.text();
+}
+
+GeneratedBlocks GenerateBlocks(const LayoutState::Images& images) {
+    GeneratedBlocks blocks;
+    FillBlocks(images, blocks);
+    return blocks;
+}
+
+std::string GenerateGameCanvas(const LayoutState::Images& images) {
+    return GameCanvasGenerator().generate(images);
 }

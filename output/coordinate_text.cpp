@@ -9,6 +9,10 @@ std::string CoordinateLine(const PlacedImage& image) {
 
 std::string CoordinateText(const LayoutState::Images& images) {
     TextList text;
+    std::size_t names = 0;
+    for (const auto& image : images)
+        names += image->Hint.size();
+    text.reserve(names + 40 * images.size());
     for (const auto& image : images) {
         if (!image->Hint.empty())
             text.add(CoordinateLine(*image));

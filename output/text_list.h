@@ -11,6 +11,7 @@ public:
     // Appends text and one CR LF; a text that already ends in CR LF leaves an empty line.
     void add(std::string_view text);
     void clear() { text_.clear(); }
+    void reserve(std::size_t bytes) { text_.reserve(bytes); }
 
     const std::string& text() const { return text_; }
     std::size_t lineCount() const;

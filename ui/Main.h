@@ -1,5 +1,6 @@
 #pragma once
 
+#include "code_generator.h"
 #include "file_dialog.h"
 #include "layout_state.h"
 #include "picture_control.h"
@@ -125,6 +126,7 @@ private:
     QScrollArea* scrollArea_;
     QWidget* content_;
     LayoutState layout_;
+    GameCanvasGenerator generator_;
     std::unordered_map<const PlacedImage*, PictureControl*> controls_;
     bool dragging_ = false;
     bool shown_ = false;

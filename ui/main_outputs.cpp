@@ -19,7 +19,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button9Click() {
-    txt_GameCanvasCode->setPlainText(BoxTextFromCrLf(GenerateGameCanvas(layout_.images())));
+    txt_GameCanvasCode->setPlainText(BoxTextFromCrLf(generator_.generate(layout_.images())));
 }
 
 void TForm1::Button3Click() { saveTextBox(Memo1, QStringLiteral("*.txt|*.txt"), ".txt"); }

@@ -1,0 +1,63 @@
+// Runs every benchmark, then prints each registered ratio against its target.
+#include "bench_support.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+namespace {
+
+std::vector<RatioTarget>& Ratios() {
+    static std::vector<RatioTarget> ratios;
+    return ratios;
+}
+
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime() /
+                                              benchmark::GetTimeUnitMultiplier(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times; // seconds
+};
+
+} // namespace
+
+bool AddRatio(RatioTarget ratio) {
+    Ratios().push_back(std::move(ratio));
+    return true;
+}
+
+QString BenchDir() {
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\n%-64s %10s %8s  %s\n", "ratio", "measured", "target", "");
+    for (const RatioTarget& r : Ratios()) {
+        const auto top = reporter.times.find(r.numerator);
+        const auto bottom = reporter.times.find(r.denominator);
+        if (top == reporter.times.end() || bottom == reporter.times.end())
+            continue;
+        const double ratio = top->second / bottom->second;
+        const bool met = r.target <= 0 || ratio <= r.target;
+        std::printf("%-64s %10.3f %8.2f  %s\n", r.what, ratio, r.target,
+                    r.target <= 0 ? "" : (met ? "met" : "NOT MET"));
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,71 @@
+// One pointer move of a drag, delivered through the window and painted, with many pictures.
+#include "bench_support.h"
+
+#include "Main.h"
+#include "app_font.h"
+#include "file_dialog.h"
+#include "message_box.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void BM_DragMove(benchmark::State& state) {
+    UseDesignerFont();
+    const QString path = BenchDir() + QStringLiteral("/sprite.png");
+    QImage sprite(24, 24, QImage::Format_ARGB32);
+    sprite.fill(qRgba(200, 30, 30, 160));
+    sprite.save(path);
+    FileDialog::SetScriptForTesting([&](FileDialog& dialog) {
+        dialog.FileName = path;
+        return true;
+    });
+    SetMessageHandlerForTesting([](const QString&, MessageIcon) {});
+
+    TForm1 form;
+    form.show();
+    QTest::qWaitForWindowExposed(&form);
+    for (int i = 0; i < state.range(0); ++i)
+        form.Button5Click();
+    PictureControl* moved = form.controlOf(form.layout().images().back().get());
+    PaintCounter counter;
+    moved->installEventFilter(&counter);
+
+    QWindow* window = form.windowHandle();
+    const QPoint origin = form.content()->mapTo(&form, QPoint(0, 0));
+    QTest::mousePress(window, Qt::LeftButton, {}, origin + QPoint(5, 5));
+    QCoreApplication::processEvents();
+    int step = 0;
+    counter.paints = 0;
+    for (auto _ : state) {
+        // Each move changes the X slider, so the whole slider cascade runs every time.
+        QTest::mouseMove(window, origin + QPoint(100 + (step++ & 1), 50));
+        QCoreApplication::processEvents();
+    }
+    state.counters["paints_per_move"] =
+        benchmark::Counter(double(counter.paints) / double(state.iterations()));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, origin + QPoint(100 + (step & 1), 50));
+    FileDialog::SetScriptForTesting(nullptr);
+    SetMessageHandlerForTesting(nullptr);
+}
+BENCHMARK(BM_DragMove)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+const bool kRatios = AddRatio({"BM_DragMove/1000", "BM_DragMove/10", 1.5,
+                               "drag move with 1000 / 10 pictures (independent: near 1)"});
+
+} // namespace

@@ -1,0 +1,92 @@
+// The snapshot of an 800x600 screen with pictures, against a bare libjpeg encode of the same
+// pixels with the same settings into a file.
+#include "bench_support.h"
+
+#include "Main.h"
+#include "app_font.h"
+#include "file_dialog.h"
+#include "message_box.h"
+
+#include <QImage>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace {
+
+void FillScreen(TForm1& form) {
+    const QString path = BenchDir() + QStringLiteral("/tile.png");
+    QImage tile(160, 120, QImage::Format_ARGB32);
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            tile.setPixel(x, y, qRgba(x * 3, y * 2, (x * y) & 255, 200));
+    tile.save(path);
+    FileDialog::SetScriptForTesting([&](FileDialog& dialog) {
+        dialog.FileName = path;
+        return true;
+    });
+    for (int i = 0; i < 20; ++i)
+        form.Button5Click();
+}
+
+void BM_Snapshot800x600(benchmark::State& state) {
+    UseDesignerFont();
+    SetMessageHandlerForTesting([](const QString&, MessageIcon) {});
+    TForm1 form;
+    form.show();
+    QTest::qWaitForWindowExposed(&form);
+    FillScreen(form);
+    const QString target = BenchDir() + QStringLiteral("/shot.jpg");
+    FileDialog::SetScriptForTesting([&](FileDialog& dialog) {
+        dialog.FileName = target;
+        return true;
+    });
+    for (auto _ : state)
+        form.SaveScreenPicture(0, 0, 800, 600);
+    FileDialog::SetScriptForTesting(nullptr);
+    SetMessageHandlerForTesting(nullptr);
+}
+BENCHMARK(BM_Snapshot800x600)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_BareLibjpegEncode800x600(benchmark::State& state) {
+    UseDesignerFont();
+    TForm1 form;
+    form.show();
+    QTest::qWaitForWindowExposed(&form);
+    FillScreen(form);
+    FileDialog::SetScriptForTesting(nullptr);
+    const QImage pixels =
+        form.content()->grab(QRect(0, 0, 800, 600)).toImage().convertToFormat(QImage::Format_RGB888);
+    const QByteArray target = (BenchDir() + QStringLiteral("/bare.jpg")).toLocal8Bit();
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(target.constData(), "wb");
+        jpeg_compress_struct cinfo{};
+        jpeg_error_mgr error{};
+        cinfo.err = jpeg_std_error(&error);
+        jpeg_create_compress(&cinfo);
+        jpeg_stdio_dest(&cinfo, file);
+        cinfo.image_width = 800;
+        cinfo.image_height = 600;
+        cinfo.input_components = 3;
+        cinfo.in_color_space = JCS_RGB;
+        jpeg_set_defaults(&cinfo);
+        jpeg_set_quality(&cinfo, 100, TRUE);
+        cinfo.dct_method = JDCT_FLOAT;
+        jpeg_start_compress(&cinfo, TRUE);
+        while (cinfo.next_scanline < cinfo.image_height) {
+            JSAMPROW row = const_cast<JSAMPROW>(pixels.constScanLine(int(cinfo.next_scanline)));
+            jpeg_write_scanlines(&cinfo, &row, 1);
+        }
+        jpeg_finish_compress(&cinfo);
+        jpeg_destroy_compress(&cinfo);
+        std::fclose(file);
+    }
+}
+BENCHMARK(BM_BareLibjpegEncode800x600)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+const bool kRatios = AddRatio({"BM_Snapshot800x600/min_time:2.000",
+                               "BM_BareLibjpegEncode800x600/min_time:2.000", 1.1,
+                               "snapshot 800x600 / bare libjpeg encode and write"});
+
+} // namespace

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -40,8 +41,15 @@ void BM_DragMove(benchmark::State& state) {
     TForm1 form;
     form.show();
     QTest::qWaitForWindowExposed(&form);
-    for (int i = 0; i < state.range(0); ++i)
+    // The other pictures fill the lower part of the screen, away from the drag's path.
+    for (int i = 0; i < state.range(0); ++i) {
         form.Button5Click();
+        form.ScrollBar3->setValue(300 + (i * 13) % 480);
+        form.ScrollBar4->setValue(300 + (i * 7) % 290);
+    }
+    // The sliders' Y becomes the dragged picture's row (the press pulls it there).
+    form.ScrollBar4->setValue(50);
+    form.Button5Click();
     PictureControl* moved = form.controlOf(form.layout().images().back().get());
     PaintCounter counter;
     moved->installEventFilter(&counter);
@@ -49,6 +57,8 @@ void BM_DragMove(benchmark::State& state) {
     QWindow* window = form.windowHandle();
     const QPoint origin = form.content()->mapTo(&form, QPoint(0, 0));
     QTest::mousePress(window, Qt::LeftButton, {}, origin + QPoint(5, 5));
+    if (moved->pos() != QPoint(0, 50))
+        state.SkipWithError("the dragged picture is not where the set-up put it");
     QCoreApplication::processEvents();
     int step = 0;
     counter.paints = 0;

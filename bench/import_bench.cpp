@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <jpeglib.h>
-#include <vector>
+#include <memory>
 
 namespace {
 
@@ -75,8 +75,9 @@ void BM_BareLibjpegDecode4096(benchmark::State& state) {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
-    std::vector<unsigned char> pixels(size_t(4096) * 4096 * 3);
     for (auto _ : state) {
+        // A new picture every time, as every decoder must make; plain memory.
+        std::unique_ptr<unsigned char[]> pixels(new unsigned char[size_t(4096) * 4096 * 3]);
         jpeg_decompress_struct cinfo{};
         jpeg_error_mgr error{};
         cinfo.err = jpeg_std_error(&error);
@@ -87,12 +88,12 @@ void BM_BareLibjpegDecode4096(benchmark::State& state) {
         cinfo.out_color_space = JCS_RGB;
         jpeg_start_decompress(&cinfo);
         while (cinfo.output_scanline < cinfo.output_height) {
-            JSAMPROW row = pixels.data() + size_t(cinfo.output_scanline) * cinfo.output_width * 3;
+            JSAMPROW row = pixels.get() + size_t(cinfo.output_scanline) * cinfo.output_width * 3;
             jpeg_read_scanlines(&cinfo, &row, 1);
         }
         jpeg_finish_decompress(&cinfo);
         jpeg_destroy_decompress(&cinfo);
-        benchmark::DoNotOptimize(pixels.data());
+        benchmark::DoNotOptimize(pixels.get());
     }
 }
 BENCHMARK(BM_BareLibjpegDecode4096)->Unit(benchmark::kMillisecond)->MinTime(2.0);

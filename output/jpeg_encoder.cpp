@@ -35,7 +35,8 @@ struct Encoding {
     }
 };
 
-bool Run(Encoding& e, const std::uint8_t* rgb, int width, int height, int stride) {
+bool Run(Encoding& e, const std::uint8_t* rgb, int width, int height, int stride,
+         PixelLayout layout) {
     e.cinfo.err = jpeg_std_error(&e.error.base);
     e.error.base.error_exit = OnError;
     e.error.base.emit_message = Quiet;
@@ -47,8 +48,9 @@ bool Run(Encoding& e, const std::uint8_t* rgb, int width, int height, int stride
 
     e.cinfo.image_width = static_cast<JDIMENSION>(width);
     e.cinfo.image_height = static_cast<JDIMENSION>(height);
-    e.cinfo.input_components = 3;
-    e.cinfo.in_color_space = JCS_RGB;
+    // libjpeg-turbo reads Qt's 32-bit rows as they are; the colours come out the same.
+    e.cinfo.input_components = layout == PixelLayout::Bgrx ? 4 : 3;
+    e.cinfo.in_color_space = layout == PixelLayout::Bgrx ? JCS_EXT_BGRX : JCS_RGB;
     // The defaults already give YCbCr 4:2:0, JFIF 1.01 with density unit 0 at 1:1, no restart
     // markers and the standard Huffman tables.
     jpeg_set_defaults(&e.cinfo);
@@ -68,11 +70,13 @@ bool Run(Encoding& e, const std::uint8_t* rgb, int width, int height, int stride
 
 } // namespace
 
-std::string EncodeJpeg(const std::uint8_t* rgb, int width, int height, int stride) {
-    if (width <= 0 || height <= 0 || rgb == nullptr || stride < width * 3)
+std::string EncodeJpeg(const std::uint8_t* pixels, int width, int height, int stride,
+                       PixelLayout layout) {
+    const int bytesPerPixel = layout == PixelLayout::Bgrx ? 4 : 3;
+    if (width <= 0 || height <= 0 || pixels == nullptr || stride < width * bytesPerPixel)
         return {};
     Encoding encoding;
-    if (!Run(encoding, rgb, width, height, stride))
+    if (!Run(encoding, pixels, width, height, stride, layout))
         return {};
     return std::string(reinterpret_cast<const char*>(encoding.buffer), encoding.size);
 }

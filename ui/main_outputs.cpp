@@ -59,9 +59,14 @@ void TForm1::SaveScreenPicture(int left, int top, int right, int bottom) {
                     MessageIcon::Error);
         return;
     }
-    // Taken before the dialog opens, so that the dialog is not in it.
-    const QImage shot =
-        content_->grab(QRect(left, top, width, height)).toImage().convertToFormat(QImage::Format_RGB888);
+    // Taken before the dialog opens, so that the dialog is not in it. Rendered straight into
+    // the 32-bit rows that the encoder reads as they are.
+    QImage shot(width, height, QImage::Format_RGB32);
+    if (shot.isNull()) {
+        ShowMessage(this, U(u8"效果图未保存：内存不足。"), MessageIcon::Error);
+        return;
+    }
+    content_->render(&shot, QPoint(), QRegion(left, top, width, height), QWidget::DrawChildren);
 
     SaveDialog1.Filter = QStringLiteral("*.jpg");
     if (!SaveDialog1.Execute(this))
@@ -69,7 +74,7 @@ void TForm1::SaveScreenPicture(int left, int top, int right, int bottom) {
     SaveDialog1.FileName = ToQString(SnapshotDialogName(ToUtf8(SaveDialog1.FileName)));
 
     const std::string jpeg = EncodeJpeg(shot.constBits(), shot.width(), shot.height(),
-                                        static_cast<int>(shot.bytesPerLine()));
+                                        static_cast<int>(shot.bytesPerLine()), PixelLayout::Bgrx);
     if (jpeg.empty()) {
         ShowMessage(this, U(u8"效果图未保存：无法把画面编码为 JPEG。"), MessageIcon::Error);
         return;

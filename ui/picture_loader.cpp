@@ -1,7 +1,9 @@
 #include "picture_loader.h"
 
+#include "jpeg_decoder.h"
 #include "metafile_decoder.h"
 #include "path_rules.h"
+#include "picture_memory.h"
 #include "qt_text.h"
 
 #include <QBuffer>
@@ -54,22 +56,35 @@ DecodedPicture Still(QImage image) {
 }
 
 DecodedPicture DecodeJpeg(QByteArray& bytes) {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "jpeg");
-    FixFormat(reader);
-    // The size comes from the header; damage after it leaves the picture blank, not refused.
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
+    JpegDecoder decoder(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                        static_cast<std::size_t>(bytes.size()));
+    // The size comes from the header; damage after it does not refuse the picture.
+    if (!decoder.readHeader())
         return {};
+    const QSize size(decoder.width(), decoder.height());
     // The same memory cap as every other kind: a header that declares more is refused.
     if (qint64(size.width()) * size.height() * 4 > qint64(kDecodeLimitMb) * 1024 * 1024)
         return {};
     DecodedPicture picture;
     picture.ok = true;
     picture.size = size;
-    QImage image;
-    if (reader.read(&image) && image.size() == size)
+    if (decoder.isCmyk()) {
+        // Rare in games; Qt's reader knows the inverted CMYK that such files hold.
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "jpeg");
+        FixFormat(reader);
+        QImage image;
+        if (reader.read(&image) && image.size() == size)
+            picture.image = std::move(image);
+        return picture;
+    }
+    QImage image = AllocatePicture(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return picture;
+    // What damage leaves undecoded shows grey, as libjpeg itself fills a premature end.
+    image.fill(QColor(128, 128, 128));
+    if (decoder.decode(image.bits(), static_cast<std::size_t>(image.bytesPerLine())))
         picture.image = std::move(image);
     return picture;
 }
@@ -95,7 +110,14 @@ DecodedPicture DecodeStill(QByteArray& bytes, const QByteArray& format) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     FixFormat(reader);
+    // A reader fills a picture of the right size and format in place, so a large one can be
+    // given memory that is cheap to touch.
     QImage image;
+    const QSize size = reader.size();
+    const QImage::Format pixelFormat = reader.imageFormat();
+    if (size.isValid() && pixelFormat != QImage::Format_Invalid &&
+        qint64(size.width()) * size.height() * 4 <= qint64(kDecodeLimitMb) * 1024 * 1024)
+        image = AllocatePicture(size, pixelFormat);
     if (!reader.read(&image))
         return {};
     return Still(std::move(image));

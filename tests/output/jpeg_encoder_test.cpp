@@ -120,6 +120,19 @@ TEST(JpegEncoder, HonoursTheRowStride) {
               EncodeJpeg(tight.data(), width, height, width * 3));
 }
 
+TEST(JpegEncoder, QtRowsEncodeAsTheirRgbPixels) {
+    const int width = 33, height = 17;
+    const auto rgb = Noise(width, height);
+    std::vector<std::uint8_t> bgrx(static_cast<std::size_t>(width) * height * 4, 0x5a);
+    for (std::size_t i = 0, j = 0; i < rgb.size(); i += 3, j += 4) {
+        bgrx[j] = rgb[i + 2];
+        bgrx[j + 1] = rgb[i + 1];
+        bgrx[j + 2] = rgb[i];
+    }
+    EXPECT_EQ(EncodeJpeg(bgrx.data(), width, height, width * 4, PixelLayout::Bgrx),
+              EncodeJpeg(rgb.data(), width, height, width * 3));
+}
+
 TEST(JpegEncoder, RefusesAnEmptyPicture) {
     const std::uint8_t pixel[3] = {1, 2, 3};
     EXPECT_TRUE(EncodeJpeg(pixel, 0, 5, 3).empty());

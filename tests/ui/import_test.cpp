@@ -86,6 +86,7 @@ private slots:
     void laterImportPaintsOverEarlierOne();
     void picturesLieBelowEveryWindowedControl();
     void animatedGifRunsByItself();
+    void jpegPixelsAreDecoded();
     void metafilesAreDrawn_data();
     void metafilesAreDrawn();
 };
@@ -377,6 +378,39 @@ void ImportTest::animatedGifRunsByItself() {
     }
     QVERIFY(sawRed);
     QVERIFY(sawBlue);
+}
+
+void ImportTest::jpegPixelsAreDecoded() {
+    // Upper half: left red, right blue; lower half noise, which makes most of the file, so that
+    // a copy cut short keeps its header and upper rows and loses its last rows to grey.
+    QImage image(64, 128, QImage::Format_RGB32);
+    quint32 state = 99;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 64; ++x) {
+            state = state * 1103515245u + 12345u;
+            image.setPixel(x, y, y >= 64 ? QRgb(state >> 8) : x < 32 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "jpg", 95);
+    ShownForm shown;
+    QTemporaryDir dir;
+    TForm1& f = *shown.form;
+    Import(shown, WriteFile(dir, QStringLiteral("whole.jpg"), bytes));
+    f.ScrollBar3->setValue(300);
+    f.ScrollBar4->setValue(300);
+    Import(shown, WriteFile(dir, QStringLiteral("cut.jpg"), bytes.left(bytes.size() * 2 / 3)));
+    f.ScrollBar3->setValue(400);
+    QCOMPARE(shown.dialogs.messages, QStringList());
+    const QImage whole = GrabContent(f, QRect(300, 300, 64, 128));
+    QVERIFY(Near(whole.pixel(10, 10), qRgb(255, 0, 0), 8));
+    QVERIFY(Near(whole.pixel(50, 50), qRgb(0, 0, 255), 8));
+    const QImage cut = GrabContent(f, QRect(400, 300, 64, 128));
+    QVERIFY(Near(cut.pixel(10, 5), qRgb(255, 0, 0), 8));
+    QVERIFY(Near(cut.pixel(50, 40), qRgb(0, 0, 255), 8));
+    QVERIFY2(Near(cut.pixel(10, 126), qRgb(128, 128, 128), 8),
+             qPrintable(QString::number(cut.pixel(10, 126), 16)));
 }
 
 void ImportTest::metafilesAreDrawn_data() {

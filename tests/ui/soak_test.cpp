@@ -1,0 +1,87 @@
+#include "ui_test_support.h"
+
+#include "app_font.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <unistd.h>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true; // the allocator keeps freed memory in quarantine
+#else
+constexpr bool kSanitized = false;
+#endif
+
+long ResidentKb() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+} // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseDesignerFont(); }
+    void tenThousandImportsAndRemovals();
+};
+
+void SoakTest::tenThousandImportsAndRemovals() {
+    ShownForm shown;
+    TForm1& f = *shown.form;
+    QTemporaryDir dir;
+    const QString png = WriteFile(dir, QStringLiteral("sprite.png"),
+                                  PictureBytes("png", {32, 32}, QColor(0, 0, 255, 128)));
+    const QString gif = QStringLiteral(MIDP_UI_FIXTURES "/anim.gif");
+    const QString bad = WriteFile(dir, QStringLiteral("bad.png"), QByteArray("not a picture"));
+    const int cycles = 10000;
+    long start = 0;
+    for (int i = 0; i < cycles; ++i) {
+        // Mostly good pictures, now and then an animation and a refused file.
+        Import(shown, i % 50 == 7 ? gif : i % 50 == 9 ? bad : png);
+        if (i % 3 == 0)
+            Import(shown, png); // a second picture that stays a while
+        QTest::mouseClick(f.btn_removeImg, Qt::LeftButton);
+        if (f.layout().images().size() > 3) {
+            while (!f.layout().images().empty()) {
+                Import(shown, png);
+                QTest::mouseClick(f.btn_removeImg, Qt::LeftButton);
+                // Select and remove one of the older pictures.
+                PlacedImage* oldest = f.layout().images().front().get();
+                f.imgMouseDown(*oldest);
+                f.ImgMouseUp(*oldest);
+                QTest::mouseClick(f.btn_removeImg, Qt::LeftButton);
+            }
+        }
+        if (i % 500 == 0)
+            QCoreApplication::processEvents();
+        if (i == 500)
+            start = ResidentKb();
+    }
+    while (!f.layout().images().empty()) {
+        f.imgMouseDown(*f.layout().images().front());
+        QTest::mouseClick(f.btn_removeImg, Qt::LeftButton);
+    }
+    QCoreApplication::processEvents();
+    const long end = ResidentKb();
+    QVERIFY(f.layout().images().empty());
+    QVERIFY(f.layout().loadedCount > cycles);
+    int pictureWidgets = 0;
+    for (QObject* child : f.content()->children())
+        pictureWidgets += dynamic_cast<PictureControl*>(child) ? 1 : 0;
+    QCOMPARE(pictureWidgets, 0);
+    qInfo("resident memory after 500 cycles: %ld kB, at the end: %ld kB", start, end);
+    if (kSanitized)
+        QSKIP("memory growth is not measured under AddressSanitizer; its leak check runs instead");
+    QVERIFY2(end - start < 4096, qPrintable(QStringLiteral("grew by %1 kB").arg(end - start)));
+}
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"

@@ -27,9 +27,15 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   if [ -z "$window" ]; then
     echo "FAIL: no designer window appeared"; cat "$WORK/app.log"; kill $pid; exit 1
   fi
-  sleep 1
-  import -window root "$WORK/shot.png"
   xwininfo -id "$window" >"$WORK/window.txt"
+  x=$(sed -n "s/^ *Absolute upper-left X: *//p" "$WORK/window.txt")
+  y=$(sed -n "s/^ *Absolute upper-left Y: *//p" "$WORK/window.txt")
+  # The first frame may take a while on a loaded machine: wait until the frame is drawn.
+  for _ in $(seq 60); do
+    import -window root "$WORK/shot.png"
+    [ "$(convert "$WORK/shot.png" -format "%[fx:int(255*p{$((x + 798)),$((y + 300))}.r)]" info:)" = 255 ] && break
+    sleep 0.25
+  done
   kill $pid
   wait $pid 2>/dev/null
   exit 0

@@ -1,5 +1,5 @@
 // Runs a fuzz target over saved inputs (files, or every file in the folders given), so that the
-// seed corpus and every input that ever crashed stay regression tests without libFuzzer.
+// starting corpus and every input that ever crashed stay regression tests without libFuzzer.
 #include "fuzz_target.h"
 
 #include <filesystem>

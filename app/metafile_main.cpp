@@ -1,11 +1,16 @@
 // midp-metafile KIND: reads a metafile (KIND wmf or emf) on standard input and writes its size
-// in pixels and its SVG rendering to standard output. The designer runs it as a child process
-// with limits, so that a hostile file can at worst end this process, never the designer.
+// in pixels, a line break, and its pixels (32-bit premultiplied ARGB, row after row) to
+// standard output. The designer runs it as a child process with limits, so that a hostile
+// file can at worst end this process, never the designer: both the metafile libraries and
+// the SVG renderer run only here.
 #include "metafile_svg.h"
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
+#include <cstdlib>
 #include <string>
 #include <sys/resource.h>
 
@@ -21,6 +26,7 @@
 namespace {
 
 constexpr std::size_t kMaxInput = 64u << 20;
+constexpr long long kMaxPixels = 64ll << 20; // the designer's decode cap of 256 MB
 
 void Limit(int resource, rlim_t value) {
     const rlimit limit{value, value};
@@ -34,10 +40,9 @@ int main(int argc, char* argv[]) {
         return 2;
 #if !defined(__SANITIZE_ADDRESS__) && !MIDP_HAS_ASAN
     // AddressSanitizer reserves terabytes of address space for itself; its builds go without.
-    Limit(RLIMIT_AS, rlim_t(1) << 30);
+    Limit(RLIMIT_AS, rlim_t(2) << 30);
 #endif
     Limit(RLIMIT_CPU, 10);
-    Limit(RLIMIT_NOFILE, 16);
 
     std::string bytes;
     char buffer[65536];
@@ -47,12 +52,27 @@ int main(int argc, char* argv[]) {
             return 1;
     }
     const std::string kind = argv[1];
-    const MetafileSvg result = kind == "wmf"   ? WmfToSvg(bytes)
-                               : kind == "emf" ? EmfToSvg(bytes)
-                                               : MetafileSvg{};
-    if (!result.ok)
+    const MetafileSvg svg = kind == "wmf"   ? WmfToSvg(bytes)
+                            : kind == "emf" ? EmfToSvg(bytes)
+                                            : MetafileSvg{};
+    if (!svg.ok || (long long)svg.width * svg.height > kMaxPixels)
         return 1;
-    std::cout << result.width << ' ' << result.height << '\n' << result.svg;
-    std::cout.flush();
-    return std::cout.good() ? 0 : 1;
+
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    QSvgRenderer renderer(QByteArray::fromStdString(svg.svg));
+    if (!renderer.isValid())
+        return 1;
+    QImage image(svg.width, svg.height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return 1;
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(0, 0, svg.width, svg.height));
+    }
+    std::printf("%d %d\n", svg.width, svg.height);
+    for (int y = 0; y < image.height(); ++y)
+        std::fwrite(image.constScanLine(y), 4, static_cast<std::size_t>(image.width()), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

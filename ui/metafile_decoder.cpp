@@ -2,9 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPainter>
 #include <QProcess>
-#include <QSvgRenderer>
+#include <cstring>
 
 namespace {
 
@@ -48,17 +47,14 @@ QImage DecodeMetafile(const QByteArray& bytes, const QByteArray& kind) {
     const int width = size.value(0).toInt(&widthOk);
     const int height = size.value(1).toInt(&heightOk);
     if (!widthOk || !heightOk || width <= 0 || height <= 0 ||
-        qint64(width) * height > kMaxPixels)
-        return {};
-
-    QSvgRenderer renderer(output.mid(lineEnd + 1));
-    if (!renderer.isValid())
+        qint64(width) * height > kMaxPixels ||
+        output.size() - lineEnd - 1 != qint64(width) * height * 4)
         return {};
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(0, 0, width, height));
+    const char* pixels = output.constData() + lineEnd + 1;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), pixels + qsizetype(y) * width * 4, size_t(width) * 4);
     return image;
 }

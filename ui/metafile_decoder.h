@@ -3,6 +3,6 @@
 #include <QByteArray>
 #include <QImage>
 
-// Renders a metafile (kind "wmf" or "emf") at the size its header gives, through the helper
-// process; a null image when the file is refused, the helper fails or takes too long.
+// Renders a metafile (kind "wmf" or "emf") at the size its header gives, in the helper process
+// midp-metafile; a null image when the file is refused, the helper fails or takes too long.
 QImage DecodeMetafile(const QByteArray& bytes, const QByteArray& kind);

@@ -1,3 +1,4 @@
+#include "failing_write.h"
 #include "file_writer.h"
 
 #include <cerrno>
@@ -112,23 +113,12 @@ TEST_F(FileWriterTest, AFolderAsTargetCannotBeCreated) {
     EXPECT_EQ(result.message, "Cannot create file \"" + target.string() + "\". Is a directory.");
 }
 
-int gBudget = 0;
-ssize_t FailAfterBudget(int fd, const void* data, std::size_t size) {
-    if (gBudget <= 0) {
-        errno = ENOSPC;
-        return -1;
-    }
-    const std::size_t chunk = std::min<std::size_t>(size, static_cast<std::size_t>(gBudget));
-    gBudget -= static_cast<int>(chunk);
-    return ::write(fd, data, chunk);
-}
-
 TEST_F(FileWriterTest, AWriteThatFailsMidwayLeavesTheOldFileByteIdentical) {
     const fs::path target = dir_ / "ui.java";
     const std::string old("old\r\n\xBB\xE6", 7);
     Write(target, old);
-    gBudget = 3;
-    SetWriteFunctionForTesting(FailAfterBudget);
+    gFailingWriteBudget = 3;
+    SetWriteFunctionForTesting(FailingWrite);
     const WriteResult result = WriteFileReplacing(target.string(), std::string(100, 'n'));
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, "Stream write error.");

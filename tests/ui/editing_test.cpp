@@ -15,7 +15,6 @@
 
 namespace {
 
-QString U8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 const QString kNoSelection = QString::fromUtf8("\xE9\x94\x99\xE8\xAF\xAF : "
                                                "\xE6\x9C\xAA\xE9\x80\x89\xE5\xAE\x9A"
                                                "\xE5\x9B\xBE\xE7\x89\x87"); // 错误 : 未选定图片

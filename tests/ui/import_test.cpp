@@ -19,7 +19,6 @@
 
 namespace {
 
-QString U8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 const QString kUnreadable = QString::fromUtf8("\xE4\xB8\x8D\xE5\x8F\xAF\xE8\xAF\x86\xE5\x88\xAB"
                                               "\xE7\x9A\x84\xE5\x9B\xBE\xE7\x89\x87"); // 不可识别的图片
 

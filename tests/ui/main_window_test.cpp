@@ -13,10 +13,6 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-QString U8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
-} // namespace
-
 class MainWindowTest : public QObject {
     Q_OBJECT
 

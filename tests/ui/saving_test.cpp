@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include "app_font.h"
+#include "failing_write.h"
 #include "file_writer.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@
 
 namespace {
 
-QString U8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -51,17 +51,6 @@ QString BlockFixture(const char* name) {
         text += line + QStringLiteral("\r\n");
     }
     return text;
-}
-
-int gBudget = 0;
-ssize_t FailAfterBudget(int fd, const void* data, std::size_t size) {
-    if (gBudget <= 0) {
-        errno = ENOSPC;
-        return -1;
-    }
-    const std::size_t chunk = std::min<std::size_t>(size, static_cast<std::size_t>(gBudget));
-    gBudget -= static_cast<int>(chunk);
-    return ::write(fd, data, chunk);
 }
 
 } // namespace
@@ -271,8 +260,8 @@ void SavingTest::failuresKeepTheOldFile() {
         answer = dir.filePath(QStringLiteral("nowhere/") + QFileInfo(chosen).fileName());
         reason = QStringLiteral("No such file or directory.");
     } else if (failure == QLatin1String("write fails midway")) {
-        gBudget = 5;
-        SetWriteFunctionForTesting(FailAfterBudget);
+        gFailingWriteBudget = 5;
+        SetWriteFunctionForTesting(FailingWrite);
         reason = QStringLiteral("Stream write error.");
     } else {
         if (::geteuid() == 0)

@@ -10,7 +10,6 @@
 
 namespace {
 
-QString U8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
 const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kWhite = qRgb(255, 255, 255);

@@ -10,7 +10,6 @@
 
 namespace {
 
-QString U8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);

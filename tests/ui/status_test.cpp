@@ -9,7 +9,6 @@
 
 namespace {
 
-QString U8(const char8_t* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
 
 void ExpectLit(QLabel* label, bool lit) {
     QCOMPARE(label->palette().color(QPalette::WindowText),

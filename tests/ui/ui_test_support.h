@@ -10,6 +10,11 @@
 #include <memory>
 #include <optional>
 
+// A UTF-8 literal as a QString.
+inline QString U8(const char8_t* text) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+}
+
 // Scripted answers for the window's dialogs and a record of its message boxes, installed for
 // the lifetime of the object.
 class ScriptedDialogs {

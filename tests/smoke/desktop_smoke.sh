@@ -19,7 +19,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$APP" >"$WORK/app.log" 2>&1 &
   pid=$!
   window=
-  for _ in $(seq 100); do
+  # A sanitized build on a loaded machine can take many seconds to show its window.
+  for _ in $(seq 600); do
     window=$(xdotool search --onlyvisible --name "1024\*768" 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
     sleep 0.1

@@ -69,15 +69,18 @@ void BM_BareQImageReaderJpeg4096(benchmark::State& state) {
 }
 BENCHMARK(BM_BareQImageReaderJpeg4096)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// libjpeg-turbo straight into RGB rows: what a JPEG decode cannot beat on this machine.
-void BM_BareLibjpegDecode4096(benchmark::State& state) {
+// libjpeg-turbo straight into RGB rows. Into fresh plain memory, as any new picture needs,
+// or into one buffer reused (warm): the decoding work alone, what nothing can beat.
+void BareLibjpegDecode(benchmark::State& state, bool warm) {
     const QString path = MakeFile("jpg");
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
+    std::unique_ptr<unsigned char[]> reused(new unsigned char[size_t(4096) * 4096 * 3]());
     for (auto _ : state) {
-        // A new picture every time, as every decoder must make; plain memory.
-        std::unique_ptr<unsigned char[]> pixels(new unsigned char[size_t(4096) * 4096 * 3]);
+        std::unique_ptr<unsigned char[]> fresh(warm ? nullptr
+                                                    : new unsigned char[size_t(4096) * 4096 * 3]);
+        unsigned char* pixels = warm ? reused.get() : fresh.get();
         jpeg_decompress_struct cinfo{};
         jpeg_error_mgr error{};
         cinfo.err = jpeg_std_error(&error);
@@ -88,15 +91,20 @@ void BM_BareLibjpegDecode4096(benchmark::State& state) {
         cinfo.out_color_space = JCS_RGB;
         jpeg_start_decompress(&cinfo);
         while (cinfo.output_scanline < cinfo.output_height) {
-            JSAMPROW row = pixels.get() + size_t(cinfo.output_scanline) * cinfo.output_width * 3;
+            JSAMPROW row = pixels + size_t(cinfo.output_scanline) * cinfo.output_width * 3;
             jpeg_read_scanlines(&cinfo, &row, 1);
         }
         jpeg_finish_decompress(&cinfo);
         jpeg_destroy_decompress(&cinfo);
-        benchmark::DoNotOptimize(pixels.get());
+        benchmark::DoNotOptimize(pixels);
     }
 }
+
+void BM_BareLibjpegDecode4096(benchmark::State& state) { BareLibjpegDecode(state, false); }
 BENCHMARK(BM_BareLibjpegDecode4096)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_BareLibjpegDecodeWarm4096(benchmark::State& state) { BareLibjpegDecode(state, true); }
+BENCHMARK(BM_BareLibjpegDecodeWarm4096)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 const bool kRatios =
     AddRatio({"BM_ImportPng4096/min_time:2.000", "BM_BareQImageReaderPng4096/min_time:2.000", 1.1,
@@ -104,6 +112,8 @@ const bool kRatios =
     AddRatio({"BM_ImportJpeg4096/min_time:2.000", "BM_BareQImageReaderJpeg4096/min_time:2.000",
               1.1, "import 4096x4096 JPEG / bare QImageReader"}) &&
     AddRatio({"BM_ImportJpeg4096/min_time:2.000", "BM_BareLibjpegDecode4096/min_time:2.000", 0,
-              "import 4096x4096 JPEG / bare libjpeg-turbo (the practical limit)"});
+              "import 4096x4096 JPEG / bare libjpeg-turbo into fresh memory"}) &&
+    AddRatio({"BM_ImportJpeg4096/min_time:2.000", "BM_BareLibjpegDecodeWarm4096/min_time:2.000",
+              0, "import 4096x4096 JPEG / bare libjpeg-turbo, warm (the practical limit)"});
 
 } // namespace

@@ -7,6 +7,8 @@ bash scripts/install-deps.sh
 BUILD_DIR=build-asan BUILD_TYPE=Debug bash scripts/build.sh \
   -DMIDP_SANITIZE="-fsanitize=address,undefined"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+# No strict_string_checks: strndup may read an unterminated buffer up to its bound, as
+# libxkbcommon does when the X11 platform starts.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure --no-tests=error -j2

@@ -37,7 +37,7 @@ for target in "${targets[@]}"; do
   fi
   if ! ASAN_OPTIONS=$asan ./build-fuzz/fuzz/${target}_fuzz "$corpus" "fuzz/corpus/$target" \
       -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 "${options[@]}" \
-      -artifact_prefix="$crashes/" -print_final_stats=1 2>"build-fuzz/$target.log"; then
+      -artifact_prefix="$crashes/" -print_final_stats=1 >"build-fuzz/$target.log" 2>&1; then
     tail -40 "build-fuzz/$target.log"
     if [ $fatal = 1 ]; then
       status=1

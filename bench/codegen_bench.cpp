@@ -34,10 +34,9 @@ void BM_CoordinateText(benchmark::State& state) {
 }
 BENCHMARK(BM_CoordinateText)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 
-const bool kRatios =
-    AddRatio({"BM_GenerateGameCanvas/10000", "BM_GenerateGameCanvas/1000", 12.0,
-              "code generation 10000 / 1000 pictures (linear: near 10)"}) &&
-    AddRatio({"BM_CoordinateText/10000", "BM_CoordinateText/1000", 12.0,
-              "coordinate text 10000 / 1000 pictures (linear: near 10)"});
+const bool kRatios = AddRatio({"BM_GenerateGameCanvas/10000", "BM_GenerateGameCanvas/1000", 12.0,
+                               "code generation 10000 / 1000 pictures (linear: near 10)"}) &&
+                     AddRatio({"BM_CoordinateText/10000", "BM_CoordinateText/1000", 12.0,
+                               "coordinate text 10000 / 1000 pictures (linear: near 10)"});
 
 } // namespace

@@ -100,20 +100,24 @@ void BareLibjpegDecode(benchmark::State& state, bool warm) {
     }
 }
 
-void BM_BareLibjpegDecode4096(benchmark::State& state) { BareLibjpegDecode(state, false); }
+void BM_BareLibjpegDecode4096(benchmark::State& state) {
+    BareLibjpegDecode(state, false);
+}
 BENCHMARK(BM_BareLibjpegDecode4096)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_BareLibjpegDecodeWarm4096(benchmark::State& state) { BareLibjpegDecode(state, true); }
+void BM_BareLibjpegDecodeWarm4096(benchmark::State& state) {
+    BareLibjpegDecode(state, true);
+}
 BENCHMARK(BM_BareLibjpegDecodeWarm4096)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 const bool kRatios =
     AddRatio({"BM_ImportPng4096/min_time:2.000", "BM_BareQImageReaderPng4096/min_time:2.000", 1.1,
               "import 4096x4096 PNG / bare QImageReader"}) &&
-    AddRatio({"BM_ImportJpeg4096/min_time:2.000", "BM_BareQImageReaderJpeg4096/min_time:2.000",
-              1.1, "import 4096x4096 JPEG / bare QImageReader"}) &&
+    AddRatio({"BM_ImportJpeg4096/min_time:2.000", "BM_BareQImageReaderJpeg4096/min_time:2.000", 1.1,
+              "import 4096x4096 JPEG / bare QImageReader"}) &&
     AddRatio({"BM_ImportJpeg4096/min_time:2.000", "BM_BareLibjpegDecode4096/min_time:2.000", 0,
               "import 4096x4096 JPEG / bare libjpeg-turbo into fresh memory"}) &&
-    AddRatio({"BM_ImportJpeg4096/min_time:2.000", "BM_BareLibjpegDecodeWarm4096/min_time:2.000",
-              0, "import 4096x4096 JPEG / bare libjpeg-turbo, warm (the practical limit)"});
+    AddRatio({"BM_ImportJpeg4096/min_time:2.000", "BM_BareLibjpegDecodeWarm4096/min_time:2.000", 0,
+              "import 4096x4096 JPEG / bare libjpeg-turbo, warm (the practical limit)"});
 
 } // namespace

@@ -56,8 +56,10 @@ void BM_BareLibjpegEncode800x600(benchmark::State& state) {
     QTest::qWaitForWindowExposed(&form);
     FillScreen(form);
     FileDialog::SetScriptForTesting(nullptr);
-    const QImage pixels =
-        form.content()->grab(QRect(0, 0, 800, 600)).toImage().convertToFormat(QImage::Format_RGB888);
+    const QImage pixels = form.content()
+                              ->grab(QRect(0, 0, 800, 600))
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB888);
     const QByteArray target = (BenchDir() + QStringLiteral("/bare.jpg")).toLocal8Bit();
     for (auto _ : state) {
         std::FILE* file = std::fopen(target.constData(), "wb");
@@ -85,8 +87,8 @@ void BM_BareLibjpegEncode800x600(benchmark::State& state) {
 }
 BENCHMARK(BM_BareLibjpegEncode800x600)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-const bool kRatios = AddRatio({"BM_Snapshot800x600/min_time:2.000",
-                               "BM_BareLibjpegEncode800x600/min_time:2.000", 1.1,
-                               "snapshot 800x600 / bare libjpeg encode and write"});
+const bool kRatios =
+    AddRatio({"BM_Snapshot800x600/min_time:2.000", "BM_BareLibjpegEncode800x600/min_time:2.000",
+              1.1, "snapshot 800x600 / bare libjpeg encode and write"});
 
 } // namespace

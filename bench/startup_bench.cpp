@@ -15,10 +15,14 @@ void RunProbe(benchmark::State& state, const char* program) {
     }
 }
 
-void BM_StartupDesigner(benchmark::State& state) { RunProbe(state, "startup_probe"); }
+void BM_StartupDesigner(benchmark::State& state) {
+    RunProbe(state, "startup_probe");
+}
 BENCHMARK(BM_StartupDesigner)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_StartupBareWindow(benchmark::State& state) { RunProbe(state, "bare_window_probe"); }
+void BM_StartupBareWindow(benchmark::State& state) {
+    RunProbe(state, "bare_window_probe");
+}
 BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 const bool kRatios =

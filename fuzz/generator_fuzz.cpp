@@ -9,7 +9,9 @@
 #include <cstring>
 #include <string>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Records separated by 0xFF: 8 bytes of position, then the UI name.
@@ -28,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         image.Hint.assign(reinterpret_cast<const char*>(data) + std::min(at + 8, end),
                           reinterpret_cast<const char*>(data) + end);
         // A name holding a line break would add lines of its own.
-        if (image.Hint.find('\n') != std::string::npos || image.Hint.find('\r') != std::string::npos)
+        if (image.Hint.find('\n') != std::string::npos ||
+            image.Hint.find('\r') != std::string::npos)
             image.Hint.clear();
         named += image.Hint.empty() ? 0 : 1;
         at = end + 1;

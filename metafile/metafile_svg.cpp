@@ -1,12 +1,12 @@
 #include "metafile_svg.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <emf2svg.h>
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
-#include <cmath>
-#include <cstdint>
 
 namespace {
 

@@ -42,7 +42,9 @@ std::string StemFromUiName(std::string_view uiName) {
     return SplitByText(uiName, kNameMarker).front();
 }
 
-std::string ComponentName(int tag) { return "gameImg_" + std::to_string(tag); }
+std::string ComponentName(int tag) {
+    return "gameImg_" + std::to_string(tag);
+}
 
 std::string Trim(std::string_view text) {
     auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };

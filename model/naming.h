@@ -16,7 +16,8 @@ std::vector<std::string> SplitByText(std::string_view text, std::string_view sep
 // UI name of a new import. controlUiNames are the UI names of the window's picture controls in
 // their order: the screen area's (always empty) first, the placed images, the new one (still
 // empty) last.
-std::string NewUiName(std::string_view path, int tag, const std::vector<std::string>& controlUiNames);
+std::string NewUiName(std::string_view path, int tag,
+                      const std::vector<std::string>& controlUiNames);
 
 // The file stem that the generated loading code uses for a picture.
 std::string StemFromUiName(std::string_view uiName);

@@ -2,7 +2,9 @@
 
 namespace paths {
 
-bool IsPathDelimiter(char c) { return c == '/'; }
+bool IsPathDelimiter(char c) {
+    return c == '/';
+}
 
 static std::string_view::size_type NameStart(std::string_view path) {
     for (auto i = path.size(); i > 0; --i) {
@@ -12,7 +14,9 @@ static std::string_view::size_type NameStart(std::string_view path) {
     return 0;
 }
 
-std::string_view FileNamePart(std::string_view path) { return path.substr(NameStart(path)); }
+std::string_view FileNamePart(std::string_view path) {
+    return path.substr(NameStart(path));
+}
 
 std::string_view Extension(std::string_view path) {
     const auto start = NameStart(path);

@@ -13,7 +13,9 @@ std::string BlockText(const std::vector<std::string>& lines) {
     return block.text();
 }
 
-const char* Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+const char* Utf8(const char8_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
 
 void FillBlocks(const LayoutState::Images& images, GeneratedBlocks& blocks) {
     blocks.declarations.clear();

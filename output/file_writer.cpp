@@ -40,8 +40,8 @@ private:
 // The system's text for an error, without trailing blanks, line breaks and full stops.
 std::string Reason(int error) {
     std::string text = std::strerror(error);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' ||
-                             text.back() == '.'))
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '.'))
         text.pop_back();
     return text;
 }
@@ -56,7 +56,9 @@ WriteResult CannotCreate(const std::string& path, int error) {
     return {false, "Cannot create file \"" + AbsolutePath(path) + "\". " + Reason(error) + "."};
 }
 
-WriteResult StreamWriteError() { return {false, "Stream write error."}; }
+WriteResult StreamWriteError() {
+    return {false, "Stream write error."};
+}
 
 std::string TemporaryName(const std::string& path) {
     static std::mt19937_64 random{std::random_device{}()};
@@ -77,7 +79,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 } // namespace
 
-void SetWriteFunctionForTesting(WriteFunction write) { gWrite = write; }
+void SetWriteFunctionForTesting(WriteFunction write) {
+    gWrite = write;
+}
 
 WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes) {
     struct stat target {};

@@ -7,7 +7,9 @@ void TextList::add(std::string_view text) {
     text_ += kLineEnd;
 }
 
-std::size_t TextList::lineCount() const { return SplitLines(text_).size(); }
+std::size_t TextList::lineCount() const {
+    return SplitLines(text_).size();
+}
 
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;

@@ -148,10 +148,26 @@ void TForm1::createControls() {
     btn_SaveCode = MakeButton(c, "btn_SaveCode", {816, 328, 161, 25}, U(u8"保存KJava UI界面代码"));
     Button10 = MakeButton(c, "Button10", {815, 545, 162, 25}, U(u8"更新说明"));
 
-    QWidget* focusOrder[] = {Button1, ScrollBar1, ScrollBar2, Button2,  Memo1,
-                             Button3, GroupBox2,  ScrollBar3, ScrollBar4, Button4,
-                             Button7, Button5,    Edit1,      Button6,  Button8,
-                             Button9, txt_GameCanvasCode, btn_removeImg, btn_SaveCode, Button10};
+    QWidget* focusOrder[] = {Button1,
+                             ScrollBar1,
+                             ScrollBar2,
+                             Button2,
+                             Memo1,
+                             Button3,
+                             GroupBox2,
+                             ScrollBar3,
+                             ScrollBar4,
+                             Button4,
+                             Button7,
+                             Button5,
+                             Edit1,
+                             Button6,
+                             Button8,
+                             Button9,
+                             txt_GameCanvasCode,
+                             btn_removeImg,
+                             btn_SaveCode,
+                             Button10};
     for (std::size_t i = 1; i < std::size(focusOrder); ++i)
         QWidget::setTabOrder(focusOrder[i - 1], focusOrder[i]);
 
@@ -215,17 +231,19 @@ void TForm1::ShowPositionLabels() {
     const PlacedImage* selected = layout_.selectedImage;
     if (!selected)
         return;
-    SetCaption(Label3, QStringLiteral("X ") + QString::number(selected->Left) + QStringLiteral("   "));
-    SetCaption(Label4, QStringLiteral("Y ") + QString::number(selected->Top) + QStringLiteral("   "));
+    SetCaption(Label3,
+               QStringLiteral("X ") + QString::number(selected->Left) + QStringLiteral("   "));
+    SetCaption(Label4,
+               QStringLiteral("Y ") + QString::number(selected->Top) + QStringLiteral("   "));
 }
 
 void TForm1::RefreshSelectionInfo() {
     const PlacedImage* selected = layout_.selectedImage;
     if (!selected)
         return;
-    SetCaption(Label6, U(u8"已加载图片数 : ") + QString::number(layout_.loadedCount) +
-                           QLatin1Char(' '));
-    SetCaption(Label7, U(u8"选定的图片索引 : ") + QString::number(selected->Tag) +
-                           QLatin1Char(' '));
+    SetCaption(Label6,
+               U(u8"已加载图片数 : ") + QString::number(layout_.loadedCount) + QLatin1Char(' '));
+    SetCaption(Label7,
+               U(u8"选定的图片索引 : ") + QString::number(selected->Tag) + QLatin1Char(' '));
     Edit1->setText(ToQString(Trim(selected->Hint)));
 }

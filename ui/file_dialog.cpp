@@ -10,7 +10,9 @@ FileDialog::Script& CurrentScript() {
 }
 } // namespace
 
-void FileDialog::SetScriptForTesting(Script script) { CurrentScript() = std::move(script); }
+void FileDialog::SetScriptForTesting(Script script) {
+    CurrentScript() = std::move(script);
+}
 
 QStringList NameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));

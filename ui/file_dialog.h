@@ -16,8 +16,6 @@ public:
     // Shows the dialog; false when the user cancels. On acceptance FileName holds the choice.
     bool Execute(QWidget* parent);
 
-    Mode mode() const { return mode_; }
-
     QString FileName;
     QString Filter;
     int FilterIndex = 1;

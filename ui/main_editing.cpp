@@ -51,9 +51,13 @@ void TForm1::ImgMouseUp(PlacedImage&) {
     RefreshSelectionInfo();
 }
 
-void TForm1::ScrollBar3Change() { positionSliderChanged(ScrollBar3); }
+void TForm1::ScrollBar3Change() {
+    positionSliderChanged(ScrollBar3);
+}
 
-void TForm1::ScrollBar4Change() { positionSliderChanged(ScrollBar4); }
+void TForm1::ScrollBar4Change() {
+    positionSliderChanged(ScrollBar4);
+}
 
 void TForm1::positionSliderChanged(QScrollBar* changed) {
     PlacedImage* selected = layout_.selectedImage;
@@ -61,10 +65,10 @@ void TForm1::positionSliderChanged(QScrollBar* changed) {
         showNoSelection(changed);
         return;
     }
-    SetCaption(Label3, QStringLiteral("X ") + QString::number(ScrollBar3->value()) +
-                           QStringLiteral("   "));
-    SetCaption(Label4, QStringLiteral("Y ") + QString::number(ScrollBar4->value()) +
-                           QStringLiteral("   "));
+    SetCaption(Label3,
+               QStringLiteral("X ") + QString::number(ScrollBar3->value()) + QStringLiteral("   "));
+    SetCaption(Label4,
+               QStringLiteral("Y ") + QString::number(ScrollBar4->value()) + QStringLiteral("   "));
     placeImage(*selected, ScrollBar3->value(), ScrollBar4->value());
 }
 

@@ -22,7 +22,9 @@ void TForm1::Button9Click() {
     txt_GameCanvasCode->setPlainText(BoxTextFromCrLf(generator_.generate(layout_.images())));
 }
 
-void TForm1::Button3Click() { saveTextBox(Memo1, QStringLiteral("*.txt|*.txt"), ".txt"); }
+void TForm1::Button3Click() {
+    saveTextBox(Memo1, QStringLiteral("*.txt|*.txt"), ".txt");
+}
 
 void TForm1::btn_SaveCodeClick() {
     saveTextBox(txt_GameCanvasCode, QStringLiteral("*.java|*.java"), ".java");
@@ -32,7 +34,8 @@ void TForm1::saveTextBox(QPlainTextEdit* box, const QString& filter, const char*
     SaveDialog1.Filter = filter;
     if (!SaveDialog1.Execute(this))
         return;
-    SaveDialog1.FileName = ToQString(WithRequiredExtension(ToUtf8(SaveDialog1.FileName), extension));
+    SaveDialog1.FileName =
+        ToQString(WithRequiredExtension(ToUtf8(SaveDialog1.FileName), extension));
 
     const GbkResult encoded = EncodeGbk(CrLfFromBoxText(box->toPlainText()));
     if (!encoded.ok) {

@@ -48,12 +48,22 @@ void TForm1::Timer1Timer() {
         SetCaption(Label5, text);
 }
 
-void TForm1::Label9MouseEnter() { LightUp(Label9); }
-void TForm1::Label9MouseLeave() { LightDown(Label9); }
-void TForm1::Label10MouseEnter() { LightUp(Label10); }
-void TForm1::Label10MouseLeave() { LightDown(Label10); }
+void TForm1::Label9MouseEnter() {
+    LightUp(Label9);
+}
+void TForm1::Label9MouseLeave() {
+    LightDown(Label9);
+}
+void TForm1::Label10MouseEnter() {
+    LightUp(Label10);
+}
+void TForm1::Label10MouseLeave() {
+    LightDown(Label10);
+}
 
-void TForm1::Label9Click() { OpenWithDesktop(QLatin1String(maker::kWebPage)); }
+void TForm1::Label9Click() {
+    OpenWithDesktop(QLatin1String(maker::kWebPage));
+}
 
 void TForm1::Button10Click() {
     ShowMessage(this, U(u8"欢迎使用此软件. 更新内容: 1.添加移除图片功能 2. "

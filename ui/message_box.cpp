@@ -16,7 +16,9 @@ MessageHandler& Handler() {
 }
 } // namespace
 
-void SetMessageHandlerForTesting(MessageHandler handler) { Handler() = std::move(handler); }
+void SetMessageHandlerForTesting(MessageHandler handler) {
+    Handler() = std::move(handler);
+}
 
 void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon) {
     if (Handler()) {

@@ -46,8 +46,7 @@ QImage DecodeMetafile(const QByteArray& bytes, const QByteArray& kind) {
     bool heightOk = false;
     const int width = size.value(0).toInt(&widthOk);
     const int height = size.value(1).toInt(&heightOk);
-    if (!widthOk || !heightOk || width <= 0 || height <= 0 ||
-        qint64(width) * height > kMaxPixels ||
+    if (!widthOk || !heightOk || width <= 0 || height <= 0 || qint64(width) * height > kMaxPixels ||
         output.size() - lineEnd - 1 != qint64(width) * height * 4)
         return {};
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);

@@ -34,15 +34,6 @@ void PictureControl::followRecord() {
         move(record_->Left, record_->Top);
 }
 
-QImage PictureControl::currentFrame() const {
-    if (movie_) {
-        const QImage frame = movie_->currentImage();
-        if (!frame.isNull())
-            return frame;
-    }
-    return image_;
-}
-
 void PictureControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (movie_) {
@@ -78,7 +69,9 @@ void PictureControl::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void PictureControl::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void PictureControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
 void PictureControl::mouseMoveEvent(QMouseEvent* event) {
     sendMove(receiverFor(event, event->buttons()), event);

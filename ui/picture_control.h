@@ -37,7 +37,6 @@ public:
     void followRecord();
 
     bool isAnimated() const { return movie_ != nullptr; }
-    QImage currentFrame() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

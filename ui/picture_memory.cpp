@@ -26,8 +26,8 @@ QImage AllocatePicture(QSize size, QImage::Format format) {
     if (size.isEmpty() || bytes < 4 * kHugePage)
         return QImage(size, format);
     const size_t length = size_t((bytes + kHugePage - 1) / kHugePage * kHugePage);
-    void* address = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                         -1, 0);
+    void* address =
+        mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (address == MAP_FAILED)
         return QImage(size, format);
     madvise(address, length, MADV_HUGEPAGE);

@@ -9,7 +9,9 @@ inline QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-inline std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+inline std::string ToUtf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 
 // A text box shows lines; the core and the saved files end every line with CR LF.
 inline QString BoxTextFromCrLf(std::string_view text) {

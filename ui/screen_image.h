@@ -15,8 +15,6 @@ public:
     // Draws each line with its top-left corner at (0, y), black on an opaque white background.
     void drawText(int y, const QString& text);
 
-    const QImage& bitmap() const { return bitmap_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

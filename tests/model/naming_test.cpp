@@ -18,9 +18,9 @@ TEST(FileStem, TakesTheNameBeforeTheFirstOccurrenceOfTheExtension) {
         {"/home/a/pics/readme", ""},
         {"/home/a/pics/.png", ""},
         {"bg.png", "bg"},
-        {"/home/rel.1/readme", ""},           // a dot in a folder is no extension
-        {"/home/a/x.png_x.png", "x"},          // first occurrence, not the last
-        {"/home/a/  bg .png", "  bg "},        // blanks are kept
+        {"/home/rel.1/readme", ""},     // a dot in a folder is no extension
+        {"/home/a/x.png_x.png", "x"},   // first occurrence, not the last
+        {"/home/a/  bg .png", "  bg "}, // blanks are kept
         {"/home/a/图片.png", "图片"},
         {"C:\\pics\\bg.png", "C:\\pics\\bg"}, // "\" is an ordinary character on Linux
     };

@@ -29,9 +29,14 @@ TEST(GameCanvas, EmptyLayoutHasTheFixedBlocksAndTheFourComments) {
     EXPECT_EQ(text.substr(text.size() - 5), "}\r\n\r\n");
     // The seven blocks, each followed by one empty line.
     std::vector<std::string> expected = TitleBlock();
-    for (const auto& part : std::vector<std::vector<std::string>>{
-             {""}, {kDeclareHead, kCoordHead, ""}, BodyBlock(), {"", kLoadHead, ""},
-             SecondBodyBlock(), {"", kDrawHead, ""}, BottomBlock(), {""}})
+    for (const auto& part : std::vector<std::vector<std::string>>{{""},
+                                                                  {kDeclareHead, kCoordHead, ""},
+                                                                  BodyBlock(),
+                                                                  {"", kLoadHead, ""},
+                                                                  SecondBodyBlock(),
+                                                                  {"", kDrawHead, ""},
+                                                                  BottomBlock(),
+                                                                  {""}})
         expected.insert(expected.end(), part.begin(), part.end());
     EXPECT_EQ(lines, expected);
 }
@@ -82,11 +87,10 @@ TEST(GameCanvas, LoadingPathComesFromTheUiName) {
                                                  "hero = Tools.createImage(\"/hero\");"}));
     EXPECT_EQ(SplitLines(blocks.drawing.text()).back(), "g.drawImage(hero, -3, 0, 0);");
     EXPECT_EQ(SplitLines(blocks.declarations.text()),
-              (std::vector<std::string>{kDeclareHead, "Image bg = null ;",
-                                        "Image bg_Tolvenar1 = null ;", "Image hero = null ;",
-                                        kCoordHead, "short[] bgPos = {0,0};",
-                                        "short[] bg_Tolvenar1Pos = {0,0};",
-                                        "short[] heroPos = {-3,0};"}));
+              (std::vector<std::string>{
+                  kDeclareHead, "Image bg = null ;", "Image bg_Tolvenar1 = null ;",
+                  "Image hero = null ;", kCoordHead, "short[] bgPos = {0,0};",
+                  "short[] bg_Tolvenar1Pos = {0,0};", "short[] heroPos = {-3,0};"}));
 }
 
 TEST(GameCanvas, GeneratingTwiceGivesTheSameText) {

@@ -100,8 +100,7 @@ TEST_F(FileWriterTest, FolderWithoutWritePermissionLeavesTheOldFile) {
     ::waitpid(child, &status, 0);
     fs::permissions(dir_, fs::perms::owner_all);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child could not drop to nobody";
-    EXPECT_EQ(report,
-              "failed:Cannot create file \"" + target.string() + "\". Permission denied.");
+    EXPECT_EQ(report, "failed:Cannot create file \"" + target.string() + "\". Permission denied.");
     EXPECT_EQ(Read(target), "kept");
 }
 

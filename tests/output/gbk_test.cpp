@@ -24,8 +24,8 @@ TEST(Gbk, NamesTheFirstCharacterItCannotHoldInsteadOfReplacingIt) {
         int column;
     } cases[] = {
         {"ab\r\ncd\xF0\x9F\x98\x80x", "\xF0\x9F\x98\x80", 2, 3}, // an emoji on line 2
-        {"\xE4\xB8\x80\xEA\xB0\x80", "\xEA\xB0\x80", 1, 2},        // 一 then Hangul 가
-        {"ok\xFF", "\xFF", 1, 3},                                   // not UTF-8 at all
+        {"\xE4\xB8\x80\xEA\xB0\x80", "\xEA\xB0\x80", 1, 2},      // 一 then Hangul 가
+        {"ok\xFF", "\xFF", 1, 3},                                // not UTF-8 at all
     };
     for (const auto& c : cases) {
         const GbkResult result = EncodeGbk(c.text);

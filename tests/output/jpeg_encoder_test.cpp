@@ -18,7 +18,9 @@ std::vector<std::uint8_t> Noise(int width, int height) {
     return rgb;
 }
 
-std::uint8_t Byte(const std::string& s, std::size_t i) { return static_cast<std::uint8_t>(s[i]); }
+std::uint8_t Byte(const std::string& s, std::size_t i) {
+    return static_cast<std::uint8_t>(s[i]);
+}
 
 // The standard Huffman code-length counts (ITU T.81 Annex K.3) of the four tables.
 const std::string kDcLuminanceBits("\0\1\5\1\1\1\1\1\1\0\0\0\0\0\0\0", 16);
@@ -43,10 +45,10 @@ TEST(JpegEncoder, WritesBaselineJfifWithQuality100Tables420AndStandardHuffman) {
     const std::string& app0 = segments[0].payload;
     ASSERT_EQ(app0.size(), 14u);
     EXPECT_EQ(app0.substr(0, 5), std::string("JFIF\0", 5));
-    EXPECT_EQ(Byte(app0, 5), 1);  // version 1.01
+    EXPECT_EQ(Byte(app0, 5), 1); // version 1.01
     EXPECT_EQ(Byte(app0, 6), 1);
-    EXPECT_EQ(Byte(app0, 7), 0);  // no density unit
-    EXPECT_EQ(Byte(app0, 9), 1);  // 1:1
+    EXPECT_EQ(Byte(app0, 7), 0); // no density unit
+    EXPECT_EQ(Byte(app0, 9), 1); // 1:1
     EXPECT_EQ(Byte(app0, 11), 1);
 
     for (int t = 1; t <= 2; ++t) {
@@ -63,7 +65,7 @@ TEST(JpegEncoder, WritesBaselineJfifWithQuality100Tables420AndStandardHuffman) {
     EXPECT_EQ((Byte(sof, 1) << 8) | Byte(sof, 2), 320);
     EXPECT_EQ((Byte(sof, 3) << 8) | Byte(sof, 4), 240);
     EXPECT_EQ(Byte(sof, 5), 3);
-    EXPECT_EQ(Byte(sof, 7), 0x22); // Y 2x2
+    EXPECT_EQ(Byte(sof, 7), 0x22);  // Y 2x2
     EXPECT_EQ(Byte(sof, 10), 0x11); // Cb 1x1
     EXPECT_EQ(Byte(sof, 13), 0x11); // Cr 1x1
 

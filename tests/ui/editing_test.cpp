@@ -20,16 +20,22 @@ const QString kNoSelection = QString::fromUtf8("\xE9\x94\x99\xE8\xAF\xAF : "
                                                "\xE5\x9B\xBE\xE7\x89\x87"); // 错误 : 未选定图片
 
 // Pointer events go through the window, so Qt's own routing and grabs apply.
-QPoint InWindow(TForm1& f, QPoint contentPos) { return f.content()->mapTo(&f, contentPos); }
+QPoint InWindow(TForm1& f, QPoint contentPos) {
+    return f.content()->mapTo(&f, contentPos);
+}
 void Press(TForm1& f, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mousePress(f.windowHandle(), button, {}, InWindow(f, at));
 }
-void MoveTo(TForm1& f, QPoint at) { QTest::mouseMove(f.windowHandle(), InWindow(f, at)); }
+void MoveTo(TForm1& f, QPoint at) {
+    QTest::mouseMove(f.windowHandle(), InWindow(f, at));
+}
 void Release(TForm1& f, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseRelease(f.windowHandle(), button, {}, InWindow(f, at));
 }
 
-QPoint Position(const PlacedImage& image) { return {image.Left, image.Top}; }
+QPoint Position(const PlacedImage& image) {
+    return {image.Left, image.Top};
+}
 
 // A session with pictures of chosen sizes, imported through the window.
 struct Session {
@@ -269,7 +275,8 @@ void EditingTest::doubleClickIsAPress() {
 void EditingTest::renameTrimsAndKeepsTheBoxAsTyped() {
     Session s;
     QTemporaryDir dir;
-    Import(s.shown, WriteFile(dir, QStringLiteral("  bg .png"), PictureBytes("png", {4, 4}, Qt::red)));
+    Import(s.shown,
+           WriteFile(dir, QStringLiteral("  bg .png"), PictureBytes("png", {4, 4}, Qt::red)));
     PlacedImage& image = *s.f.layout().images().back();
     QCOMPARE(image.Hint, std::string("  bg "));
     QCOMPARE(s.f.Edit1->text(), QStringLiteral("bg"));
@@ -318,7 +325,7 @@ void EditingTest::commandsWithoutSelectionShowTheMessage() {
     QTest::mouseClick(s.f.Button4, Qt::LeftButton);
     QTest::mouseClick(s.f.Button7, Qt::LeftButton);
     s.f.ScrollBar4->setValue(3);
-    s.f.ScrollBar4->setValue(3); // no change of position, no message
+    s.f.ScrollBar4->setValue(3);                    // no change of position, no message
     QTest::mouseClick(s.f.Button6, Qt::LeftButton); // rename: nothing to do, no message
     QCOMPARE(s.shown.dialogs.messages, (QStringList{kNoSelection, kNoSelection, kNoSelection}));
 }

@@ -7,9 +7,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
-#include <QPlainTextEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -19,8 +19,9 @@
 
 namespace {
 
-const QString kUnreadable = QString::fromUtf8("\xE4\xB8\x8D\xE5\x8F\xAF\xE8\xAF\x86\xE5\x88\xAB"
-                                              "\xE7\x9A\x84\xE5\x9B\xBE\xE7\x89\x87"); // 不可识别的图片
+const QString kUnreadable =
+    QString::fromUtf8("\xE4\xB8\x8D\xE5\x8F\xAF\xE8\xAF\x86\xE5\x88\xAB"
+                      "\xE7\x9A\x84\xE5\x9B\xBE\xE7\x89\x87"); // 不可识别的图片
 
 QByteArray Fixture(const char* name) {
     QFile file(QStringLiteral(MIDP_UI_FIXTURES "/") + QLatin1String(name));
@@ -94,8 +95,8 @@ void ImportTest::importingTwiceStacksAndNames() {
     ShownForm shown;
     TForm1& f = *shown.form;
     QTemporaryDir dir;
-    const QString bg = WriteFile(dir, QStringLiteral("bg.png"),
-                                 PictureBytes("png", QSize(12, 8), Qt::red));
+    const QString bg =
+        WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", QSize(12, 8), Qt::red));
     Import(shown, bg);
     Import(shown, bg);
     const auto& images = f.layout().images();
@@ -204,14 +205,13 @@ void ImportTest::files_data() {
         {0, 0}, "r");
     row("garbage ico", "r.ico", QByteArray(40, '\x01'), true, {0, 0}, "r");
     row("wmf without placeable header", "n.wmf", Fixture("rect.wmf").mid(22), true, {0, 0}, "n");
-    row("broken wmf", "b.wmf", Fixture("rect.wmf").left(22) + QByteArray(80, '\x7f'), true,
-        {0, 0}, "b");
+    row("broken wmf", "b.wmf", Fixture("rect.wmf").left(22) + QByteArray(80, '\x7f'), true, {0, 0},
+        "b");
     row("truncated wmf", "t.wmf", Fixture("rect.wmf").left(45), true, {0, 0}, "t");
-    row("broken emf", "b.emf", Fixture("rect.emf").left(44) + QByteArray(80, '\xee'), true,
-        {0, 0}, "b");
+    row("broken emf", "b.emf", Fixture("rect.emf").left(44) + QByteArray(80, '\xee'), true, {0, 0},
+        "b");
     row("emf with a huge frame", "h.emf",
-        Fixture("rect.emf").replace(32, 4, QByteArray("\xff\xff\xff\x7f", 4)), true, {0, 0},
-        "h");
+        Fixture("rect.emf").replace(32, 4, QByteArray("\xff\xff\xff\x7f", 4)), true, {0, 0}, "h");
     row("empty wmf", "x.wmf", QByteArray(), true, {0, 0}, "x");
     // Found by fuzzing: makes libwmf ask for unbounded memory, which the helper's limit refuses.
     row("wmf asking for unbounded memory", "o.wmf", Fixture("libwmf_oom.wmf"), true, {0, 0}, "o");
@@ -234,8 +234,8 @@ void ImportTest::files() {
     QTemporaryDir dir;
 
     // Something already placed must survive whatever comes next.
-    Import(shown, WriteFile(dir, QStringLiteral("keep.png"),
-                            PictureBytes("png", {9, 9}, Qt::blue)));
+    Import(shown,
+           WriteFile(dir, QStringLiteral("keep.png"), PictureBytes("png", {9, 9}, Qt::blue)));
     PlacedImage* kept = f.layout().images().front().get();
     kept->Left = 0;
     QTest::mousePress(f.controlOf(kept), Qt::LeftButton, {}, QPoint(1, 1));
@@ -282,8 +282,8 @@ void ImportTest::unreadableFileWhenNotRoot() {
         QSKIP("root reads every file, so a file without read permission cannot be made here");
     ShownForm shown;
     QTemporaryDir dir;
-    const QString path = WriteFile(dir, QStringLiteral("locked.png"),
-                                   PictureBytes("png", {4, 4}, Qt::red));
+    const QString path =
+        WriteFile(dir, QStringLiteral("locked.png"), PictureBytes("png", {4, 4}, Qt::red));
     QFile::setPermissions(path, QFileDevice::WriteOwner);
     Import(shown, path);
     QCOMPARE(shown.dialogs.messages, QStringList{kUnreadable});
@@ -306,11 +306,11 @@ void ImportTest::hugeDeclaredPicturesAreRefusedCheaply() {
 void ImportTest::halfTransparentPngBlendsOverAnOpaquePicture() {
     ShownForm shown;
     QTemporaryDir dir;
-    Import(shown, WriteFile(dir, QStringLiteral("red.png"), PictureBytes("png", {30, 30}, Qt::red)));
+    Import(shown,
+           WriteFile(dir, QStringLiteral("red.png"), PictureBytes("png", {30, 30}, Qt::red)));
     Import(shown, WriteFile(dir, QStringLiteral("half.png"), Fixture("half_alpha.png")));
     const QRgb pixel = GrabContent(*shown.form, QRect(5, 5, 1, 1)).pixel(0, 0);
-    QVERIFY2(Near(pixel, qRgb(127, 0, 128), 4),
-             qPrintable(QStringLiteral("%1").arg(pixel, 8, 16)));
+    QVERIFY2(Near(pixel, qRgb(127, 0, 128), 4), qPrintable(QStringLiteral("%1").arg(pixel, 8, 16)));
     // Outside the half-transparent picture the red one shows unchanged.
     QCOMPARE(GrabContent(*shown.form, QRect(25, 25, 1, 1)).pixel(0, 0), qRgb(255, 0, 0));
 }
@@ -325,7 +325,8 @@ void ImportTest::seeThroughColoursShowWhatLiesBeneath() {
     QFETCH(QString, fixture);
     ShownForm shown;
     QTemporaryDir dir;
-    Import(shown, WriteFile(dir, QStringLiteral("red.png"), PictureBytes("png", {30, 30}, Qt::red)));
+    Import(shown,
+           WriteFile(dir, QStringLiteral("red.png"), PictureBytes("png", {30, 30}, Qt::red)));
     Import(shown, WriteFile(dir, fixture, Fixture(fixture.toLatin1().constData())));
     const QImage shot = GrabContent(*shown.form, QRect(0, 0, 20, 20));
     QCOMPARE(shot.pixel(3, 10), qRgb(255, 0, 0)); // the see-through left half
@@ -336,7 +337,8 @@ void ImportTest::laterImportPaintsOverEarlierOne() {
     ShownForm shown;
     QTemporaryDir dir;
     Import(shown, WriteFile(dir, QStringLiteral("a.png"), PictureBytes("png", {30, 30}, Qt::red)));
-    Import(shown, WriteFile(dir, QStringLiteral("b.bmp"), PictureBytes("bmp", {10, 10}, Qt::green)));
+    Import(shown,
+           WriteFile(dir, QStringLiteral("b.bmp"), PictureBytes("bmp", {10, 10}, Qt::green)));
     const QImage shot = GrabContent(*shown.form, QRect(0, 0, 30, 30));
     QCOMPARE(shot.pixel(5, 5), qRgb(0, 255, 0));
     QCOMPARE(shot.pixel(20, 20), qRgb(255, 0, 0));
@@ -351,8 +353,8 @@ void ImportTest::picturesLieBelowEveryWindowedControl() {
     const QRgb picture = qRgb(10, 200, 30);
     // Over the labels, under every windowed control.
     QCOMPARE(GrabContent(f, QRect(20, 610, 1, 1)).pixel(0, 0), picture); // Label1
-    const QList<QWidget*> windowed = {f.Button1, f.ScrollBar1, f.Memo1, f.GroupBox2,
-                                      f.Edit1,   f.Button10,   f.txt_GameCanvasCode};
+    const QList<QWidget*> windowed = {
+        f.Button1, f.ScrollBar1, f.Memo1, f.GroupBox2, f.Edit1, f.Button10, f.txt_GameCanvasCode};
     for (QWidget* control : windowed) {
         const QPoint centre = control->mapTo(f.content(), control->rect().center());
         QVERIFY2(GrabContent(f, QRect(centre, QSize(1, 1))).pixel(0, 0) != picture,
@@ -387,7 +389,10 @@ void ImportTest::jpegPixelsAreDecoded() {
     for (int y = 0; y < 128; ++y)
         for (int x = 0; x < 64; ++x) {
             state = state * 1103515245u + 12345u;
-            image.setPixel(x, y, y >= 64 ? QRgb(state >> 8) : x < 32 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+            image.setPixel(x, y,
+                           y >= 64  ? QRgb(state >> 8)
+                           : x < 32 ? qRgb(255, 0, 0)
+                                    : qRgb(0, 0, 255));
         }
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -45,7 +45,8 @@ void MainWindowTest::controlsStandWhereTheLayoutPutsThem_data() {
         {"Label6", {800, 640, 99, 13}, U8(u8"已加载图片数 :       ")},
         {"Label7", {800, 664, 96, 13}, U8(u8"选定的图片索引 :  ")},
         {"Label9", {808, 499, 157, 13}, U8(u8"由www.msd.example出品      ")},
-        {"Label10", {808, 519, 207, 26},
+        {"Label10",
+         {808, 519, 207, 26},
          U8(u8"欢迎提出意见\nEmail: team@msd.example                    ")},
         {"Label11", {816, 40, 70, 13}, QStringLiteral("GameCanvas  ")},
         {"Button1", {216, 616, 185, 25}, U8(u8"确定屏幕分辨率")},
@@ -91,7 +92,9 @@ void MainWindowTest::controlsStandWhereTheLayoutPutsThem() {
                  qPrintable(QStringLiteral("%1 needs %2").arg(name).arg(InkWidth(label))));
         const int lines = static_cast<int>(caption.count(QLatin1Char('\n'))) + 1;
         QVERIFY2(label->fontMetrics().height() * lines <= geometry.height(),
-                 qPrintable(QStringLiteral("%1 lines of %2 pixels").arg(lines).arg(label->fontMetrics().height())));
+                 qPrintable(QStringLiteral("%1 lines of %2 pixels")
+                                .arg(lines)
+                                .arg(label->fontMetrics().height())));
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
         QCOMPARE(button->text(), caption);
         QVERIFY(button->fontMetrics().horizontalAdvance(caption) < geometry.width());
@@ -129,10 +132,11 @@ void MainWindowTest::focusFollowsTheLayoutOrder() {
     ShownForm shown;
     TForm1& f = *shown.form;
     const QList<QWidget*> expected = {
-        f.Button1,  f.ScrollBar1, f.ScrollBar2, f.Button2,  f.Memo1,   f.Button3,
-        f.ScrollBar3, f.ScrollBar4, f.Button4, f.Button7, f.Button5, f.Edit1,
-        f.Button6,  f.Button8,    f.Button9,    f.txt_GameCanvasCode, f.btn_removeImg,
-        f.btn_SaveCode, f.Button10};
+        f.Button1,       f.ScrollBar1,   f.ScrollBar2, f.Button2,
+        f.Memo1,         f.Button3,      f.ScrollBar3, f.ScrollBar4,
+        f.Button4,       f.Button7,      f.Button5,    f.Edit1,
+        f.Button6,       f.Button8,      f.Button9,    f.txt_GameCanvasCode,
+        f.btn_removeImg, f.btn_SaveCode, f.Button10};
     f.Button1->setFocus();
     QList<QWidget*> order;
     for (int i = 0; i < expected.size(); ++i) {
@@ -179,8 +183,8 @@ void MainWindowTest::generatorButtonsFillTheirBoxes() {
     QCOMPARE(lines[lines.size() - 3], QStringLiteral("}"));
 
     QTemporaryDir dir;
-    Import(shown, WriteFile(dir, QStringLiteral("bg.png"),
-                            PictureBytes("png", QSize(4, 4), Qt::red)));
+    Import(shown,
+           WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", QSize(4, 4), Qt::red)));
     QTest::mouseClick(f.Button2, Qt::LeftButton);
     QCOMPARE(f.Memo1->toPlainText(), QStringLiteral("short[] bgPos = {0,0};\n"));
     QTest::mouseClick(f.Button9, Qt::LeftButton);

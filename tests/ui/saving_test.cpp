@@ -16,7 +16,6 @@
 
 namespace {
 
-
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -105,9 +104,9 @@ void SavingTest::extensionRules() {
     f.Memo1->setPlainText(QStringLiteral("x"));
     f.txt_GameCanvasCode->setPlainText(QStringLiteral("y"));
     shown.dialogs.answer(dir.filePath(chosen));
-    QPushButton* button = command == QLatin1String("text") ? f.Button3
+    QPushButton* button = command == QLatin1String("text")   ? f.Button3
                           : command == QLatin1String("code") ? f.btn_SaveCode
-                                                              : f.Button8;
+                                                             : f.Button8;
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY2(QFile::exists(dir.filePath(saved)), qPrintable(saved));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size() +
@@ -133,10 +132,9 @@ void SavingTest::dialogKeepsTheNameAcrossCommands() {
     QCOMPARE(shown.dialogs.proposedNames,
              (QStringList{QString(), ui, dir.filePath(QStringLiteral("ui.java")),
                           dir.filePath(U8(u8"shot效果图"))}));
-    QCOMPARE(shown.dialogs.filters, (QStringList{QStringLiteral("*.txt|*.txt"),
-                                                 QStringLiteral("*.java|*.java"),
-                                                 QStringLiteral("*.jpg"),
-                                                 QStringLiteral("*.txt|*.txt")}));
+    QCOMPARE(shown.dialogs.filters,
+             (QStringList{QStringLiteral("*.txt|*.txt"), QStringLiteral("*.java|*.java"),
+                          QStringLiteral("*.jpg"), QStringLiteral("*.txt|*.txt")}));
     QVERIFY(QFile::exists(ui));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("ui.java"))));
     QVERIFY(QFile::exists(dir.filePath(U8(u8"shot效果图.jpg"))));
@@ -231,8 +229,8 @@ void SavingTest::failuresKeepTheOldFile_data() {
     QTest::addColumn<QString>("command");
     for (const char* command : {"text", "code", "snapshot"}) {
         for (const char* failure : {"missing folder", "write fails midway", "no permission"})
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(command),
-                                                                   QLatin1String(failure))))
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1, %2").arg(QLatin1String(command), QLatin1String(failure))))
                 << QString::fromLatin1(failure) << QString::fromLatin1(command);
     }
 }
@@ -246,11 +244,12 @@ void SavingTest::failuresKeepTheOldFile() {
     f.Memo1->setPlainText(QStringLiteral("new text that is long enough to need several writes"));
     f.txt_GameCanvasCode->setPlainText(QStringLiteral("new code"));
     const bool snapshot = command == QLatin1String("snapshot");
-    const QString chosen = dir.filePath(snapshot ? QStringLiteral("shot.jpg")
-                                                 : QStringLiteral("ui.txt"));
+    const QString chosen =
+        dir.filePath(snapshot ? QStringLiteral("shot.jpg") : QStringLiteral("ui.txt"));
     const QString target = snapshot ? chosen + QStringLiteral(".jpg")
-                           : command == QLatin1String("code") ? dir.filePath(QStringLiteral("ui.java"))
-                                                               : chosen;
+                           : command == QLatin1String("code")
+                               ? dir.filePath(QStringLiteral("ui.java"))
+                               : chosen;
     const QByteArray old("old bytes \xB1\xB3\r\n", 14);
     WriteFile(dir, QFileInfo(target).fileName(), old);
 
@@ -270,12 +269,12 @@ void SavingTest::failuresKeepTheOldFile() {
         reason = QStringLiteral("Permission denied.");
     }
     shown.dialogs.answer(answer);
-    QPushButton* button = snapshot ? f.Button8
+    QPushButton* button = snapshot                           ? f.Button8
                           : command == QLatin1String("code") ? f.btn_SaveCode
-                                                              : f.Button3;
+                                                             : f.Button3;
     QTest::mouseClick(button, Qt::LeftButton);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QCOMPARE(shown.dialogs.errorMessages.size(), 1);
     QVERIFY2(shown.dialogs.errorMessages.first().endsWith(reason),

@@ -10,11 +10,12 @@
 
 namespace {
 
-
 const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
 
-bool IsDark(QRgb pixel) { return qRed(pixel) < 128 && qGreen(pixel) < 128 && qBlue(pixel) < 128; }
+bool IsDark(QRgb pixel) {
+    return qRed(pixel) < 128 && qGreen(pixel) < 128 && qBlue(pixel) < 128;
+}
 
 // Whether any text is drawn in the band of a text line, inside the frame.
 bool HasTextAt(const QImage& shot, int y, int width) {
@@ -48,14 +49,12 @@ void ScreenAreaTest::sizeChanges_data() {
     const QString start1 = U8(u8"屏幕宽  240  pixels ");
     const QString start2 = U8(u8"屏幕高  320  pixels ");
     QTest::newRow("start-up") << QString() << QSize(800, 600) << true << start1 << start2;
-    QTest::newRow("width slider to 176")
-        << QStringLiteral("width176") << QSize(176, 320) << true
-        << U8(u8"屏幕宽度 176 pixels ") << start2;
-    QTest::newRow("height slider to 400")
-        << QStringLiteral("height400") << QSize(240, 400) << false << start1
-        << U8(u8"屏幕高度 400 pixels ");
-    QTest::newRow("confirm button") << QStringLiteral("button1") << QSize(240, 320) << false
-                                    << start1 << start2;
+    QTest::newRow("width slider to 176") << QStringLiteral("width176") << QSize(176, 320) << true
+                                         << U8(u8"屏幕宽度 176 pixels ") << start2;
+    QTest::newRow("height slider to 400") << QStringLiteral("height400") << QSize(240, 400) << false
+                                          << start1 << U8(u8"屏幕高度 400 pixels ");
+    QTest::newRow("confirm button")
+        << QStringLiteral("button1") << QSize(240, 320) << false << start1 << start2;
 }
 
 void ScreenAreaTest::sizeChanges() {

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -82,8 +81,8 @@ void SnapshotTest::pixelsMatchTheWindowAndPicturesAreCutAtTheEdge() {
     TForm1& f = *shown.form;
     QTemporaryDir dir;
     QTest::mouseClick(f.Button1, Qt::LeftButton);
-    Import(shown, WriteFile(dir, QStringLiteral("blue.png"),
-                            PictureBytes("png", {40, 40}, Qt::blue)));
+    Import(shown,
+           WriteFile(dir, QStringLiteral("blue.png"), PictureBytes("png", {40, 40}, Qt::blue)));
     f.ScrollBar3->setValue(220); // half outside the 240-wide frame
     f.ScrollBar4->setValue(100);
     shown.dialogs.answer(dir.filePath(QStringLiteral("s.jpg")));

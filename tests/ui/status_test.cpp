@@ -9,7 +9,6 @@
 
 namespace {
 
-
 void ExpectLit(QLabel* label, bool lit) {
     QCOMPARE(label->palette().color(QPalette::WindowText),
              lit ? QColor(255, 0, 0) : QColor(0, 0, 255));

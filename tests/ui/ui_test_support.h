@@ -25,10 +25,10 @@ public:
     // The next file dialog accepts this name; an empty optional cancels it.
     void answer(std::optional<QString> fileName) { answers_.push_back(std::move(fileName)); }
 
-    QStringList messages;       // every message box text, in order
-    QStringList errorMessages;  // the texts of those shown with the error icon
-    QStringList proposedNames;  // the file name each dialog opened with
-    QStringList filters;        // the filter each dialog opened with
+    QStringList messages;      // every message box text, in order
+    QStringList errorMessages; // the texts of those shown with the error icon
+    QStringList proposedNames; // the file name each dialog opened with
+    QStringList filters;       // the filter each dialog opened with
     QStringList openedAddresses;
 
 private:

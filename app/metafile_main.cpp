@@ -26,7 +26,8 @@
 namespace {
 
 constexpr std::size_t kMaxInput = 64u << 20;
-constexpr long long kMaxPixels = 64ll << 20; // the designer's decode cap of 256 MB
+// The designer refuses larger pictures anyway (its decode cap of 256 MB at 4 bytes a pixel).
+constexpr long long kMaxPixels = 64ll << 20;
 
 void Limit(int resource, rlim_t value) {
     const rlimit limit{value, value};

@@ -1,5 +1,7 @@
 #include "metafile_decoder.h"
 
+#include "picture_loader.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
@@ -8,7 +10,6 @@
 namespace {
 
 constexpr int kTimeoutMs = 10000;
-constexpr qint64 kMaxPixels = qint64(64) * 1024 * 1024; // the decode cap of 256 MB at 4 bytes
 
 QString HelperPath() {
     const QString beside =
@@ -46,7 +47,8 @@ QImage DecodeMetafile(const QByteArray& bytes, const QByteArray& kind) {
     bool heightOk = false;
     const int width = size.value(0).toInt(&widthOk);
     const int height = size.value(1).toInt(&heightOk);
-    if (!widthOk || !heightOk || width <= 0 || height <= 0 || qint64(width) * height > kMaxPixels ||
+    if (!widthOk || !heightOk || width <= 0 || height <= 0 ||
+        !WithinDecodeLimit(QSize(width, height)) ||
         output.size() - lineEnd - 1 != qint64(width) * height * 4)
         return {};
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);

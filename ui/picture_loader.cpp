@@ -63,7 +63,7 @@ DecodedPicture DecodeJpeg(QByteArray& bytes) {
         return {};
     const QSize size(decoder.width(), decoder.height());
     // The same memory cap as every other kind: a header that declares more is refused.
-    if (qint64(size.width()) * size.height() * 4 > qint64(kDecodeLimitMb) * 1024 * 1024)
+    if (!WithinDecodeLimit(size))
         return {};
     DecodedPicture picture;
     picture.ok = true;
@@ -115,8 +115,7 @@ DecodedPicture DecodeStill(QByteArray& bytes, const QByteArray& format) {
     QImage image;
     const QSize size = reader.size();
     const QImage::Format pixelFormat = reader.imageFormat();
-    if (size.isValid() && pixelFormat != QImage::Format_Invalid &&
-        qint64(size.width()) * size.height() * 4 <= qint64(kDecodeLimitMb) * 1024 * 1024)
+    if (size.isValid() && pixelFormat != QImage::Format_Invalid && WithinDecodeLimit(size))
         image = AllocatePicture(size, pixelFormat);
     if (!reader.read(&image))
         return {};
@@ -124,6 +123,11 @@ DecodedPicture DecodeStill(QByteArray& bytes, const QByteArray& format) {
 }
 
 } // namespace
+
+bool WithinDecodeLimit(QSize size) {
+    return size.width() >= 0 && size.height() >= 0 &&
+           qint64(size.width()) * size.height() * 4 <= qint64(kDecodeLimitMb) * 1024 * 1024;
+}
 
 QByteArray PictureFormatFor(const QString& path) {
     const QString extension = ToQString(paths::Extension(ToUtf8(path))).toLower();

@@ -21,5 +21,8 @@ DecodedPicture LoadPicture(const QString& path);
 // Decodes a file's bytes with the decoder named by format (see PictureFormatFor).
 DecodedPicture DecodePicture(QByteArray bytes, const QByteArray& format);
 
+// Whether a picture of this size fits the decoding memory cap (256 MB at 4 bytes a pixel).
+bool WithinDecodeLimit(QSize size);
+
 // The decoder format for a path, empty when the extension is not one we decode.
 QByteArray PictureFormatFor(const QString& path);

@@ -1,16 +1,28 @@
 #include "file_writer.h"
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 WriteFunction gWrite = nullptr;
+bool gUnnamedTemporaries = true;
+
+// A save that was killed leaves its file under this prefix; the next save in that folder clears
+// it. A save under way holds a lock on its file, so it is never taken for a leftover.
+constexpr std::string_view kTemporaryPrefix = ".midp-save-";
+constexpr std::size_t kTemporaryDigits = 16;
 
 ssize_t CallWrite(int fd, const void* data, std::size_t size) {
     return gWrite ? gWrite(fd, data, size) : ::write(fd, data, size);
@@ -18,19 +30,16 @@ ssize_t CallWrite(int fd, const void* data, std::size_t size) {
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    ~FileDescriptor() { reset(); }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
-    // Closes now, so that a failure of close (a full disk on some file systems) is seen.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
+    bool valid() const { return fd_ >= 0; }
+    void reset(int fd = -1) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
     }
 
 private:
@@ -52,18 +61,168 @@ std::string AbsolutePath(const std::string& path) {
     return absolute.empty() ? path : absolute.lexically_normal().string();
 }
 
+WriteResult CannotCreate(const std::string& path, const std::string& reason) {
+    return {false, "Cannot create file \"" + AbsolutePath(path) + "\". " + reason + "."};
+}
+
 WriteResult CannotCreate(const std::string& path, int error) {
-    return {false, "Cannot create file \"" + AbsolutePath(path) + "\". " + Reason(error) + "."};
+    return CannotCreate(path, Reason(error));
 }
 
 WriteResult StreamWriteError() {
     return {false, "Stream write error."};
 }
 
-std::string TemporaryName(const std::string& path) {
-    static std::mt19937_64 random{std::random_device{}()};
-    return path + ".tmp-" + std::to_string(random() % 1000000000);
+// A plain write would block on a pipe or send the text to a device; neither is a save.
+WriteResult NotAFile(const std::string& path, mode_t mode) {
+    if (S_ISDIR(mode))
+        return CannotCreate(path, EISDIR);
+    if (S_ISLNK(mode))
+        return CannotCreate(path, ELOOP);
+    return CannotCreate(path, S_ISFIFO(mode)   ? "Is a named pipe"
+                              : S_ISSOCK(mode) ? "Is a socket"
+                                               : "Is a device");
 }
+
+// The name that path leads to through symbolic links, so that a link stays a link and a
+// dangling one creates the file it names. Empty, with errno set, for a loop.
+std::string FollowLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0 || length == PATH_MAX)
+            return path; // not a link or not there: opening it gives the reason
+        target.resize(static_cast<std::size_t>(length));
+        const auto slash = path.rfind('/');
+        path = target.front() == '/' || slash == std::string::npos
+                   ? target
+                   : path.substr(0, slash + 1) + target;
+    }
+    errno = ELOOP;
+    return {};
+}
+
+struct Place {
+    std::string folder;
+    std::string name;
+};
+
+Place Split(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+std::string TemporaryName() {
+    static std::mt19937_64 random{std::random_device{}()};
+    std::string name(kTemporaryPrefix);
+    std::uint64_t value = random();
+    for (std::size_t i = 0; i < kTemporaryDigits; ++i, value >>= 4)
+        name += "0123456789abcdef"[value & 15];
+    return name;
+}
+
+bool IsTemporaryName(std::string_view name) {
+    return name.size() == kTemporaryPrefix.size() + kTemporaryDigits &&
+           name.starts_with(kTemporaryPrefix) &&
+           name.find_first_not_of("0123456789abcdef", kTemporaryPrefix.size()) ==
+               std::string_view::npos;
+}
+
+void ClearLeftovers(int folder) {
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return;
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::fdopendir(listing), ::closedir);
+    if (!entries) {
+        ::close(listing);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries.get())) {
+        if (!IsTemporaryName(entry->d_name))
+            continue;
+        FileDescriptor file;
+        for (const int access : {O_RDONLY, O_WRONLY}) {
+            if (!file.valid())
+                file.reset(::openat(folder, entry->d_name,
+                                    access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        }
+        struct stat opened {};
+        struct stat named {};
+        if (file.valid() && ::fstat(file.get(), &opened) == 0 && S_ISREG(opened.st_mode) &&
+            ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(folder, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+}
+
+// The new file that takes the old one's place once it is complete. Unnamed where the file
+// system allows, so that a save killed halfway leaves nothing; named otherwise.
+class Temporary {
+public:
+    explicit Temporary(int folder) : folder_(folder) {
+        if (gUnnamedTemporaries) {
+            file_.reset(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+            if (file_.valid() || (errno != EOPNOTSUPP && errno != EISDIR)) {
+                Lock();
+                return;
+            }
+        }
+        for (int attempt = 0; attempt < 100 && !file_.valid(); ++attempt) {
+            std::string name = TemporaryName();
+            file_.reset(::openat(folder, name.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+            if (file_.valid())
+                name_ = std::move(name);
+            else if (errno != EEXIST)
+                return;
+        }
+        Lock();
+    }
+    ~Temporary() {
+        if (!name_.empty())
+            ::unlinkat(folder_, name_.c_str(), 0);
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    int fd() const { return file_.get(); }
+    bool valid() const { return file_.valid(); }
+
+    // Puts the file in place of name in one step; errno tells why not.
+    bool Replace(const std::string& name) {
+        for (int attempt = 0; attempt < 100 && name_.empty(); ++attempt) {
+            std::string linked = TemporaryName();
+            if (LinkIn(linked))
+                name_ = std::move(linked);
+            else if (errno != EEXIST)
+                return false;
+        }
+        if (::renameat(folder_, name_.c_str(), folder_, name.c_str()) != 0)
+            return false;
+        name_.clear();
+        return true;
+    }
+
+private:
+    void Lock() {
+        if (file_.valid())
+            ::flock(file_.get(), LOCK_EX | LOCK_NB);
+    }
+    // Through /proc any user may link the file in; without /proc, older kernels allow the
+    // second form to privileged processes only.
+    bool LinkIn(const std::string& name) const {
+        const std::string self = "/proc/self/fd/" + std::to_string(file_.get());
+        return ::linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+               ::linkat(file_.get(), "", folder_, name.c_str(), AT_EMPTY_PATH) == 0;
+    }
+
+    int folder_;
+    FileDescriptor file_;
+    std::string name_;
+};
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -77,41 +236,108 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// The replacement survives a power loss only once the folder's new entry is on disk as well.
+bool SyncFolder(int folder) {
+    const FileDescriptor listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return !listing.valid() || ::fsync(listing.get()) == 0 || errno == EINVAL;
+}
+
+struct Target {
+    const std::string& path; // as chosen, for the messages
+    int folder;
+    std::string name;
+    int existing = -1; // open for writing when the file is there
+    struct stat old {};
+};
+
+// Truncates and writes as a plain write does, keeping the file itself with all its names.
+WriteResult WriteInPlace(int file, std::string_view bytes) {
+    if (::ftruncate(file, 0) != 0 || !WriteAll(file, bytes) || ::fsync(file) != 0)
+        return StreamWriteError();
+    return {true, {}};
+}
+
+// Where the folder takes no new file or the new one cannot look like the old one, an existing
+// file is written in place, as a plain write would; a new file cannot be made at all.
+WriteResult Refused(const Target& target, std::string_view bytes, int error) {
+    const bool refused = error == EACCES || error == EPERM || error == EROFS || error == EBUSY;
+    if (target.existing >= 0 && refused)
+        return WriteInPlace(target.existing, bytes);
+    return CannotCreate(target.path, error);
+}
+
+bool TakeOwnerAndMode(int file, const struct stat& old) {
+    struct stat made {};
+    if (::fstat(file, &made) != 0)
+        return false;
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+        ::fchown(file, old.st_uid, old.st_gid) != 0)
+        return false;
+    return ::fchmod(file, old.st_mode & 07777) == 0;
+}
+
+WriteResult Replace(const Target& target, std::string_view bytes) {
+    Temporary temporary(target.folder);
+    if (!temporary.valid())
+        return Refused(target, bytes, errno);
+    if (target.existing >= 0 && !TakeOwnerAndMode(temporary.fd(), target.old))
+        return Refused(target, bytes, errno);
+    if (!WriteAll(temporary.fd(), bytes) || ::fsync(temporary.fd()) != 0)
+        return StreamWriteError();
+    if (!temporary.Replace(target.name))
+        return Refused(target, bytes, errno);
+    if (!SyncFolder(target.folder))
+        return StreamWriteError();
+    return {true, {}};
+}
+
 } // namespace
 
 void SetWriteFunctionForTesting(WriteFunction write) {
     gWrite = write;
 }
 
+void UseUnnamedTemporaryFilesForTesting(bool use) {
+    gUnnamedTemporaries = use;
+}
+
+void IgnoreFileSizeLimitSignal() {
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
 WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes) {
-    struct stat target {};
-    const bool exists = ::stat(path.c_str(), &target) == 0;
-    if (exists && S_ISDIR(target.st_mode))
+    if (path.empty())
+        return CannotCreate(path, ENOENT);
+    const std::string file = FollowLinks(path);
+    if (file.empty())
+        return CannotCreate(path, errno);
+    const Place place = Split(file);
+    if (place.name.empty())
         return CannotCreate(path, EISDIR);
+    const FileDescriptor folder(::open(place.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid())
+        return CannotCreate(path, errno);
 
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = TemporaryName(path);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
+    Target target{path, folder.get(), place.name};
+    FileDescriptor existing;
+    if (::fstatat(folder.get(), place.name.c_str(), &target.old, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(target.old.st_mode))
+            return NotAFile(path, target.old.st_mode);
+        // Opening for writing is the plain write's own test of permission. It never blocks,
+        // not even on a pipe that took the file's place since.
+        existing.reset(::openat(folder.get(), place.name.c_str(),
+                                O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+        if (!existing.valid() || ::fstat(existing.get(), &target.old) != 0)
             return CannotCreate(path, errno);
+        if (!S_ISREG(target.old.st_mode))
+            return NotAFile(path, target.old.st_mode);
+        target.existing = existing.get();
+        // A new file would leave the other names showing the old text.
+        if (target.old.st_nlink > 1)
+            return WriteInPlace(target.existing, bytes);
+    } else if (errno != ENOENT) {
+        return CannotCreate(path, errno);
     }
-    if (fd < 0)
-        return CannotCreate(path, EEXIST);
-
-    FileDescriptor file(fd);
-    if (exists)
-        ::fchmod(file.get(), target.st_mode & 07777);
-    const bool written = WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0 && file.close();
-    if (!written) {
-        ::unlink(temporary.c_str());
-        return StreamWriteError();
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return CannotCreate(path, error);
-    }
-    return {true, {}};
+    ClearLeftovers(folder.get());
+    return Replace(target, bytes);
 }

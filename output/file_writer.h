@@ -11,10 +11,22 @@ struct WriteResult {
     std::string message;
 };
 
-// Writes bytes to a new file beside path and renames it over path only when all of them are
-// on disk, so a failed save leaves an existing file as it was.
+// Saves bytes as the file that path names, following symbolic links. Where it can, the bytes go
+// to a new file beside it that replaces the old one only when all of them are on disk, so a
+// failed save leaves an existing file as it was. Where a new file could not stand in for the old
+// one (hard links, an owner the process cannot give it, a folder that takes no new files) the
+// file is written in place, as a plain write would. Fails where a plain write would fail, and
+// on named pipes and devices.
 WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes);
+
+// A write past the file-size limit (ulimit -f) then fails like a full disk instead of the
+// kernel ending the process. The program calls this once at start.
+void IgnoreFileSizeLimitSignal();
 
 // Test seam: the write(2) that WriteFileReplacing calls; nullptr restores the real one.
 using WriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size);
 void SetWriteFunctionForTesting(WriteFunction write);
+
+// Test seam: false makes every save use the named temporary file of file systems without
+// unnamed ones; true restores the default.
+void UseUnnamedTemporaryFilesForTesting(bool use);

@@ -26,7 +26,14 @@ for target in "${targets[@]}"; do
   echo "== $target: ${seconds}s"
   options=()
   fatal=1
+  timeout=10
   asan=$ASAN_OPTIONS
+  if [ "$target" = import ]; then
+    # Metafiles go to the helper process, which may take 10 s to start and 10 s more to decode
+    # before the import gives up on it; under the sanitizers it gets near that, and a slow helper
+    # is the import working as meant. A hang in the import itself is still caught at 30 s.
+    timeout=30
+  fi
   if [ "$target" = metafile ]; then
     # The helper process runs these libraries with 1 GB of address space, where a huge
     # allocation fails instead of growing; their own faults end only the helper, so what is
@@ -36,7 +43,7 @@ for target in "${targets[@]}"; do
     fatal=0
   fi
   if ! ASAN_OPTIONS=$asan ./build-fuzz/fuzz/${target}_fuzz "$corpus" "fuzz/corpus/$target" \
-      -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 "${options[@]}" \
+      -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout="$timeout" "${options[@]}" \
       -artifact_prefix="$crashes/" -print_final_stats=1 >"build-fuzz/$target.log" 2>&1; then
     tail -40 "build-fuzz/$target.log"
     if [ $fatal = 1 ]; then

@@ -1,17 +1,42 @@
+#include "child_save.h"
 #include "failing_write.h"
 #include "file_writer.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <optional>
+#include <random>
+#include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Sets or clears the immutable attribute (chattr +i), where root and the file system allow it.
+bool SetImmutable(const fs::path& path, bool immutable) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
 
 class FileWriterTest : public ::testing::Test {
 protected:
@@ -22,6 +47,8 @@ protected:
     }
     void TearDown() override {
         SetWriteFunctionForTesting(nullptr);
+        UseUnnamedTemporaryFilesForTesting(true);
+        SetImmutable(dir_, false);
         fs::permissions(dir_, fs::perms::owner_all);
         fs::remove_all(dir_);
     }
@@ -34,6 +61,29 @@ protected:
     }
     std::size_t Entries() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
+    }
+    // Every name under the folder, sorted, with what it is where that is not a plain file.
+    std::string Listing() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
+            std::string name = entry.path().lexically_relative(dir_).string();
+            struct stat info {};
+            ::lstat(entry.path().c_str(), &info);
+            if (S_ISLNK(info.st_mode))
+                name += " -> " + fs::read_symlink(entry.path()).string();
+            else if (S_ISDIR(info.st_mode))
+                name += "/";
+            else if (S_ISFIFO(info.st_mode))
+                name += " (pipe)";
+            else if (info.st_nlink > 1)
+                name += " (" + std::to_string(info.st_nlink) + " links)";
+            names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        std::string listing;
+        for (const std::string& name : names)
+            listing += (listing.empty() ? "" : ", ") + name;
+        return listing;
     }
     fs::path dir_;
 };
@@ -77,29 +127,7 @@ TEST_F(FileWriterTest, FolderWithoutWritePermissionLeavesTheOldFile) {
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                               fs::perms::others_exec);
     // Root writes anywhere: try as an unprivileged user in a child process.
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(2);
-        const WriteResult result = WriteFileReplacing(target.string(), "new");
-        const std::string report = (result.ok ? "ok:" : "failed:") + result.message;
-        (void)!::write(pipeFds[1], report.data(), report.size());
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    fs::permissions(dir_, fs::perms::owner_all);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child could not drop to nobody";
+    const std::string report = SaveInChild(target, "new", Saver::Nobody);
     EXPECT_EQ(report, "failed:Cannot create file \"" + target.string() + "\". Permission denied.");
     EXPECT_EQ(Read(target), "kept");
 }
@@ -132,6 +160,298 @@ TEST_F(FileWriterTest, AReplacedFileKeepsItsPermissions) {
     ASSERT_TRUE(WriteFileReplacing(target.string(), "y").ok);
     EXPECT_EQ(fs::status(target).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// What a save must leave: the file's bytes, owner and mode, the folder's listing, the message.
+enum class Inode { Any, Same, New };
+
+struct SaveCase {
+    const char* name;
+    std::function<void(const fs::path& dir)> lay; // the folder before the save
+    std::string chosen;                           // the name given to the writer
+    Saver saver = Saver::Root;
+    rlim_t sizeLimit = RLIM_INFINITY;
+    std::string bytes = "new text\r\n";
+    std::string message = {}; // empty when saved; %T stands for the chosen name's full path
+    std::string file;         // what the chosen name leads to
+    std::optional<std::string> content = "new text\r\n"; // none for what cannot be read
+    uid_t uid = 0;
+    gid_t gid = 0;
+    mode_t mode = 0644;
+    Inode inode = Inode::Any; // Same: written in place; New: replaced by a complete new file
+    std::string listing;
+};
+
+void PrintTo(const SaveCase& saveCase, std::ostream* out) {
+    *out << saveCase.name;
+}
+
+constexpr uid_t kNobody = 65534;
+constexpr uid_t kOther = 1234;
+
+void Lay(const fs::path& file, const std::string& bytes, mode_t mode, uid_t owner = 0,
+         gid_t group = 0) {
+    std::ofstream(file, std::ios::binary) << bytes;
+    ASSERT_EQ(::chown(file.c_str(), owner, group), 0);
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+}
+
+const std::string kLongestName = std::string(251, 'n') + ".txt";
+const std::string kChineseName = [] {
+    std::string name;
+    for (int i = 0; i < 80; ++i)
+        name += "\xE7\x95\x8C"; // 界
+    return name + ".txt";
+}();
+
+std::vector<SaveCase> SaveCases() {
+    return {
+        {.name = "SymbolicLinkStaysAndItsFileIsReplaced",
+         .lay =
+             [](const fs::path& dir) {
+                 fs::create_directory(dir / "sub");
+                 Lay(dir / "sub/real.txt", "old", 0640);
+                 fs::create_symlink("sub/real.txt", dir / "ui.txt");
+             },
+         .chosen = "ui.txt",
+         .file = "sub/real.txt",
+         .mode = 0640,
+         .inode = Inode::New,
+         .listing = "sub/, sub/real.txt, ui.txt -> sub/real.txt"},
+        {.name = "DanglingSymbolicLinkCreatesItsFile",
+         .lay = [](const fs::path& dir) { fs::create_symlink("made.txt", dir / "ui.txt"); },
+         .chosen = "ui.txt",
+         .file = "made.txt",
+         .listing = "made.txt, ui.txt -> made.txt"},
+        {.name = "SymbolicLinkLoopFailsAndStays",
+         .lay = [](const fs::path& dir) { fs::create_symlink("ui.txt", dir / "ui.txt"); },
+         .chosen = "ui.txt",
+         .message = "Cannot create file \"%T\". Too many levels of symbolic links.",
+         .file = "",
+         .content = std::nullopt,
+         .mode = 0777,
+         .listing = "ui.txt -> ui.txt"},
+        {.name = "HardLinksAllShowTheNewText",
+         .lay =
+             [](const fs::path& dir) {
+                 Lay(dir / "a.txt", "old", 0600);
+                 fs::create_hard_link(dir / "a.txt", dir / "b.txt");
+             },
+         .chosen = "a.txt",
+         .file = "b.txt",
+         .mode = 0600,
+         .inode = Inode::Same,
+         .listing = "a.txt (2 links), b.txt (2 links)"},
+        {.name = "ReadOnlyFileFailsAsAPlainWriteDoes",
+         .lay =
+             [](const fs::path& dir) {
+                 fs::permissions(dir, fs::perms::all);
+                 Lay(dir / "ui.txt", "old", 0444, kNobody, kNobody);
+             },
+         .chosen = "ui.txt",
+         .saver = Saver::Nobody,
+         .message = "Cannot create file \"%T\". Permission denied.",
+         .file = "ui.txt",
+         .content = "old",
+         .uid = kNobody,
+         .gid = kNobody,
+         .mode = 0444,
+         .inode = Inode::Same,
+         .listing = "ui.txt"},
+        {.name = "ReadOnlyFileIsReplacedByRootKeepingItsMode",
+         .lay = [](const fs::path& dir) { Lay(dir / "ui.txt", "old", 0444); },
+         .chosen = "ui.txt",
+         .file = "ui.txt",
+         .mode = 0444,
+         .inode = Inode::New,
+         .listing = "ui.txt"},
+        {.name = "OwnFileOfAnUnprivilegedUserIsReplaced",
+         .lay =
+             [](const fs::path& dir) {
+                 fs::permissions(dir, fs::perms::all);
+                 Lay(dir / "ui.txt", "old", 0600, kNobody, kNobody);
+             },
+         .chosen = "ui.txt",
+         .saver = Saver::Nobody,
+         .file = "ui.txt",
+         .uid = kNobody,
+         .gid = kNobody,
+         .mode = 0600,
+         .inode = Inode::New,
+         .listing = "ui.txt"},
+        {.name = "ReadOnlyFolderWithAWritableFileIsWrittenInPlace",
+         .lay =
+             [](const fs::path& dir) {
+                 Lay(dir / "ui.txt", "old", 0644, kNobody, kNobody);
+                 fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read |
+                                          fs::perms::group_exec | fs::perms::others_read |
+                                          fs::perms::others_exec);
+             },
+         .chosen = "ui.txt",
+         .saver = Saver::Nobody,
+         .file = "ui.txt",
+         .uid = kNobody,
+         .gid = kNobody,
+         .inode = Inode::Same,
+         .listing = "ui.txt"},
+        {.name = "ImmutableFolderWithAWritableFileIsWrittenInPlace",
+         .lay =
+             [](const fs::path& dir) {
+                 Lay(dir / "ui.txt", "old", 0644);
+                 if (!SetImmutable(dir, true))
+                     GTEST_SKIP() << "the immutable attribute cannot be set here (needs root "
+                                     "and a file system that has it)";
+             },
+         .chosen = "ui.txt",
+         .file = "ui.txt",
+         .inode = Inode::Same,
+         .listing = "ui.txt"},
+        {.name = "ForeignOwnerIsGivenBackTheReplacement",
+         .lay = [](const fs::path& dir) { Lay(dir / "ui.txt", "old", 0640, kOther, kOther); },
+         .chosen = "ui.txt",
+         .file = "ui.txt",
+         .uid = kOther,
+         .gid = kOther,
+         .mode = 0640,
+         .inode = Inode::New,
+         .listing = "ui.txt"},
+        {.name = "ForeignOwnerThatCannotBeGivenIsWrittenInPlace",
+         .lay =
+             [](const fs::path& dir) {
+                 fs::permissions(dir, fs::perms::all);
+                 Lay(dir / "ui.txt", "old", 0666, kOther, kOther);
+             },
+         .chosen = "ui.txt",
+         .saver = Saver::Nobody,
+         .file = "ui.txt",
+         .uid = kOther,
+         .gid = kOther,
+         .mode = 0666,
+         .inode = Inode::Same,
+         .listing = "ui.txt"},
+        {.name = "NamedPipeIsRefusedWithoutBlocking",
+         .lay =
+             [](const fs::path& dir) {
+                 ASSERT_EQ(::mkfifo((dir / "ui.txt").c_str(), 0600), 0);
+                 ASSERT_EQ(::chmod((dir / "ui.txt").c_str(), 0644), 0);
+             },
+         .chosen = "ui.txt",
+         .message = "Cannot create file \"%T\". Is a named pipe.",
+         .file = "ui.txt",
+         .content = std::nullopt,
+         .inode = Inode::Same,
+         .listing = "ui.txt (pipe)"},
+        {.name = "LinkToADeviceIsRefused",
+         .lay = [](const fs::path& dir) { fs::create_symlink("/dev/null", dir / "ui.txt"); },
+         .chosen = "ui.txt",
+         .message = "Cannot create file \"%T\". Is a device.",
+         .file = "ui.txt",
+         .content = std::nullopt,
+         .mode = 0666,
+         .inode = Inode::Same,
+         .listing = "ui.txt -> /dev/null"},
+        {.name = "FileSizeLimitFailsAndKeepsTheOldFile",
+         .lay = [](const fs::path& dir) { Lay(dir / "ui.txt", "old", 0644); },
+         .chosen = "ui.txt",
+         .sizeLimit = 4096,
+         .bytes = std::string(65536, 'x'),
+         .message = "Stream write error.",
+         .file = "ui.txt",
+         .content = "old",
+         .inode = Inode::Same,
+         .listing = "ui.txt"},
+        {.name = "NameOf255BytesReplacesTheOldFile",
+         .lay = [](const fs::path& dir) { Lay(dir / kLongestName, "old", 0644); },
+         .chosen = kLongestName,
+         .file = kLongestName,
+         .inode = Inode::New,
+         .listing = kLongestName},
+        {.name = "NameOf80ChineseCharactersIsCreated",
+         .lay = [](const fs::path&) {},
+         .chosen = kChineseName,
+         .file = kChineseName,
+         .listing = kChineseName},
+    };
+}
+
+class SaveCaseTest : public FileWriterTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveCaseTest, DoesWhatAPlainWriteWouldAndKeepsTheRest) {
+    const SaveCase& saveCase = GetParam();
+    saveCase.lay(dir_);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const fs::path chosen = dir_ / saveCase.chosen;
+    const fs::path file = dir_ / saveCase.file;
+    struct stat before {};
+    const bool existed = ::stat(file.c_str(), &before) == 0;
+
+    const std::string report =
+        SaveInChild(chosen, saveCase.bytes, saveCase.saver, saveCase.sizeLimit);
+    SetImmutable(dir_, false);
+
+    std::string message = saveCase.message;
+    if (const auto at = message.find("%T"); at != std::string::npos)
+        message.replace(at, 2, chosen.string());
+    EXPECT_EQ(report, (message.empty() ? "ok:" : "failed:") + message);
+    struct stat after {};
+    if (saveCase.file.empty()) {
+        ASSERT_EQ(::lstat(chosen.c_str(), &after), 0);
+    } else {
+        ASSERT_EQ(::stat(file.c_str(), &after), 0) << file;
+    }
+    if (saveCase.content) {
+        EXPECT_EQ(Read(file), *saveCase.content);
+    }
+    EXPECT_EQ(after.st_uid, saveCase.uid);
+    EXPECT_EQ(after.st_gid, saveCase.gid);
+    EXPECT_EQ(after.st_mode & 07777, saveCase.mode) << std::oct << (after.st_mode & 07777);
+    if (saveCase.inode != Inode::Any) {
+        ASSERT_TRUE(existed);
+        if (saveCase.inode == Inode::Same)
+            EXPECT_EQ(after.st_ino, before.st_ino) << "the file itself is written";
+        else
+            EXPECT_NE(after.st_ino, before.st_ino) << "a complete new file replaces it";
+    }
+    EXPECT_EQ(Listing(), saveCase.listing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SaveCaseTest, ::testing::ValuesIn(SaveCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileWriterTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileAndNothingElse) {
+    const fs::path target = dir_ / "ui.txt";
+    std::vector<std::string> versions;
+    for (const char fill : {'a', 'b', 'c', 'd'})
+        versions.push_back(std::string(1 << 18, fill) + " version " + fill + "\r\n");
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("random seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed temporary files" : "named temporary files");
+        UseUnnamedTemporaryFilesForTesting(unnamed);
+        Write(target, versions[0]);
+        for (int round = 0; round < 10; ++round) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                for (std::size_t i = 1;; ++i)
+                    WriteFileReplacing(target.string(), versions[i % versions.size()]);
+            }
+            ::usleep(1000 + random() % 20000);
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            const std::string now = Read(target);
+            EXPECT_TRUE(std::find(versions.begin(), versions.end(), now) != versions.end())
+                << "round " << round << ": " << now.size() << " bytes, not one whole version";
+            EXPECT_LE(Entries(), 2u) << "round " << round
+                                     << ": only the save just killed may leave a file, and the "
+                                        "next save clears it";
+        }
+        ASSERT_TRUE(WriteFileReplacing(target.string(), versions[1]).ok);
+        EXPECT_EQ(Listing(), "ui.txt");
+        EXPECT_EQ(Read(target), versions[1]);
+    }
 }
 
 } // namespace

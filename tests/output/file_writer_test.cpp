@@ -173,7 +173,7 @@ struct SaveCase {
     rlim_t sizeLimit = RLIM_INFINITY;
     std::string bytes = "new text\r\n";
     std::string message = {}; // empty when saved; %T stands for the chosen name's full path
-    std::string file;         // what the chosen name leads to
+    std::string file;         // what the chosen name leads to; empty: the link itself
     std::optional<std::string> content = "new text\r\n"; // none for what cannot be read
     uid_t uid = 0;
     gid_t gid = 0;

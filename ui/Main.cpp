@@ -4,8 +4,10 @@
 #include "graphic_label.h"
 #include "maker_settings.h"
 #include "naming.h"
+#include "pointer_router.h"
 #include "qt_text.h"
 #include "screen_image.h"
+#include "slider.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -42,7 +44,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
 }
 
 QScrollBar* MakeSlider(QWidget* parent, const char* name, QRect geometry, int maximum, int start) {
-    auto* slider = new QScrollBar(Qt::Horizontal, parent);
+    auto* slider = new Slider(parent);
     slider->setObjectName(QLatin1String(name));
     slider->setGeometry(geometry);
     slider->setRange(0, maximum);
@@ -92,6 +94,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     createControls();
     connectHandlers();
+    new PointerRouter(content_, this);
     FormCreate();
 }
 

@@ -130,6 +130,7 @@ private:
     std::unordered_map<const PlacedImage*, PictureControl*> controls_;
     bool dragging_ = false;
     bool shown_ = false;
+    bool linkDoubleClicked_ = false;
     int pointerX_ = 0;
     int pointerY_ = 0;
 };

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <utility>
 
 namespace {
 
@@ -81,7 +82,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Leave:
             first ? Label9MouseLeave() : Label10MouseLeave();
             break;
+        case QEvent::MouseButtonDblClick:
+            // The second press of a double click is no new click.
+            linkDoubleClicked_ = true;
+            break;
         case QEvent::MouseButtonRelease:
+            if (std::exchange(linkDoubleClicked_, false))
+                break;
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
                 static_cast<QLabel*>(watched)->rect().contains(
                     static_cast<QMouseEvent*>(event)->position().toPoint()))

@@ -70,6 +70,8 @@ private slots:
     void sliderCascade();
     void leftButtonCapturesThePointer();
     void rightButtonDoesNotCapture();
+    void otherButtonsMissingEveryPictureDoNotCapture_data();
+    void otherButtonsMissingEveryPictureDoNotCapture();
     void doubleClickIsAPress();
     void renameTrimsAndKeepsTheBoxAsTyped();
     void renameToBlanksDropsThePictureFromBothOutputs();
@@ -260,6 +262,55 @@ void EditingTest::rightButtonDoesNotCapture() {
     QVERIFY(f.dragging());
     MoveTo(f, {110, 10}); // no button at all, still dragging B
     QCOMPARE(Position(b), QPoint(110, 10));
+}
+
+void EditingTest::otherButtonsMissingEveryPictureDoNotCapture_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("pressAt");
+    QTest::addColumn<bool>("draggingBefore");
+    const QPoint screenArea(400, 400);
+    const QPoint label(820, 645); // Label6, beside the screen area
+    QTest::newRow("right on the screen area") << Qt::RightButton << screenArea << false;
+    QTest::newRow("right on a label") << Qt::RightButton << label << false;
+    QTest::newRow("middle on the screen area") << Qt::MiddleButton << screenArea << false;
+    QTest::newRow("right on the screen area, dragging") << Qt::RightButton << screenArea << true;
+    QTest::newRow("right on a label, dragging") << Qt::RightButton << label << true;
+    QTest::newRow("middle on a label, dragging") << Qt::MiddleButton << label << true;
+}
+
+void EditingTest::otherButtonsMissingEveryPictureDoNotCapture() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, pressAt);
+    QFETCH(bool, draggingBefore);
+    Session s;
+    TForm1& f = s.f;
+    PlacedImage& b = s.import({40, 40}, "b.png");
+    f.ScrollBar3->setValue(100);
+    f.ScrollBar4->setValue(100);
+    QCOMPARE(Position(b), QPoint(100, 100));
+    if (draggingBefore) {
+        // A right press on B released where no picture is leaves dragging on.
+        Press(f, {105, 105}, Qt::RightButton);
+        MoveTo(f, {300, 300});
+        Release(f, {300, 300}, Qt::RightButton);
+    }
+    QCOMPARE(f.dragging(), draggingBefore);
+    f.Edit1->setText(QStringLiteral("typed"));
+
+    Press(f, pressAt, button);
+    MoveTo(f, {110, 110});                          // over B, 10 pixels inside its corner
+    QCOMPARE(f.Edit1->text(), QStringLiteral("b")); // the move reached B
+    if (draggingBefore) {
+        // B's corner jumps to the pointer; the X slider's change then writes the Y slider's
+        // 100 back into its Top.
+        QCOMPARE(Position(b), QPoint(110, 100));
+    } else {
+        QCOMPARE(Position(b), QPoint(100, 100));
+    }
+    Release(f, {110, 110}, button); // on B: the release ends dragging
+    QVERIFY(!f.dragging());
+    MoveTo(f, {130, 130});
+    QCOMPARE(Position(b), draggingBefore ? QPoint(110, 100) : QPoint(100, 100));
 }
 
 void EditingTest::doubleClickIsAPress() {

@@ -3,8 +3,10 @@
 #include "app_font.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 
 namespace {
@@ -27,6 +29,8 @@ private slots:
     void pointerLabelFollowsThePointer();
     void linkLabelsLightUpUnderThePointer();
     void linkClicksOpenTheWebPage();
+    void doubleClickOnALinkOpensThePageOnce_data();
+    void doubleClickOnALinkOpensThePageOnce();
     void updateNotes();
 };
 
@@ -74,6 +78,27 @@ void StatusTest::linkClicksOpenTheWebPage() {
     QCOMPARE(shown.dialogs.openedAddresses,
              (QStringList{QStringLiteral("http://www.msd.example/"),
                           QStringLiteral("http://www.msd.example/")}));
+}
+
+void StatusTest::doubleClickOnALinkOpensThePageOnce_data() {
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Label9") << QStringLiteral("Label9");
+    QTest::newRow("Label10") << QStringLiteral("Label10");
+}
+
+void StatusTest::doubleClickOnALinkOpensThePageOnce() {
+    QFETCH(QString, label);
+    ShownForm shown;
+    TForm1& f = *shown.form;
+    QWidget* link = f.findChild<QWidget*>(label);
+    QVERIFY(link);
+    const QPoint at = link->mapTo(&f, QPoint(3, 3));
+    QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(shown.dialogs.openedAddresses, QStringList{QStringLiteral("http://www.msd.example/")});
+    // A later single click is a click again.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(shown.dialogs.openedAddresses.size(), qsizetype(2));
 }
 
 void StatusTest::updateNotes() {

@@ -8,3 +8,4 @@ bash scripts/install-deps.sh
 BUILD_DIR=build-bench BUILD_TYPE=Release bash scripts/build.sh -DMIDP_BUILD_BENCH=ON \
   -DMIDP_BUILD_TESTS=OFF
 QT_QPA_PLATFORM=offscreen ./build-bench/bench/midp_bench "$@"
+QT_QPA_PLATFORM=offscreen ./build-bench/bench/memory_probe

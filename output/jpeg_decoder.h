@@ -1,14 +1,35 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+
+// What a JPEG may cost before it is refused. A progressive JPEG holds its picture in scans, and
+// libjpeg makes a pass over every block a scan covers however few bytes the scan takes: a
+// small file of many near-empty scans could keep it busy for minutes.
+struct JpegLimits {
+    // libjpeg-turbo's own tools refuse beyond this count.
+    int maxScans = 500;
+    // All scans together may cover every block of the picture this many times. libjpeg's own
+    // progressions cover it 5 (colour) or 6 (grey) times; a baseline picture once.
+    int maxPasses = 24;
+    // libjpeg's own memory, which for a progressive picture holds every coefficient of it.
+    std::size_t maxWorkingBytes = 0; // no limit
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+};
 
 // Decodes JPEG data with libjpeg-turbo straight into 32-bit rows (B, G, R, 255 in memory
 // order), the layout of a Qt RGB32 picture on little-endian machines.
 class JpegDecoder {
 public:
-    JpegDecoder(const std::uint8_t* data, std::size_t size);
+    enum class Outcome {
+        Decoded, // every row, or as many as the data held before damage
+        Damaged, // decoding could not start: no row was decoded
+        Refused, // over a limit: the picture must not be shown at all
+    };
+
+    JpegDecoder(const std::uint8_t* data, std::size_t size, JpegLimits limits = {});
     ~JpegDecoder();
     JpegDecoder(const JpegDecoder&) = delete;
     JpegDecoder& operator=(const JpegDecoder&) = delete;
@@ -17,17 +38,18 @@ public:
     bool readHeader();
     int width() const { return width_; }
     int height() const { return height_; }
-    // Whether the colours are CMYK or YCCK, which this decoder leaves to others.
-    bool isCmyk() const { return cmyk_; }
 
-    // Decodes every row into pixels (stride bytes apart). Rows after damage in the data keep
-    // whatever libjpeg made of it; returns false only when decoding could not start at all.
-    bool decode(std::uint8_t* pixels, std::size_t stride);
+    // Starts decoding. A progressive picture reads all its scans here, before its first row,
+    // so that a refused one costs no room for its pixels.
+    Outcome start();
+    // Decodes every row into pixels (stride bytes apart), after a start that decoded. Rows after
+    // damage in the data keep whatever libjpeg made of it, or what the caller filled them with.
+    Outcome readRows(std::uint8_t* pixels, std::size_t stride);
+
+    struct State; // libjpeg's, known only where it is used
 
 private:
-    struct State;
     std::unique_ptr<State> state_;
     int width_ = 0;
     int height_ = 0;
-    bool cmyk_ = false;
 };

@@ -8,17 +8,22 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// Enough for a 8192x8192 RGBA picture; a small file that declares more is refused.
-constexpr int kDecodeLimitMb = 256;
+using Clock = std::chrono::steady_clock;
 
 void ApplyDecodeLimit() {
     static const bool applied = [] {
-        QImageReader::setAllocationLimit(kDecodeLimitMb);
+        QImageReader::setAllocationLimit(int(kDecodeLimitBytes >> 20));
         return true;
     }();
     (void)applied;
@@ -30,19 +35,166 @@ void FixFormat(QImageReader& reader) {
     reader.setDecideFormatFromContent(false);
 }
 
-// No picture file of a phone game comes near this; larger files are refused before reading.
+// No picture file of a phone game comes near this; a file that holds more is refused, whatever
+// size it reports.
 constexpr qint64 kMaxFileBytes = qint64(256) * 1024 * 1024;
 
+std::atomic<void (*)(const QString&)> beforeOpenHook{nullptr};
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 bool ReadFile(const QString& path, QByteArray& bytes) {
-    const QFileInfo info(path);
-    // Only regular files: a named pipe or a device would block or never end.
-    if (!info.isFile() || info.size() > kMaxFileBytes)
+    const QByteArray name = QFile::encodeName(path);
+    // A look by name first spares opening a device, which for some has effects of its own.
+    struct stat named {};
+    if (::stat(name.constData(), &named) != 0 || !S_ISREG(named.st_mode))
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (auto* hook = beforeOpenHook.load())
+        hook(path);
+    // What counts is what was opened: a named pipe put in the file's place since cannot hold
+    // a non-blocking open, and the descriptor's own kind refuses it.
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat opened {};
+    if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
         return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    // The reported size is a hint only: a file of /proc reports 0 and may never end.
+    const qint64 capacity =
+        std::clamp<qint64>(qint64(opened.st_size) + 1, 64 * 1024, kMaxFileBytes + 1);
+    bytes.resize(capacity);
+    qint64 total = 0;
+    for (;;) {
+        if (total == bytes.size()) {
+            if (total > kMaxFileBytes)
+                return false;
+            bytes.resize(std::min(total * 2, kMaxFileBytes + 1));
+        }
+        const ssize_t got = ::read(file.get(), bytes.data() + total, size_t(bytes.size() - total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        total += got;
+    }
+    bytes.resize(total);
+    bytes.squeeze();
+    return true;
+}
+
+// Little-endian fields of a file's header; 0 beyond its end.
+quint32 Field(const QByteArray& bytes, qsizetype at, int size) {
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | (at + i < bytes.size() ? quint8(bytes[at + i]) : 0u);
+    return value;
+}
+
+// Whether run-length coded rows from at reach their end before the data does.
+bool RunsComplete(const QByteArray& bytes, qint64 at, qint64 rows, bool fourBits) {
+    qint64 row = 0;
+    while (row < rows) {
+        if (at + 2 > bytes.size())
+            return false;
+        const quint8 count = quint8(bytes[at]);
+        const quint8 code = quint8(bytes[at + 1]);
+        at += 2;
+        if (count != 0)
+            continue; // a run of one value
+        if (code == 0) {
+            ++row;
+        } else if (code == 1) {
+            return true; // end of the bitmap
+        } else if (code == 2) {
+            if (at + 2 > bytes.size())
+                return false;
+            // Qt's reader stops a jump at the last row, which then still needs its end.
+            row = std::min(row + quint8(bytes[at + 1]), rows - 1);
+            at += 2;
+        } else {
+            const qint64 dataBytes = fourBits ? (code + 1) / 2 : code;
+            at += (dataBytes + 1) / 2 * 2; // padded to 16 bits
+            if (at > bytes.size())
+                return false;
+        }
+    }
+    return true;
+}
+
+// Qt's reader shows a bitmap whose pixel data is cut short with its missing rows blank; here
+// it is a file the decoder cannot read, as for every other kind. A header that Qt's reader
+// refuses by itself is left to it.
+bool BitmapCutShort(const QByteArray& bytes) {
+    const quint32 headerSize = Field(bytes, 14, 4);
+    qint64 width = 0;
+    qint64 height = 0;
+    quint32 bits = 0;
+    quint32 compression = 0;
+    quint32 colours = 0;
+    int entryBytes = 4;
+    if (headerSize == 12) {
+        width = qint16(Field(bytes, 18, 2));
+        height = qint16(Field(bytes, 20, 2));
+        bits = Field(bytes, 24, 2);
+        entryBytes = 3;
+    } else if (headerSize == 40 || headerSize == 64 || headerSize == 108 || headerSize == 124) {
+        width = qint32(Field(bytes, 18, 4));
+        height = qint32(Field(bytes, 22, 4));
+        bits = Field(bytes, 28, 2);
+        compression = Field(bytes, 30, 4);
+        colours = Field(bytes, 46, 4);
+    } else {
+        return false;
+    }
+    height = std::abs(height);
+    if (bytes.size() < 14 + qint64(headerSize) || width <= 0 || height == 0 ||
+        width * height > qint64(16384) * 16384 || bits == 0 || bits > 32)
+        return false;
+    // Where Qt's reader looks for the pixels: after the masks and colours, or further on where
+    // the file header says.
+    qint64 position = 14 + qint64(headerSize);
+    if (headerSize < 108 && compression == 3 && (bits == 16 || bits == 32))
+        position += 12;
+    if (bits <= 8)
+        position +=
+            qint64(colours != 0 ? std::min<quint32>(colours, 256) : 1u << bits) * entryBytes;
+    const qint64 start = std::max<qint64>(position, Field(bytes, 10, 4));
+    if (compression == 0 || compression == 3)
+        return bytes.size() < start + (width * bits + 31) / 32 * 4 * height;
+    if ((compression == 1 && bits == 8) || (compression == 2 && bits == 4))
+        return !RunsComplete(bytes, start, height, compression == 2);
+    return false;
+}
+
+// JPEG and BMP pictures are drawn opaque: a bitmap's alpha channel or mask leaves its colours
+// as the file holds them.
+void MakeOpaque(QImage& image) {
+    if (!image.hasAlphaChannel())
+        return;
+    if (image.format() != QImage::Format_ARGB32) {
+        image.convertTo(QImage::Format_RGB32);
+        return;
+    }
+    // In place, for the picture may live in memory of its own that a conversion would copy.
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] |= 0xff000000u;
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
 DecodedPicture Still(QImage image) {
@@ -55,37 +207,37 @@ DecodedPicture Still(QImage image) {
     return picture;
 }
 
-DecodedPicture DecodeJpeg(QByteArray& bytes) {
+DecodedPicture DecodeJpeg(const QByteArray& bytes, Clock::time_point deadline) {
+    JpegLimits limits;
+    limits.maxWorkingBytes = std::size_t(kDecodeLimitBytes);
+    limits.deadline = deadline;
     JpegDecoder decoder(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                        static_cast<std::size_t>(bytes.size()));
+                        static_cast<std::size_t>(bytes.size()), limits);
     // The size comes from the header; damage after it does not refuse the picture.
     if (!decoder.readHeader())
         return {};
     const QSize size(decoder.width(), decoder.height());
     // The same memory cap as every other kind: a header that declares more is refused.
-    if (!WithinDecodeLimit(size))
+    if (!WithinDecodeLimit(size, QImage::Format_RGB32))
         return {};
     DecodedPicture picture;
     picture.ok = true;
     picture.size = size;
-    if (decoder.isCmyk()) {
-        // Rare in games; Qt's reader knows the inverted CMYK that such files hold.
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "jpeg");
-        FixFormat(reader);
-        QImage image;
-        if (reader.read(&image) && image.size() == size)
-            picture.image = std::move(image);
+    // Over a limit is no damage: such a picture is not shown at all.
+    const JpegDecoder::Outcome started = decoder.start();
+    if (started == JpegDecoder::Outcome::Refused)
+        return {};
+    if (started == JpegDecoder::Outcome::Damaged)
         return picture;
-    }
     QImage image = AllocatePicture(size, QImage::Format_RGB32);
     if (image.isNull())
         return picture;
     // What damage leaves undecoded shows grey, as libjpeg itself fills a premature end.
     image.fill(QColor(128, 128, 128));
-    if (decoder.decode(image.bits(), static_cast<std::size_t>(image.bytesPerLine())))
-        picture.image = std::move(image);
+    if (decoder.readRows(image.bits(), static_cast<std::size_t>(image.bytesPerLine())) ==
+        JpegDecoder::Outcome::Refused)
+        return {};
+    picture.image = std::move(image);
     return picture;
 }
 
@@ -111,22 +263,49 @@ DecodedPicture DecodeStill(QByteArray& bytes, const QByteArray& format) {
     QImageReader reader(&buffer, format);
     FixFormat(reader);
     // A reader fills a picture of the right size and format in place, so a large one can be
-    // given memory that is cheap to touch.
+    // given memory that is cheap to touch. A reader that cannot tell beforehand meets Qt's own
+    // allocation limit, which is the same cap.
     QImage image;
     const QSize size = reader.size();
     const QImage::Format pixelFormat = reader.imageFormat();
-    if (size.isValid() && pixelFormat != QImage::Format_Invalid && WithinDecodeLimit(size))
+    if (size.isValid() && pixelFormat != QImage::Format_Invalid) {
+        if (!WithinDecodeLimit(size, pixelFormat))
+            return {};
         image = AllocatePicture(size, pixelFormat);
+    }
     if (!reader.read(&image))
         return {};
+    if (format == "bmp")
+        MakeOpaque(image);
     return Still(std::move(image));
+}
+
+DecodedPicture Decode(QByteArray bytes, const QByteArray& format, Clock::time_point deadline) {
+    ApplyDecodeLimit();
+    // An empty JPEG or bitmap file is an empty picture, not a failure.
+    if (bytes.isEmpty()) {
+        DecodedPicture empty;
+        empty.ok = format == "jpeg" || format == "bmp";
+        return empty;
+    }
+    if (format == "jpeg")
+        return DecodeJpeg(bytes, deadline);
+    if (format == "gif")
+        return DecodeGif(bytes);
+    if (format == "emf" || format == "wmf")
+        return Still(DecodeMetafile(bytes, format));
+    if (format.isEmpty())
+        return {};
+    if (format == "bmp" && BitmapCutShort(bytes))
+        return {};
+    return DecodeStill(bytes, format);
 }
 
 } // namespace
 
-bool WithinDecodeLimit(QSize size) {
-    return size.width() >= 0 && size.height() >= 0 &&
-           qint64(size.width()) * size.height() * 4 <= qint64(kDecodeLimitMb) * 1024 * 1024;
+bool WithinDecodeLimit(QSize size, QImage::Format format) {
+    return size.width() >= 0 && size.height() >= 0 && format != QImage::Format_Invalid &&
+           PixelBytes(size, format) <= kDecodeLimitBytes;
 }
 
 QByteArray PictureFormatFor(const QString& path) {
@@ -149,30 +328,24 @@ QByteArray PictureFormatFor(const QString& path) {
 }
 
 DecodedPicture LoadPicture(const QString& path) {
+    return LoadPictureWithin(path, kDecodeTimeLimit);
+}
+
+DecodedPicture LoadPictureWithin(const QString& path, std::chrono::milliseconds timeLimit) {
+    const Clock::time_point deadline = Clock::now() + timeLimit;
     const QByteArray format = PictureFormatFor(path);
     if (format.isEmpty())
         return {};
     QByteArray bytes;
     if (!ReadFile(path, bytes))
         return {};
-    return DecodePicture(std::move(bytes), format);
+    return Decode(std::move(bytes), format, deadline);
 }
 
 DecodedPicture DecodePicture(QByteArray bytes, const QByteArray& format) {
-    ApplyDecodeLimit();
-    // An empty JPEG or bitmap file is an empty picture, not a failure.
-    if (bytes.isEmpty()) {
-        DecodedPicture empty;
-        empty.ok = format == "jpeg" || format == "bmp";
-        return empty;
-    }
-    if (format == "jpeg")
-        return DecodeJpeg(bytes);
-    if (format == "gif")
-        return DecodeGif(bytes);
-    if (format == "emf" || format == "wmf")
-        return Still(DecodeMetafile(bytes, format));
-    if (format.isEmpty())
-        return {};
-    return DecodeStill(bytes, format);
+    return Decode(std::move(bytes), format, Clock::now() + kDecodeTimeLimit);
+}
+
+void SetBeforeOpenHookForTesting(void (*hook)(const QString& path)) {
+    beforeOpenHook.store(hook);
 }

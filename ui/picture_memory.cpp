@@ -17,11 +17,19 @@ void Unmap(void* info) {
     delete mapping;
 }
 
+qint64 BytesPerLine(int width, QImage::Format format) {
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    return ((qint64(width) * depth + 31) / 32) * 4;
+}
+
 } // namespace
 
+qint64 PixelBytes(QSize size, QImage::Format format) {
+    return BytesPerLine(size.width(), format) * size.height();
+}
+
 QImage AllocatePicture(QSize size, QImage::Format format) {
-    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
-    const qsizetype bytesPerLine = ((qsizetype(size.width()) * depth + 31) / 32) * 4;
+    const qsizetype bytesPerLine = BytesPerLine(size.width(), format);
     const qsizetype bytes = bytesPerLine * size.height();
     if (size.isEmpty() || bytes < 4 * kHugePage)
         return QImage(size, format);

@@ -7,12 +7,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <cstdio>
+#include <jpeglib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,8 +39,7 @@ bool Near(QRgb actual, QRgb expected, int tolerance = 3) {
            std::abs(qBlue(actual) - qBlue(expected)) <= tolerance;
 }
 
-// A JPEG whose scan data is most of the file, so that cutting it in half spares the header.
-QByteArray NoisyJpeg() {
+QImage NoisyJpegSource() {
     QImage image(64, 48, QImage::Format_RGB32);
     quint32 state = 7;
     for (int y = 0; y < image.height(); ++y)
@@ -43,6 +47,12 @@ QByteArray NoisyJpeg() {
             state = state * 1103515245u + 12345u;
             image.setPixel(x, y, state >> 8);
         }
+    return image;
+}
+
+// A JPEG whose scan data is most of the file, so that cutting it in half spares the header.
+QByteArray NoisyJpeg() {
+    const QImage image = NoisyJpegSource();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -56,6 +66,153 @@ QByteArray HugeJpeg() {
     const qsizetype frame = bytes.indexOf(QByteArray("\xff\xc0", 2));
     if (frame >= 0)
         bytes.replace(frame + 5, 4, QByteArray("\xea\x60\xea\x60", 4));
+    return bytes;
+}
+
+void AppendLittle(QByteArray& out, quint32 value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out += char(value >> (8 * i));
+}
+
+QByteArray BitmapFileHeader(qsizetype fileSize, quint32 pixelOffset) {
+    QByteArray header("BM");
+    AppendLittle(header, quint32(fileSize), 4);
+    AppendLittle(header, 0, 4);
+    AppendLittle(header, pixelOffset, 4);
+    return header;
+}
+
+// A 32-bit bitmap with a version 5 header and an alpha mask, its pixels as colour gives them
+// (alpha included), with the alpha bit fields or without compression.
+QByteArray AlphaBitmap(QSize size, bool bitFields, QRgb (*colour)(int x, int y)) {
+    QByteArray info;
+    AppendLittle(info, 124, 4);
+    AppendLittle(info, quint32(size.width()), 4);
+    AppendLittle(info, quint32(size.height()), 4); // bottom row first
+    AppendLittle(info, 1, 2);
+    AppendLittle(info, 32, 2);
+    AppendLittle(info, bitFields ? 3 : 0, 4);
+    AppendLittle(info, quint32(size.width() * size.height() * 4), 4);
+    AppendLittle(info, 2835, 4);
+    AppendLittle(info, 2835, 4);
+    AppendLittle(info, 0, 4);
+    AppendLittle(info, 0, 4);
+    for (quint32 mask : {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0xff000000u})
+        AppendLittle(info, mask, 4);
+    AppendLittle(info, 0x73524742, 4); // sRGB
+    info += QByteArray(36 + 12, '\0'); // end points and gamma
+    AppendLittle(info, 4, 4);          // intent: pictures
+    info += QByteArray(12, '\0');      // no profile
+    QByteArray pixels;
+    for (int y = size.height() - 1; y >= 0; --y)
+        for (int x = 0; x < size.width(); ++x)
+            AppendLittle(pixels, colour(x, y), 4);
+    return BitmapFileHeader(14 + info.size() + pixels.size(), quint32(14 + info.size())) + info +
+           pixels;
+}
+
+QRgb SeeThroughLeft(int x, int) {
+    // Left half green and fully transparent by its alpha, right half half-transparent blue.
+    return x < 10 ? qRgba(0, 255, 0, 0) : qRgba(0, 0, 255, 128);
+}
+
+// An 8-bit run-length coded bitmap of 4x2 pixels: its lower row red, its upper row blue.
+QByteArray RunLengthBitmap() {
+    QByteArray info;
+    AppendLittle(info, 40, 4);
+    AppendLittle(info, 4, 4);
+    AppendLittle(info, 2, 4);
+    AppendLittle(info, 1, 2);
+    AppendLittle(info, 8, 2);
+    AppendLittle(info, 1, 4); // RLE8
+    AppendLittle(info, 8, 4);
+    AppendLittle(info, 2835, 4);
+    AppendLittle(info, 2835, 4);
+    AppendLittle(info, 2, 4); // two colours
+    AppendLittle(info, 2, 4);
+    const QByteArray colours("\x00\x00\xff\x00\xff\x00\x00\x00", 8);
+    // Four of colour 0, end of line; four of colour 1, end of bitmap.
+    const QByteArray runs("\x04\x00\x00\x00\x04\x01\x00\x01", 8);
+    return BitmapFileHeader(14 + info.size() + 8 + runs.size(), quint32(14 + info.size() + 8)) +
+           info + colours + runs;
+}
+
+// A JPEG of CMYK pixels with Adobe's marker, as libjpeg writes them: columns of cyan, magenta,
+// yellow and black ink, lighter and darker rows.
+QByteArray CmykJpeg() {
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr error{};
+    cinfo.err = jpeg_std_error(&error);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&cinfo, &out, &outSize);
+    cinfo.image_width = 64;
+    cinfo.image_height = 32;
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 95, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(64 * 4);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            // Adobe's inverted values: 255 is no ink.
+            const int ink = y < 16 ? 255 - 200 : 255 - 100;
+            for (int c = 0; c < 4; ++c)
+                row[std::size_t(x) * 4 + c] = JSAMPLE(c == x / 16 ? ink : 255);
+        }
+        JSAMPROW pointer = row.data();
+        jpeg_write_scanlines(&cinfo, &pointer, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    const QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(outSize));
+    jpeg_destroy_compress(&cinfo);
+    std::free(out);
+    return bytes;
+}
+
+// A bitmap with a colour table, of 1 bit a pixel for Mono, else 4 bits (Qt's writer for a few
+// colours).
+QByteArray PaletteBitmap(QImage::Format format) {
+    QImage image(9, 5, format);
+    image.setColorCount(2);
+    image.setColor(0, qRgb(255, 0, 0));
+    image.setColor(1, qRgb(0, 0, 255));
+    image.fill(1);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "bmp");
+    return bytes;
+}
+
+// A bitmap stored with its top row first, as a negative height says.
+QByteArray TopDownBitmap() {
+    QByteArray bytes = PictureBytes("bmp", {7, 3}, Qt::red);
+    const qint32 height = -3;
+    bytes.replace(22, 4, QByteArray(reinterpret_cast<const char*>(&height), 4));
+    return bytes;
+}
+
+// A PNG of 16 bits a channel, which decodes to 8 bytes a pixel.
+QByteArray DeepPng() {
+    QImage image(5, 4, QImage::Format_RGBA64);
+    image.fill(QColor(200, 30, 40));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return bytes;
+}
+
+QByteArray ProgressiveJpeg() {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(NoisyJpegSource());
     return bytes;
 }
 
@@ -89,6 +246,10 @@ private slots:
     void jpegPixelsAreDecoded();
     void metafilesAreDrawn_data();
     void metafilesAreDrawn();
+    void metafileFailureSaysWhy();
+    void bitmapAlphaIsIgnored_data();
+    void bitmapAlphaIsIgnored();
+    void cmykJpegColoursAsQtReadsThem();
 };
 
 void ImportTest::importingTwiceStacksAndNames() {
@@ -182,6 +343,15 @@ void ImportTest::files_data() {
     row("jpeg damaged after its header", "d.jpg", NoisyJpeg().left(NoisyJpeg().size() / 2), false,
         {64, 48}, "d");
     row("bmp", "b.bmp", PictureBytes("bmp", {7, 3}, Qt::red), false, {7, 3}, "b");
+    row("32-bit bmp with an alpha mask", "a.bmp", AlphaBitmap({20, 6}, true, SeeThroughLeft), false,
+        {20, 6}, "a");
+    row("run-length bmp", "r.bmp", RunLengthBitmap(), false, {4, 2}, "r");
+    row("1-bit bmp", "m.bmp", PaletteBitmap(QImage::Format_Mono), false, {9, 5}, "m");
+    row("4-bit bmp", "c.bmp", PaletteBitmap(QImage::Format_Indexed8), false, {9, 5}, "c");
+    row("top-down bmp", "t.bmp", TopDownBitmap(), false, {7, 3}, "t");
+    row("16-bit png", "d.png", DeepPng(), false, {5, 4}, "d");
+    row("progressive jpeg", "p.jpg", ProgressiveJpeg(), false, {64, 48}, "p");
+    row("cmyk jpeg", "c.jpg", CmykJpeg(), false, {64, 32}, "c");
     row("gif", "g.gif", Fixture("anim.gif"), false, {20, 20}, "g");
     row("ico", "i.ico", Fixture("icon.ico"), false, {16, 16}, "i");
     row("wmf", "m.wmf", Fixture("rect.wmf"), false, {100, 50}, "m");
@@ -201,6 +371,11 @@ void ImportTest::files_data() {
     row("garbage gif", "r.gif", QByteArray(300, '\x5a'), true, {0, 0}, "r");
     row("truncated gif", "t.gif", Fixture("anim.gif").left(30), true, {0, 0}, "t");
     row("garbage bmp", "r.bmp", QByteArray("BM") + QByteArray(60, '\xff'), true, {0, 0}, "r");
+    row("bmp cut short", "t.bmp", PictureBytes("bmp", {7, 3}, Qt::red).chopped(5), true, {0, 0},
+        "t");
+    row("32-bit bmp cut short", "t.bmp", AlphaBitmap({20, 6}, true, SeeThroughLeft).chopped(4),
+        true, {0, 0}, "t");
+    row("run-length bmp cut short", "t.bmp", RunLengthBitmap().chopped(4), true, {0, 0}, "t");
     row("garbage jpeg", "r.jpg", QByteArray("\xff\xd8\xff\xe0") + QByteArray(50, '\x01'), true,
         {0, 0}, "r");
     row("garbage ico", "r.ico", QByteArray(40, '\x01'), true, {0, 0}, "r");
@@ -440,6 +615,76 @@ void ImportTest::metafilesAreDrawn() {
     const QRgb edge = shot.pixel(size.width() / 2, 0);
     QVERIFY2(qRed(edge) < 128 && qGreen(edge) < 100, qPrintable(QString::number(edge, 16)));
     QCOMPARE(shot.pixel(size.width() + 5, size.height() / 2), qRgb(255, 255, 255));
+}
+
+void ImportTest::metafileFailureSaysWhy() {
+    // Why the helper refused reaches the test's output, as it would reach a terminal.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "metafile \\(wmf\\) not decoded: .*midp-metafile: libwmf could not")));
+    ShownForm shown;
+    QTemporaryDir dir;
+    Import(shown, WriteFile(dir, QStringLiteral("b.wmf"),
+                            Fixture("rect.wmf").left(22) + QByteArray(80, '\x7f')));
+    QCOMPARE(shown.dialogs.messages, QStringList{kUnreadable});
+}
+
+void ImportTest::bitmapAlphaIsIgnored_data() {
+    QTest::addColumn<bool>("bitFields");
+    QTest::newRow("alpha bit fields") << true;
+    QTest::newRow("alpha mask without compression") << false;
+}
+
+void ImportTest::bitmapAlphaIsIgnored() {
+    QFETCH(bool, bitFields);
+    ShownForm shown;
+    TForm1& f = *shown.form;
+    QTemporaryDir dir;
+    Import(shown,
+           WriteFile(dir, QStringLiteral("red.png"), PictureBytes("png", {40, 40}, Qt::red)));
+    Import(shown, WriteFile(dir, QStringLiteral("a.bmp"),
+                            AlphaBitmap({20, 20}, bitFields, SeeThroughLeft)));
+    QCOMPARE(shown.dialogs.messages, QStringList());
+    // The colours as the file holds them, nothing of the red beneath.
+    const QImage shot = GrabContent(f, QRect(0, 0, 20, 20));
+    QCOMPARE(shot.pixel(5, 10), qRgb(0, 255, 0));
+    QCOMPARE(shot.pixel(15, 10), qRgb(0, 0, 255));
+    // The snapshot shows the same.
+    shown.dialogs.answer(dir.filePath(QStringLiteral("s")));
+    QTest::mouseClick(f.Button8, Qt::LeftButton);
+    QFile saved(dir.filePath(U8(u8"s效果图.jpg")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QImage snapshot = QImage::fromData(saved.readAll());
+    QVERIFY2(Near(snapshot.pixel(4, 10), qRgb(0, 255, 0), 12),
+             qPrintable(QString::number(snapshot.pixel(4, 10), 16)));
+    QVERIFY2(Near(snapshot.pixel(16, 10), qRgb(0, 0, 255), 12),
+             qPrintable(QString::number(snapshot.pixel(16, 10), 16)));
+}
+
+void ImportTest::cmykJpegColoursAsQtReadsThem() {
+    const QByteArray bytes = CmykJpeg();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QImage qt = QImageReader(&buffer, "jpeg").read().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(qt.size(), QSize(64, 32));
+    ShownForm shown;
+    QTemporaryDir dir;
+    TForm1& f = *shown.form;
+    Import(shown, WriteFile(dir, QStringLiteral("c.jpg"), bytes));
+    f.ScrollBar3->setValue(200); // away from the screen texts
+    f.ScrollBar4->setValue(200);
+    const QImage shown64 = GrabContent(f, QRect(200, 200, 64, 32));
+    for (int y = 0; y < 32; y += 3)
+        for (int x = 0; x < 64; x += 3)
+            QVERIFY2(Near(shown64.pixel(x, y), qt.pixel(x, y), 1),
+                     qPrintable(QStringLiteral("%1,%2: %3 against %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(shown64.pixel(x, y), 8, 16)
+                                    .arg(qt.pixel(x, y), 8, 16)));
+    // Cyan ink in the first column: no red.
+    QVERIFY(qRed(qt.pixel(4, 4)) < 100 && qGreen(qt.pixel(4, 4)) > 200);
 }
 
 QTEST_MAIN(ImportTest)

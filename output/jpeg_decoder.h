@@ -12,8 +12,9 @@ struct JpegLimits {
     // libjpeg-turbo's own tools refuse beyond this count.
     int maxScans = 500;
     // All scans together may cover every block of the picture this many times. libjpeg's own
-    // progressions cover it 5 (colour) or 6 (grey) times; a baseline picture once.
-    int maxPasses = 24;
+    // progressions cover it 5 (colour) or 6 (grey) times, mozjpeg's finest about 7, a baseline
+    // picture once.
+    int maxPasses = 16;
     // libjpeg's own memory, which for a progressive picture holds every coefficient of it.
     std::size_t maxWorkingBytes = 0; // no limit
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();

@@ -2,10 +2,11 @@
 #include "Main.h"
 
 #include "captions.h"
+#include "import_progress.h"
 #include "message_box.h"
-#include "picture_loader.h"
 #include "qt_text.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <exception>
 
@@ -13,11 +14,15 @@ void TForm1::Button5Click() {
     if (!OpenDialog1.Execute(this) || OpenDialog1.FileName.isEmpty())
         return;
     const QString path = OpenDialog1.FileName;
+    const QPointer<TForm1> alive(this);
     try {
-        DecodedPicture picture = LoadPicture(path);
+        // The window goes on painting while the file is read; a cancelled read failed.
+        ShownPicture picture = ReadPictureWithProgress(this, path);
+        if (!alive)
+            return;
         if (!picture.ok) {
             ShowMessage(this, U(u8"不可识别的图片"));
-            picture = DecodedPicture{};
+            picture = ShownPicture{};
         }
         const QSize size = picture.size;
         // Above every earlier picture and below every windowed control.

@@ -2,23 +2,32 @@
 
 #include "placed_image.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QMovie>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
-PictureControl::PictureControl(QWidget* parent, DecodedPicture picture)
-    : QWidget(parent), image_(std::move(picture.image)) {
+ShownPicture PreparePicture(DecodedPicture picture) {
+    ShownPicture shown;
+    shown.ok = picture.ok;
+    shown.size = picture.size;
+    if (picture.animated.isEmpty())
+        shown.still = std::move(picture.image);
+    else
+        shown.animation =
+            std::make_unique<GifAnimation>(std::move(picture.animated), std::move(picture.image));
+    return shown;
+}
+
+PictureControl::PictureControl(QWidget* parent, ShownPicture picture)
+    : QWidget(parent), image_(std::move(picture.still)), animation_(std::move(picture.animation)) {
     setMouseTracking(true);
     resize(picture.size);
-    if (!picture.animated.isEmpty()) {
-        movieBytes_ = std::move(picture.animated);
-        movieBuffer_.setBuffer(&movieBytes_);
-        movieBuffer_.open(QIODevice::ReadOnly);
-        movie_ = std::make_unique<QMovie>(&movieBuffer_, picture.format.toLatin1());
-        // Frames are decoded as they are shown: a long animation must not pile up in memory.
-        movie_->setCacheMode(QMovie::CacheNone);
-        connect(movie_.get(), &QMovie::frameChanged, this, [this] { update(); });
-        movie_->start();
+    if (animation_ && animation_->frameCount() > 1) {
+        frameTimer_.setSingleShot(true);
+        connect(&frameTimer_, &QTimer::timeout, this, &PictureControl::showNextFrame);
+        frameTimer_.start(animation_->delay());
     }
 }
 
@@ -34,14 +43,28 @@ void PictureControl::followRecord() {
         move(record_->Left, record_->Top);
 }
 
-void PictureControl::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (movie_) {
-        const QImage frame = movie_->currentImage();
-        painter.drawImage(0, 0, frame.isNull() ? image_ : frame);
+void PictureControl::showNextFrame() {
+    QElapsedTimer spent;
+    spent.start();
+    QRegion changed;
+    if (!animation_->advance(&changed))
         return;
+    update(changed);
+    // A frame that was slow to compose leaves the window three times as long to itself.
+    frameTimer_.start(std::max<qint64>(animation_->delay(), 3 * spent.elapsed()));
+}
+
+void PictureControl::paintEvent(QPaintEvent* event) {
+    const QImage& picture = animation_ ? animation_->canvas() : image_;
+    if (picture.isNull())
+        return;
+    // Only what is exposed: a picture may be far larger than the window that shows it.
+    QPainter painter(this);
+    for (const QRect& exposed : event->region()) {
+        const QRect part = exposed & picture.rect();
+        if (!part.isEmpty())
+            painter.drawImage(part.topLeft(), picture, part);
     }
-    painter.drawImage(0, 0, image_);
 }
 
 PictureControl* PictureControl::receiverFor(const QMouseEvent* event, Qt::MouseButtons held) {

@@ -1,14 +1,26 @@
 #pragma once
 
+#include "gif_animation.h"
 #include "picture_loader.h"
 
-#include <QBuffer>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
-class QMovie;
 struct PlacedImage;
+
+// A decoded picture in the form the control shows it: a still, or an animation that holds the
+// one copy of its pixels. Failed pictures are 0x0 with ok false.
+struct ShownPicture {
+    bool ok = false;
+    QSize size{0, 0};
+    QImage still;
+    std::unique_ptr<GifAnimation> animation;
+};
+
+// Takes the decoded picture apart for showing; safe on any thread.
+ShownPicture PreparePicture(DecodedPicture picture);
 
 // The handlers that every placed picture shares.
 class PictureEvents {
@@ -26,7 +38,7 @@ protected:
 // receiver of the pointer events of its record.
 class PictureControl : public QWidget {
 public:
-    PictureControl(QWidget* parent, DecodedPicture picture);
+    PictureControl(QWidget* parent, ShownPicture picture);
     ~PictureControl() override;
 
     // Binds the record the control follows and the handlers its pointer events go to.
@@ -36,7 +48,7 @@ public:
     // Moves the control to its record's position.
     void followRecord();
 
-    bool isAnimated() const { return movie_ != nullptr; }
+    bool isAnimated() const { return animation_ != nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,11 +62,11 @@ private:
     // under the pointer, or nowhere.
     PictureControl* receiverFor(const QMouseEvent* event, Qt::MouseButtons held);
     void sendMove(PictureControl* receiver, const QMouseEvent* event);
+    void showNextFrame();
 
     PlacedImage* record_ = nullptr;
     PictureEvents* events_ = nullptr;
     QImage image_;
-    QByteArray movieBytes_;
-    QBuffer movieBuffer_;
-    std::unique_ptr<QMovie> movie_;
+    std::unique_ptr<GifAnimation> animation_;
+    QTimer frameTimer_;
 };

@@ -246,11 +246,14 @@ DecodedPicture DecodeGif(QByteArray& bytes) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "gif");
     FixFormat(reader);
+    // Counted before the first frame is read: asked afterwards, the reader would decode ahead
+    // into the canvas that frame still shares, and so copy the whole canvas.
+    const bool animated = reader.imageCount() > 1;
     QImage first;
     if (!reader.read(&first))
         return {};
     DecodedPicture picture = Still(std::move(first));
-    if (picture.ok && reader.canRead()) {
+    if (picture.ok && animated) {
         picture.animated = bytes;
         picture.format = QStringLiteral("gif");
     }

@@ -2,6 +2,7 @@
 // in a child process of its own (this program, started again), so that a decode that freezes
 // or runs away with memory ends the child, not the suite, and its peak memory is its own.
 #include "picture_loader.h"
+#include "ui_test_support.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -280,38 +281,48 @@ class HostileImportTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void refusedQuicklyAndSmall_data();
-    void refusedQuicklyAndSmall();
+    void boundedInTimeAndMemory_data();
+    void boundedInTimeAndMemory();
     void jpegOverItsTimeLimitIsRefused_data();
     void jpegOverItsTimeLimitIsRefused();
     void generatorsMakeSoundFiles_data();
     void generatorsMakeSoundFiles();
 };
 
-void HostileImportTest::refusedQuicklyAndSmall_data() {
+void HostileImportTest::boundedInTimeAndMemory_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("linkTo"); // a symbolic link to this instead of bytes
     QTest::addColumn<bool>("swapPipeIn");
+    QTest::addColumn<QSize>("decodedSize"); // empty: refused
     QTest::newRow("progressive JPEG 8192x8192, 20,000 scans")
-        << QStringLiteral("scans.jpg") << ManyScanJpeg(8192, 1, 20000) << QString() << false;
+        << QStringLiteral("scans.jpg") << ManyScanJpeg(8192, 1, 20000) << QString() << false
+        << QSize();
     QTest::newRow("CMYK progressive JPEG 2048x2048, 20,000 scans")
-        << QStringLiteral("cmyk.jpg") << ManyScanJpeg(2048, 4, 20000) << QString() << false;
+        << QStringLiteral("cmyk.jpg") << ManyScanJpeg(2048, 4, 20000) << QString() << false
+        << QSize();
     QTest::newRow("CMYK progressive JPEG 8192x8192, 512 MB of coefficients")
-        << QStringLiteral("coefficients.jpg") << ManyScanJpeg(8192, 4, 4) << QString() << false;
+        << QStringLiteral("coefficients.jpg") << ManyScanJpeg(8192, 4, 4) << QString() << false
+        << QSize();
     QTest::newRow("16-bit PNG 8192x8192, 512 MB decoded")
-        << QStringLiteral("deep.png") << Png16(8192) << QString() << false;
-    QTest::newRow("link to /proc/self/pagemap") << QStringLiteral("pagemap.png") << QByteArray()
-                                                << QStringLiteral("/proc/self/pagemap") << false;
+        << QStringLiteral("deep.png") << Png16(8192) << QString() << false << QSize();
+    QTest::newRow("link to /proc/self/pagemap")
+        << QStringLiteral("pagemap.png") << QByteArray() << QStringLiteral("/proc/self/pagemap")
+        << false << QSize();
     QTest::newRow("named pipe swapped in after the check")
-        << QStringLiteral("swapped.png") << QByteArray("\x89PNG") << QString() << true;
+        << QStringLiteral("swapped.png") << QByteArray("\x89PNG") << QString() << true << QSize();
+    // Within the cap, so it is shown; its canvas must be held once, not copied.
+    QTest::newRow("GIF with an 8000x8000 screen and two 1x1 frames")
+        << QStringLiteral("canvas.gif") << HugeCanvasGif() << QString() << false
+        << QSize(8000, 8000);
 }
 
-void HostileImportTest::refusedQuicklyAndSmall() {
+void HostileImportTest::boundedInTimeAndMemory() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, linkTo);
     QFETCH(bool, swapPipeIn);
+    QFETCH(QSize, decodedSize);
     QTemporaryDir dir;
     QString path = dir.filePath(name);
     if (!linkTo.isEmpty())
@@ -331,8 +342,8 @@ void HostileImportTest::refusedQuicklyAndSmall() {
                              : "refused",
           static_cast<long long>(measured.ms), measured.peakKb / 1024);
     QVERIFY2(measured.finished, "the load did not finish within 20 s");
-    QVERIFY(!measured.ok);
-    QCOMPARE(measured.size, QSize(0, 0));
+    QCOMPARE(measured.ok, !decodedSize.isEmpty());
+    QCOMPARE(measured.size, decodedSize.isEmpty() ? QSize(0, 0) : decodedSize);
     QVERIFY2(measured.ms < 2000, qPrintable(QString::number(measured.ms)));
     QVERIFY2(measured.peakKb < 400 * 1024, qPrintable(QString::number(measured.peakKb)));
 }

@@ -53,3 +53,7 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 
 // A picture file of the given kind, colour and size, made with Qt's writers.
 QByteArray PictureBytes(const char* format, QSize size, QColor colour);
+
+// An 8000x8000 logical screen filled red by its background colour, and two 1x1 frames at the
+// corner, blue and red, 20 ms each, looping for ever: 85 bytes.
+QByteArray HugeCanvasGif();

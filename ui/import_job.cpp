@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QThreadPool>
 #include <exception>
+#include <malloc.h>
 #include <mutex>
 
 namespace {
@@ -44,6 +45,9 @@ PictureReadJob::PictureReadJob(const QString& path, QObject* receiver, std::func
         } catch (const std::exception&) {
             picture = ShownPicture{};
         }
+        // What the read freed stays with this thread's heap, which no later window work
+        // reuses: hand it back, so that a picture costs its pixels and little more.
+        malloc_trim(0);
         const std::lock_guard lock(state->mutex);
         if (state->abandoned)
             return; // the picture is freed here, off the window's thread

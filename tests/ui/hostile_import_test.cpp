@@ -16,7 +16,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#if defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__)
+#define MIDP_HAS_ASAN 1
+#elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define MIDP_HAS_ASAN 1
 #endif
@@ -344,6 +346,10 @@ void HostileImportTest::boundedInTimeAndMemory() {
     QVERIFY2(measured.finished, "the load did not finish within 20 s");
     QCOMPARE(measured.ok, !decodedSize.isEmpty());
     QCOMPARE(measured.size, decodedSize.isEmpty() ? QSize(0, 0) : decodedSize);
+    // Under AddressSanitizer every step is slower and freed memory is held in quarantine, so
+    // time and peak say nothing there; the sanitized run looks for memory faults instead.
+    if (MIDP_HAS_ASAN)
+        return;
     QVERIFY2(measured.ms < 2000, qPrintable(QString::number(measured.ms)));
     QVERIFY2(measured.peakKb < 400 * 1024, qPrintable(QString::number(measured.peakKb)));
 }

@@ -40,7 +40,7 @@ void PictureControl::bind(PlacedImage* record, PictureEvents* events) {
 
 void PictureControl::followRecord() {
     if (record_)
-        move(record_->Left, record_->Top);
+        move(record_->Left(), record_->Top());
 }
 
 void PictureControl::showNextFrame() {

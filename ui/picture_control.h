@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-struct PlacedImage;
+class PlacedImage;
 
 // A decoded picture in the form the control shows it: a still, or an animation that holds the
 // one copy of its pixels. Failed pictures are 0x0 with ok false.

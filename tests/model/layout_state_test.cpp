@@ -19,7 +19,7 @@ struct NamingCase {
 
 PlacedImage* Find(LayoutState& layout, int tag) {
     for (const auto& image : layout.images())
-        if (image->Tag == tag)
+        if (image->Tag() == tag)
             return image.get();
     return nullptr;
 }
@@ -64,51 +64,51 @@ TEST(LayoutState, NamesImportsAsTheWindowDoes) {
         LayoutState layout;
         for (const auto& step : c.steps) {
             if (step.kind == Step::Import)
-                layout.addImage(step.text, 1, 1);
+                layout.importImage(step.text, 1, 1);
             else if (step.kind == Step::Remove)
                 layout.removeImage(Find(layout, step.tag));
             else
-                Find(layout, step.tag)->Hint = step.text;
+                layout.renameImage(*Find(layout, step.tag), step.text);
         }
         std::vector<std::pair<int, std::string>> actual;
         for (const auto& image : layout.images())
-            actual.emplace_back(image->Tag, image->Hint);
+            actual.emplace_back(image->Tag(), image->Hint());
         EXPECT_EQ(actual, c.expected) << c.title;
     }
 }
 
 TEST(LayoutState, TagsAndComponentNamesAreNeverReused) {
     LayoutState layout;
-    layout.addImage("/p/a.png", 3, 4);
-    PlacedImage& second = layout.addImage("/p/b.png", 5, 6);
+    layout.importImage("/p/a.png", 3, 4);
+    PlacedImage& second = layout.importImage("/p/b.png", 5, 6);
     layout.removeImage(&second);
-    PlacedImage& third = layout.addImage("/p/c.png", 0, 0);
-    EXPECT_EQ(layout.loadedCount, 3);
-    EXPECT_EQ(third.Tag, 2);
-    EXPECT_EQ(third.Name, "gameImg_2");
-    EXPECT_EQ(layout.images().front()->Name, "gameImg_0");
-    EXPECT_EQ(layout.images().front()->Width, 3);
-    EXPECT_EQ(layout.images().front()->Height, 4);
+    PlacedImage& third = layout.importImage("/p/c.png", 0, 0);
+    EXPECT_EQ(layout.loadedCount(), 3);
+    EXPECT_EQ(third.Tag(), 2);
+    EXPECT_EQ(third.Name(), "gameImg_2");
+    EXPECT_EQ(layout.images().front()->Name(), "gameImg_0");
+    EXPECT_EQ(layout.images().front()->Width(), 3);
+    EXPECT_EQ(layout.images().front()->Height(), 4);
 }
 
 TEST(LayoutState, RemovingTheSelectedPictureClearsTheSelection) {
     LayoutState layout;
-    PlacedImage& a = layout.addImage("/p/a.png", 1, 1);
-    PlacedImage& b = layout.addImage("/p/b.png", 1, 1);
-    layout.selectedImage = &a;
+    PlacedImage& a = layout.importImage("/p/a.png", 1, 1);
+    PlacedImage& b = layout.importImage("/p/b.png", 1, 1);
+    layout.select(&a);
     layout.removeImage(&b);
-    EXPECT_EQ(layout.selectedImage, &a);
+    EXPECT_EQ(layout.selectedImage(), &a);
     layout.removeImage(&a);
-    EXPECT_EQ(layout.selectedImage, nullptr);
+    EXPECT_EQ(layout.selectedImage(), nullptr);
     EXPECT_TRUE(layout.images().empty());
 }
 
 TEST(LayoutState, StartsWithTheLargestScreenAndNothingPlaced) {
     const LayoutState layout;
-    EXPECT_EQ(layout.screenWidth, 800);
-    EXPECT_EQ(layout.screenHeight, 600);
-    EXPECT_EQ(layout.loadedCount, 0);
-    EXPECT_EQ(layout.selectedImage, nullptr);
+    EXPECT_EQ(layout.screenWidth(), 800);
+    EXPECT_EQ(layout.screenHeight(), 600);
+    EXPECT_EQ(layout.loadedCount(), 0);
+    EXPECT_EQ(layout.selectedImage(), nullptr);
 }
 
 } // namespace

@@ -45,17 +45,16 @@ TEST(GameCanvas, EachNamedPictureAddsFourLines) {
     for (int n : {1, 2, 7}) {
         LayoutState layout;
         for (int i = 0; i < n; ++i)
-            layout.addImage("/p/pic" + std::to_string(i) + ".png", 1, 1);
-        layout.addImage("/p/unnamed.png", 1, 1).Hint.clear();
+            layout.importImage("/p/pic" + std::to_string(i) + ".png", 1, 1);
+        layout.renameImage(layout.importImage("/p/unnamed.png", 1, 1), "");
         EXPECT_EQ(SplitLines(GenerateGameCanvas(layout.images())).size(), 171u + 4u * n) << n;
     }
 }
 
 TEST(GameCanvas, OnePictureGivesItsFourLinesInTheirBlocks) {
     LayoutState layout;
-    PlacedImage& bg = layout.addImage("/home/a/bg.png", 30, 30);
-    bg.Left = 10;
-    bg.Top = 20;
+    PlacedImage& bg = layout.importImage("/home/a/bg.png", 30, 30);
+    layout.moveImage(bg, 10, 20);
     const auto lines = SplitLines(GenerateGameCanvas(layout.images()));
     const std::size_t declare = IndexOf(lines, kDeclareHead);
     ASSERT_LT(declare, lines.size());
@@ -75,11 +74,11 @@ TEST(GameCanvas, OnePictureGivesItsFourLinesInTheirBlocks) {
 
 TEST(GameCanvas, LoadingPathComesFromTheUiName) {
     LayoutState layout;
-    layout.addImage("/p/bg.png", 1, 1);
-    layout.addImage("/p/bg.png", 1, 1);
-    PlacedImage& renamed = layout.addImage("/p/knight.png", 1, 1);
-    renamed.Hint = "hero";
-    renamed.Left = -3;
+    layout.importImage("/p/bg.png", 1, 1);
+    layout.importImage("/p/bg.png", 1, 1);
+    PlacedImage& renamed = layout.importImage("/p/knight.png", 1, 1);
+    layout.renameImage(renamed, "hero");
+    layout.moveImage(renamed, -3, 0);
     const auto blocks = GenerateBlocks(layout.images());
     const auto loading = SplitLines(blocks.loading.text());
     EXPECT_EQ(loading, (std::vector<std::string>{kLoadHead, "bg = Tools.createImage(\"/bg\");",
@@ -95,7 +94,7 @@ TEST(GameCanvas, LoadingPathComesFromTheUiName) {
 
 TEST(GameCanvas, GeneratingTwiceGivesTheSameText) {
     LayoutState layout;
-    layout.addImage("/p/bg.png", 1, 1);
+    layout.importImage("/p/bg.png", 1, 1);
     const std::string first = GenerateGameCanvas(layout.images());
     EXPECT_EQ(GenerateGameCanvas(layout.images()), first);
     EXPECT_EQ(SplitLines(first).size(), 175u);

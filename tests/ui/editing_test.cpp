@@ -34,7 +34,7 @@ void Release(TForm1& f, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
 }
 
 QPoint Position(const PlacedImage& image) {
-    return {image.Left, image.Top};
+    return {image.Left(), image.Top()};
 }
 
 // A session with pictures of chosen sizes, imported through the window.
@@ -247,7 +247,7 @@ void EditingTest::rightButtonDoesNotCapture() {
     QCOMPARE(Position(b), QPoint(100, 0));
 
     Press(f, {5, 5}, Qt::RightButton);
-    QCOMPARE(f.layout().selectedImage, &a);
+    QCOMPARE(f.layout().selectedImage(), &a);
     QVERIFY(f.dragging());
     MoveTo(f, {8, 8});
     QCOMPARE(Position(a), QPoint(8, 0));
@@ -256,7 +256,7 @@ void EditingTest::rightButtonDoesNotCapture() {
     MoveTo(f, {105, 5}); // over B: B follows, the sliders keep showing A
     QCOMPARE(Position(b), QPoint(105, 5));
     QCOMPARE(Position(a), QPoint(8, 0));
-    QCOMPARE(f.layout().selectedImage, &a);
+    QCOMPARE(f.layout().selectedImage(), &a);
     QCOMPARE(f.ScrollBar3->value(), 8);
     Release(f, {50, 50}, Qt::RightButton); // on no picture: dragging goes on
     QVERIFY(f.dragging());
@@ -319,7 +319,7 @@ void EditingTest::doubleClickIsAPress() {
     s.f.ScrollBar3->setValue(100);
     s.import({20, 20}, "b.png");
     QTest::mouseDClick(s.f.windowHandle(), Qt::LeftButton, {}, InWindow(s.f, {105, 5}));
-    QCOMPARE(s.f.layout().selectedImage, &a);
+    QCOMPARE(s.f.layout().selectedImage(), &a);
     QCOMPARE(s.f.Label7->text(), U8(u8"选定的图片索引 : 0 "));
 }
 
@@ -329,13 +329,13 @@ void EditingTest::renameTrimsAndKeepsTheBoxAsTyped() {
     Import(s.shown,
            WriteFile(dir, QStringLiteral("  bg .png"), PictureBytes("png", {4, 4}, Qt::red)));
     PlacedImage& image = *s.f.layout().images().back();
-    QCOMPARE(image.Hint, std::string("  bg "));
+    QCOMPARE(image.Hint(), std::string("  bg "));
     QCOMPARE(s.f.Edit1->text(), QStringLiteral("bg"));
     QTest::mouseClick(s.f.Button6, Qt::LeftButton); // without editing
-    QCOMPARE(image.Hint, std::string("bg"));
+    QCOMPARE(image.Hint(), std::string("bg"));
     s.f.Edit1->setText(QStringLiteral("\thero "));
     QTest::mouseClick(s.f.Button6, Qt::LeftButton);
-    QCOMPARE(image.Hint, std::string("hero"));
+    QCOMPARE(image.Hint(), std::string("hero"));
     QCOMPARE(s.f.Edit1->text(), QStringLiteral("\thero "));
     QCOMPARE(s.f.Label3->text(), QStringLiteral("X 0   "));
 }
@@ -357,13 +357,13 @@ void EditingTest::removeRepaintsAndClearsTheSelection() {
     s.import({30, 30}, "a.png");
     QCOMPARE(GrabContent(s.f, QRect(20, 25, 1, 1)).pixel(0, 0), qRgb(255, 0, 0));
     QTest::mouseClick(s.f.btn_removeImg, Qt::LeftButton);
-    QVERIFY(s.f.layout().selectedImage == nullptr);
+    QVERIFY(s.f.layout().selectedImage() == nullptr);
     QVERIFY(s.f.layout().images().empty());
     QCOMPARE(GrabContent(s.f, QRect(20, 25, 1, 1)).pixel(0, 0), qRgb(255, 255, 255));
     // The labels and the box keep showing the removed picture until next written.
     QCOMPARE(s.f.Label7->text(), U8(u8"选定的图片索引 : 0 "));
     QCOMPARE(s.f.Edit1->text(), QStringLiteral("a"));
-    QCOMPARE(s.f.layout().loadedCount, 1);
+    QCOMPARE(s.f.layout().loadedCount(), 1);
     QTest::mouseClick(s.f.btn_removeImg, Qt::LeftButton); // nothing selected: nothing happens
     QVERIFY(s.shown.dialogs.messages.isEmpty());
     s.f.ScrollBar3->setValue(5);

@@ -281,20 +281,20 @@ void ImportProgressTest::readingKeepsTheWindowPainting() {
         // At least half of what a 10 ms timer gives in the half second before the dialog.
         QVERIFY2(seen.ticks >= 25, qPrintable(QString::number(seen.ticks)));
         QCOMPARE(shown.dialogs.messages, QStringList{kUnreadable});
-        QCOMPARE(QSize(image.Width, image.Height), QSize(0, 0));
+        QCOMPARE(QSize(image.Width(), image.Height()), QSize(0, 0));
         QCOMPARE(f.controlOf(&image)->size(), QSize(0, 0));
     } else {
         QCOMPARE(seen.dialogAfterMs, qint64(-1));
         QVERIFY2(seen.ticks >= 15, qPrintable(QString::number(seen.ticks)));
         QCOMPARE(shown.dialogs.messages, QStringList());
-        QCOMPARE(QSize(image.Width, image.Height), QSize(6, 4));
+        QCOMPARE(QSize(image.Width(), image.Height()), QSize(6, 4));
         QCOMPARE(GrabContent(f, QRect(5, 3, 1, 1)).pixel(0, 0), qRgb(0, 255, 0));
     }
     QCOMPARE(f.layout().images().size(), std::size_t(2));
-    QCOMPARE(image.Tag, 1);
-    QCOMPARE(image.Name, std::string("gameImg_1"));
-    QCOMPARE(image.Hint, std::string("slow"));
-    QCOMPARE(f.layout().selectedImage, &image);
+    QCOMPARE(image.Tag(), 1);
+    QCOMPARE(image.Name(), std::string("gameImg_1"));
+    QCOMPARE(image.Hint(), std::string("slow"));
+    QCOMPARE(f.layout().selectedImage(), &image);
     QCOMPARE(f.Label6->text(), U8(u8"已加载图片数 : 2 "));
     QCOMPARE(f.Label7->text(), U8(u8"选定的图片索引 : 1 "));
     QCOMPARE(f.Edit1->text(), QStringLiteral("slow"));
@@ -328,14 +328,14 @@ void ImportProgressTest::cancelledReadNeverReachesTheWindow() {
     TForm1& f = *shown.form;
     QCOMPARE(f.layout().images().size(), std::size_t(1));
     const PlacedImage& image = *f.layout().images().back();
-    QCOMPARE(QSize(image.Width, image.Height), QSize(0, 0));
+    QCOMPARE(QSize(image.Width(), image.Height()), QSize(0, 0));
     QCOMPARE(f.controlOf(&image)->size(), QSize(0, 0));
     QCOMPARE(GrabContent(f, QRect(10, 10, 1, 1)).pixel(0, 0) == qRgb(0, 255, 0), false);
     // The next import takes the next tag and its own picture.
     SetPictureReaderForTesting(nullptr);
     Import(shown, WriteFile(dir, QStringLiteral("b.png"), PictureBytes("png", {2, 2}, Qt::red)));
-    QCOMPARE(f.layout().images().back()->Tag, 1);
-    QCOMPARE(f.layout().images().back()->Width, 2);
+    QCOMPARE(f.layout().images().back()->Tag(), 1);
+    QCOMPARE(f.layout().images().back()->Width(), 2);
 }
 
 void ImportProgressTest::inputDuringTheFirstHalfSecondIsDropped() {
@@ -344,12 +344,12 @@ void ImportProgressTest::inputDuringTheFirstHalfSecondIsDropped() {
     QTemporaryDir dir;
     Import(shown, WriteFile(dir, QStringLiteral("a.png"), PictureBytes("png", {3, 3}, Qt::red)));
     PlacedImage* a = f.layout().images().front().get();
-    const int screenWidth = f.layout().screenWidth;
+    const int screenWidth = f.layout().screenWidth();
 
     SlowReader reader(400);
     bool sentDuringImport = false;
     QTimer::singleShot(100, &f, [&] {
-        sentDuringImport = f.layout().loadedCount == 1;
+        sentDuringImport = f.layout().loadedCount() == 1;
         QTest::mouseClick(f.btn_removeImg, Qt::LeftButton); // would remove a
         QTest::mouseClick(f.Button1, Qt::LeftButton);       // would change the screen size
         QTest::mouseClick(f.Button5, Qt::LeftButton);       // would ask for a file again
@@ -360,15 +360,15 @@ void ImportProgressTest::inputDuringTheFirstHalfSecondIsDropped() {
     QTest::qWait(150);
     QCOMPARE(f.layout().images().size(), std::size_t(2));
     QCOMPARE(f.layout().images().front().get(), a);
-    QCOMPARE(QPoint(a->Left, a->Top), QPoint(0, 0));
-    QCOMPARE(f.layout().screenWidth, screenWidth);
-    QCOMPARE(f.layout().loadedCount, 2);
+    QCOMPARE(QPoint(a->Left(), a->Top()), QPoint(0, 0));
+    QCOMPARE(f.layout().screenWidth(), screenWidth);
+    QCOMPARE(f.layout().loadedCount(), 2);
     QCOMPARE(shown.dialogs.messages, QStringList());
     QCOMPARE(shown.dialogs.proposedNames.size(), 2);
     QVERIFY(sentDuringImport);
     // Once the import is over, input works again.
     QTest::mouseClick(f.Button1, Qt::LeftButton);
-    QVERIFY(f.layout().screenWidth != screenWidth);
+    QVERIFY(f.layout().screenWidth() != screenWidth);
 }
 
 void ImportProgressTest::hugeCanvasAnimationLeavesTheWindowResponsive() {
@@ -384,7 +384,7 @@ void ImportProgressTest::hugeCanvasAnimationLeavesTheWindowResponsive() {
     // 8000x8000 at 4 bytes a pixel lies just under the decoding cap.
     QCOMPARE(shown.dialogs.messages, QStringList());
     const PlacedImage& image = *f.layout().images().back();
-    QCOMPARE(QSize(image.Width, image.Height), QSize(8000, 8000));
+    QCOMPARE(QSize(image.Width(), image.Height()), QSize(8000, 8000));
     QVERIFY(f.controlOf(&image)->isAnimated());
 
     const int ticks = TicksOver(f, 1500);

@@ -262,14 +262,14 @@ void ImportTest::importingTwiceStacksAndNames() {
     Import(shown, bg);
     const auto& images = f.layout().images();
     QCOMPARE(images.size(), std::size_t(2));
-    QCOMPARE(images[0]->Hint, std::string("bg"));
-    QCOMPARE(images[1]->Hint, std::string("bg_Tolvenar1"));
-    QCOMPARE(images[1]->Name, std::string("gameImg_1"));
+    QCOMPARE(images[0]->Hint(), std::string("bg"));
+    QCOMPARE(images[1]->Hint(), std::string("bg_Tolvenar1"));
+    QCOMPARE(images[1]->Name(), std::string("gameImg_1"));
     QCOMPARE(f.controlOf(images[1].get())->objectName(), QStringLiteral("gameImg_1"));
-    QCOMPARE(QPoint(images[1]->Left, images[1]->Top), QPoint(0, 0));
-    QCOMPARE(QSize(images[1]->Width, images[1]->Height), QSize(12, 8));
+    QCOMPARE(QPoint(images[1]->Left(), images[1]->Top()), QPoint(0, 0));
+    QCOMPARE(QSize(images[1]->Width(), images[1]->Height()), QSize(12, 8));
     QCOMPARE(f.controlOf(images[1].get())->geometry(), QRect(0, 0, 12, 8));
-    QCOMPARE(f.layout().selectedImage, images[1].get());
+    QCOMPARE(f.layout().selectedImage(), images[1].get());
     QCOMPARE(f.Label6->text(), U8(u8"已加载图片数 : 2 "));
     QCOMPARE(f.Label7->text(), U8(u8"选定的图片索引 : 1 "));
     QCOMPARE(f.Label3->text(), QStringLiteral("X 0   "));
@@ -289,7 +289,7 @@ void ImportTest::cancelledOrEmptyDialogChangesNothing() {
     QTest::mouseClick(f.Button5, Qt::LeftButton);
     shown.dialogs.answer(QString());
     QTest::mouseClick(f.Button5, Qt::LeftButton);
-    QCOMPARE(f.layout().loadedCount, 0);
+    QCOMPARE(f.layout().loadedCount(), 0);
     QVERIFY(f.layout().images().empty());
     QCOMPARE(f.Label6->text(), U8(u8"已加载图片数 :       "));
     QVERIFY(shown.dialogs.messages.isEmpty());
@@ -318,7 +318,7 @@ void ImportTest::pictureLargerThanTheScreenKeepsItsSize() {
     Import(shown, WriteFile(dir, QStringLiteral("wide.png"),
                             PictureBytes("png", QSize(300, 400), Qt::blue)));
     const PlacedImage& image = *shown.form->layout().images().front();
-    QCOMPARE(QSize(image.Width, image.Height), QSize(300, 400));
+    QCOMPARE(QSize(image.Width(), image.Height()), QSize(300, 400));
     QCOMPARE(GrabContent(*shown.form, QRect(290, 390, 1, 1)).pixel(0, 0), qRgb(0, 0, 255));
 }
 
@@ -412,7 +412,6 @@ void ImportTest::files() {
     Import(shown,
            WriteFile(dir, QStringLiteral("keep.png"), PictureBytes("png", {9, 9}, Qt::blue)));
     PlacedImage* kept = f.layout().images().front().get();
-    kept->Left = 0;
     QTest::mousePress(f.controlOf(kept), Qt::LeftButton, {}, QPoint(1, 1));
     QTest::mouseMove(f.controlOf(kept), QPoint(1, 1));
     QTest::mouseRelease(f.controlOf(kept), Qt::LeftButton, {}, QPoint(1, 1));
@@ -434,22 +433,22 @@ void ImportTest::files() {
     QCOMPARE(shown.dialogs.messages, refused ? QStringList{kUnreadable} : QStringList{});
     QCOMPARE(f.layout().images().size(), std::size_t(2));
     const PlacedImage& image = *f.layout().images().back();
-    QCOMPARE(QSize(image.Width, image.Height), size);
+    QCOMPARE(QSize(image.Width(), image.Height()), size);
     QCOMPARE(f.controlOf(&image)->size(), size);
-    QCOMPARE(image.Tag, 1);
-    QCOMPARE(image.Name, std::string("gameImg_1"));
-    QCOMPARE(QString::fromStdString(image.Hint), uiName);
-    QCOMPARE(f.layout().selectedImage, &image);
-    QCOMPARE(f.layout().loadedCount, 2);
+    QCOMPARE(image.Tag(), 1);
+    QCOMPARE(image.Name(), std::string("gameImg_1"));
+    QCOMPARE(QString::fromStdString(image.Hint()), uiName);
+    QCOMPARE(f.layout().selectedImage(), &image);
+    QCOMPARE(f.layout().loadedCount(), 2);
     QCOMPARE(f.Label7->text(), U8(u8"选定的图片索引 : 1 "));
     // The earlier picture is untouched.
     QCOMPARE(f.layout().images().front().get(), kept);
     // The drag moved it to (1, 1), and the X slider’s change pulled it to the Y slider’s 0.
-    QCOMPARE(QRect(kept->Left, kept->Top, kept->Width, kept->Height), QRect(1, 0, 9, 9));
+    QCOMPARE(QRect(kept->Left(), kept->Top(), kept->Width(), kept->Height()), QRect(1, 0, 9, 9));
     QCOMPARE(f.controlOf(kept)->geometry(), QRect(1, 0, 9, 9));
     // The next import takes the next tag.
     Import(shown, WriteFile(dir, QStringLiteral("next.png"), PictureBytes("png", {2, 2}, Qt::red)));
-    QCOMPARE(f.layout().images().back()->Tag, 2);
+    QCOMPARE(f.layout().images().back()->Tag(), 2);
 }
 
 void ImportTest::unreadableFileWhenNotRoot() {
@@ -462,7 +461,7 @@ void ImportTest::unreadableFileWhenNotRoot() {
     QFile::setPermissions(path, QFileDevice::WriteOwner);
     Import(shown, path);
     QCOMPARE(shown.dialogs.messages, QStringList{kUnreadable});
-    QCOMPARE(shown.form->layout().images().back()->Width, 0);
+    QCOMPARE(shown.form->layout().images().back()->Width(), 0);
 }
 
 void ImportTest::hugeDeclaredPicturesAreRefusedCheaply() {

@@ -149,10 +149,10 @@ void MainWindowTest::focusFollowsTheLayoutOrder() {
 void MainWindowTest::startUpState() {
     ShownForm shown;
     TForm1& f = *shown.form;
-    QCOMPARE(f.layout().screenWidth, 800);
-    QCOMPARE(f.layout().screenHeight, 600);
-    QCOMPARE(f.layout().loadedCount, 0);
-    QVERIFY(f.layout().selectedImage == nullptr);
+    QCOMPARE(f.layout().screenWidth(), 800);
+    QCOMPARE(f.layout().screenHeight(), 600);
+    QCOMPARE(f.layout().loadedCount(), 0);
+    QVERIFY(f.layout().selectedImage() == nullptr);
     QVERIFY(f.layout().images().empty());
     QVERIFY(!f.dragging());
     QCOMPARE(f.screenImg->size(), QSize(800, 600));

@@ -72,7 +72,7 @@ void ScreenAreaTest::sizeChanges() {
     else if (action == QLatin1String("button1"))
         QTest::mouseClick(f.Button1, Qt::LeftButton);
 
-    QCOMPARE(QSize(f.layout().screenWidth, f.layout().screenHeight), screen);
+    QCOMPARE(QSize(f.layout().screenWidth(), f.layout().screenHeight()), screen);
     QCOMPARE(f.screenImg->size(), screen);
     QCOMPARE(f.Label1->text(), label1);
     QCOMPARE(f.Label2->text(), label2);
@@ -123,7 +123,7 @@ void ScreenAreaTest::zeroSizeHidesTheAreaButNotThePictures() {
     Import(shown, WriteFile(dir, QStringLiteral("g.png"),
                             PictureBytes("png", QSize(30, 30), QColor(0, 128, 0))));
     f.ScrollBar1->setValue(0);
-    QCOMPARE(f.layout().screenWidth, 0);
+    QCOMPARE(f.layout().screenWidth(), 0);
     QCOMPARE(f.screenImg->width(), 0);
     const QImage shot = GrabContent(f, QRect(0, 0, 100, 100));
     QCOMPARE(shot.pixel(10, 10), qRgb(0, 128, 0));

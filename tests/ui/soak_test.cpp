@@ -72,7 +72,7 @@ void SoakTest::tenThousandImportsAndRemovals() {
     QCoreApplication::processEvents();
     const long end = ResidentKb();
     QVERIFY(f.layout().images().empty());
-    QVERIFY(f.layout().loadedCount > cycles);
+    QVERIFY(f.layout().loadedCount() > cycles);
     int pictureWidgets = 0;
     for (QObject* child : f.content()->children())
         pictureWidgets += dynamic_cast<PictureControl*>(child) ? 1 : 0;

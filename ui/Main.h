@@ -22,6 +22,8 @@ class ScreenImage;
 // The designer's one window. Controls keep the names of the window's layout; each handler is
 // named after its control and event.
 class TForm1 : public QWidget, public PictureEvents {
+    Q_OBJECT
+
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;

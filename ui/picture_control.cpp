@@ -76,7 +76,7 @@ PictureControl* PictureControl::receiverFor(const QMouseEvent* event, Qt::MouseB
     if (!surface)
         return nullptr;
     const QPoint at = surface->mapFromGlobal(event->globalPosition().toPoint());
-    return dynamic_cast<PictureControl*>(surface->childAt(at));
+    return qobject_cast<PictureControl*>(surface->childAt(at));
 }
 
 void PictureControl::sendMove(PictureControl* receiver, const QMouseEvent* event) {

@@ -37,6 +37,8 @@ protected:
 // One placed picture on the window: drawn unscaled, see-through where the picture is, and the
 // receiver of the pointer events of its record.
 class PictureControl : public QWidget {
+    Q_OBJECT
+
 public:
     PictureControl(QWidget* parent, ShownPicture picture);
     ~PictureControl() override;

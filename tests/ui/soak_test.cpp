@@ -75,7 +75,7 @@ void SoakTest::tenThousandImportsAndRemovals() {
     QVERIFY(f.layout().loadedCount() > cycles);
     int pictureWidgets = 0;
     for (QObject* child : f.content()->children())
-        pictureWidgets += dynamic_cast<PictureControl*>(child) ? 1 : 0;
+        pictureWidgets += qobject_cast<PictureControl*>(child) ? 1 : 0;
     QCOMPARE(pictureWidgets, 0);
     qInfo("resident memory after 500 cycles: %ld kB, at the end: %ld kB", start, end);
     if (kSanitized)

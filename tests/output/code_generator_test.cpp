@@ -7,11 +7,7 @@
 
 namespace {
 
-const std::string kDeclareHead = "//\xE8\x87\xAA\xE5\x8A\xA8\xE4\xBA\xA7\xE7\x94\x9F\xE5\x9B\xBE"
-                                 "\xE7\x89\x87\xE5\xAF\xB9\xE8\xB1\xA1\xE4\xBB\xA3\xE7\xA0\x81"
-                                 "\xEF\xBC\x8C\xE8\xAF\xB7\xE4\xB8\x8D\xE8\xA6\x81\xE9\x9A\x8F"
-                                 "\xE6\x84\x8F\xE4\xBF\xAE\xE6\x94\xB9\xE5\x9B\xBE\xE7\x89\x87"
-                                 "\xE5\x90\x8D"; // //自动产生图片对象代码，请不要随意修改图片名
+const std::string kDeclareHead = "//自动产生图片对象代码，请不要随意修改图片名";
 const std::string kCoordHead = reinterpret_cast<const char*>(u8"//自动产生图片坐标代码");
 const std::string kLoadHead = reinterpret_cast<const char*>(u8"//自动产生加载图片代码 ");
 const std::string kDrawHead = reinterpret_cast<const char*>(u8"//自动产生绘制图片代码");

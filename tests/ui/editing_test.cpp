@@ -15,9 +15,7 @@
 
 namespace {
 
-const QString kNoSelection = QString::fromUtf8("\xE9\x94\x99\xE8\xAF\xAF : "
-                                               "\xE6\x9C\xAA\xE9\x80\x89\xE5\xAE\x9A"
-                                               "\xE5\x9B\xBE\xE7\x89\x87"); // 错误 : 未选定图片
+const QString kNoSelection = U(u8"错误 : 未选定图片");
 
 // Pointer events go through the window, so Qt's own routing and grabs apply.
 QPoint InWindow(TForm1& f, QPoint contentPos) {
@@ -320,7 +318,7 @@ void EditingTest::doubleClickIsAPress() {
     s.import({20, 20}, "b.png");
     QTest::mouseDClick(s.f.windowHandle(), Qt::LeftButton, {}, InWindow(s.f, {105, 5}));
     QCOMPARE(s.f.layout().selectedImage(), &a);
-    QCOMPARE(s.f.Label7->text(), U8(u8"选定的图片索引 : 0 "));
+    QCOMPARE(s.f.Label7->text(), U(u8"选定的图片索引 : 0 "));
 }
 
 void EditingTest::renameTrimsAndKeepsTheBoxAsTyped() {
@@ -361,7 +359,7 @@ void EditingTest::removeRepaintsAndClearsTheSelection() {
     QVERIFY(s.f.layout().images().empty());
     QCOMPARE(GrabContent(s.f, QRect(20, 25, 1, 1)).pixel(0, 0), qRgb(255, 255, 255));
     // The labels and the box keep showing the removed picture until next written.
-    QCOMPARE(s.f.Label7->text(), U8(u8"选定的图片索引 : 0 "));
+    QCOMPARE(s.f.Label7->text(), U(u8"选定的图片索引 : 0 "));
     QCOMPARE(s.f.Edit1->text(), QStringLiteral("a"));
     QCOMPARE(s.f.layout().loadedCount(), 1);
     QTest::mouseClick(s.f.btn_removeImg, Qt::LeftButton); // nothing selected: nothing happens

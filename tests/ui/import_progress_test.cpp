@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kUnreadable = U8(u8"不可识别的图片");
+const QString kUnreadable = U(u8"不可识别的图片");
 
 // A picture reader for the import that takes its time on the import's thread: it answers after
 // a fixed time, or, when none is given, once released (or after five seconds at the most).
@@ -276,8 +276,8 @@ void ImportProgressTest::readingKeepsTheWindowPainting() {
     if (cancelled) {
         QVERIFY2(seen.dialogAfterMs >= 450 && seen.dialogAfterMs < 1500,
                  qPrintable(QString::number(seen.dialogAfterMs)));
-        QCOMPARE(seen.label, U8(u8"正在导入图片…"));
-        QCOMPARE(seen.cancelText, U8(u8"取消"));
+        QCOMPARE(seen.label, U(u8"正在导入图片…"));
+        QCOMPARE(seen.cancelText, U(u8"取消"));
         // At least half of what a 10 ms timer gives in the half second before the dialog.
         QVERIFY2(seen.ticks >= 25, qPrintable(QString::number(seen.ticks)));
         QCOMPARE(shown.dialogs.messages, QStringList{kUnreadable});
@@ -295,8 +295,8 @@ void ImportProgressTest::readingKeepsTheWindowPainting() {
     QCOMPARE(image.Name(), std::string("gameImg_1"));
     QCOMPARE(image.Hint(), std::string("slow"));
     QCOMPARE(f.layout().selectedImage(), &image);
-    QCOMPARE(f.Label6->text(), U8(u8"已加载图片数 : 2 "));
-    QCOMPARE(f.Label7->text(), U8(u8"选定的图片索引 : 1 "));
+    QCOMPARE(f.Label6->text(), U(u8"已加载图片数 : 2 "));
+    QCOMPARE(f.Label7->text(), U(u8"选定的图片索引 : 1 "));
     QCOMPARE(f.Edit1->text(), QStringLiteral("slow"));
     QVERIFY(!ShownProgressDialog());
 }

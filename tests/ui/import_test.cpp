@@ -24,9 +24,7 @@
 
 namespace {
 
-const QString kUnreadable =
-    QString::fromUtf8("\xE4\xB8\x8D\xE5\x8F\xAF\xE8\xAF\x86\xE5\x88\xAB"
-                      "\xE7\x9A\x84\xE5\x9B\xBE\xE7\x89\x87"); // 不可识别的图片
+const QString kUnreadable = U(u8"不可识别的图片");
 
 QByteArray Fixture(const char* name) {
     QFile file(QStringLiteral(MIDP_UI_FIXTURES "/") + QLatin1String(name));
@@ -270,8 +268,8 @@ void ImportTest::importingTwiceStacksAndNames() {
     QCOMPARE(QSize(images[1]->Width(), images[1]->Height()), QSize(12, 8));
     QCOMPARE(f.controlOf(images[1].get())->geometry(), QRect(0, 0, 12, 8));
     QCOMPARE(f.layout().selectedImage(), images[1].get());
-    QCOMPARE(f.Label6->text(), U8(u8"已加载图片数 : 2 "));
-    QCOMPARE(f.Label7->text(), U8(u8"选定的图片索引 : 1 "));
+    QCOMPARE(f.Label6->text(), U(u8"已加载图片数 : 2 "));
+    QCOMPARE(f.Label7->text(), U(u8"选定的图片索引 : 1 "));
     QCOMPARE(f.Label3->text(), QStringLiteral("X 0   "));
     QCOMPARE(f.Label4->text(), QStringLiteral("Y 0   "));
     QCOMPARE(f.Edit1->text(), QStringLiteral("bg_Tolvenar1"));
@@ -291,7 +289,7 @@ void ImportTest::cancelledOrEmptyDialogChangesNothing() {
     QTest::mouseClick(f.Button5, Qt::LeftButton);
     QCOMPARE(f.layout().loadedCount(), 0);
     QVERIFY(f.layout().images().empty());
-    QCOMPARE(f.Label6->text(), U8(u8"已加载图片数 :       "));
+    QCOMPARE(f.Label6->text(), U(u8"已加载图片数 :       "));
     QVERIFY(shown.dialogs.messages.isEmpty());
 }
 
@@ -440,7 +438,7 @@ void ImportTest::files() {
     QCOMPARE(QString::fromStdString(image.Hint()), uiName);
     QCOMPARE(f.layout().selectedImage(), &image);
     QCOMPARE(f.layout().loadedCount(), 2);
-    QCOMPARE(f.Label7->text(), U8(u8"选定的图片索引 : 1 "));
+    QCOMPARE(f.Label7->text(), U(u8"选定的图片索引 : 1 "));
     // The earlier picture is untouched.
     QCOMPARE(f.layout().images().front().get(), kept);
     // The drag moved it to (1, 1), and the X slider’s change pulled it to the Y slider’s 0.
@@ -651,7 +649,7 @@ void ImportTest::bitmapAlphaIsIgnored() {
     // The snapshot shows the same.
     shown.dialogs.answer(dir.filePath(QStringLiteral("s")));
     QTest::mouseClick(f.Button8, Qt::LeftButton);
-    QFile saved(dir.filePath(U8(u8"s效果图.jpg")));
+    QFile saved(dir.filePath(U(u8"s效果图.jpg")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QImage snapshot = QImage::fromData(saved.readAll());
     QVERIFY2(Near(snapshot.pixel(4, 10), qRgb(0, 255, 0), 12),

@@ -87,10 +87,10 @@ void SavingTest::extensionRules_data() {
         QStringLiteral("layout.txt.txt"));
     row("ui.java as text", "text", QStringLiteral("ui.java"), QStringLiteral("ui.txt"));
     row("ui.txt as code", "code", QStringLiteral("ui.txt"), QStringLiteral("ui.java"));
-    row("shot", "snapshot", QStringLiteral("shot"), U8(u8"shot效果图.jpg"));
-    row("shot.png", "snapshot", QStringLiteral("shot.png"), U8(u8"shot效果图.jpg"));
+    row("shot", "snapshot", QStringLiteral("shot"), U(u8"shot效果图.jpg"));
+    row("shot.png", "snapshot", QStringLiteral("shot.png"), U(u8"shot效果图.jpg"));
     row("shot.jpg", "snapshot", QStringLiteral("shot.jpg"), QStringLiteral("shot.jpg.jpg"));
-    row("shot.JPG", "snapshot", QStringLiteral("shot.JPG"), U8(u8"shot效果图.jpg"));
+    row("shot.JPG", "snapshot", QStringLiteral("shot.JPG"), U(u8"shot效果图.jpg"));
 }
 
 void SavingTest::extensionRules() {
@@ -131,13 +131,13 @@ void SavingTest::dialogKeepsTheNameAcrossCommands() {
 
     QCOMPARE(shown.dialogs.proposedNames,
              (QStringList{QString(), ui, dir.filePath(QStringLiteral("ui.java")),
-                          dir.filePath(U8(u8"shot效果图"))}));
+                          dir.filePath(U(u8"shot效果图"))}));
     QCOMPARE(shown.dialogs.filters,
              (QStringList{QStringLiteral("*.txt|*.txt"), QStringLiteral("*.java|*.java"),
                           QStringLiteral("*.jpg"), QStringLiteral("*.txt|*.txt")}));
     QVERIFY(QFile::exists(ui));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("ui.java"))));
-    QVERIFY(QFile::exists(dir.filePath(U8(u8"shot效果图.jpg"))));
+    QVERIFY(QFile::exists(dir.filePath(U(u8"shot效果图.jpg"))));
 }
 
 void SavingTest::savedFilesAreExactlyTheBoxesInGbk() {
@@ -145,7 +145,7 @@ void SavingTest::savedFilesAreExactlyTheBoxesInGbk() {
     TForm1& f = *shown.form;
     QTemporaryDir dir;
     for (const char8_t* name : {u8"bg.png", u8"背景.png", u8"hero.png"})
-        Import(shown, WriteFile(dir, U8(name), PictureBytes("png", {10, 10}, Qt::red)));
+        Import(shown, WriteFile(dir, U(name), PictureBytes("png", {10, 10}, Qt::red)));
     f.ScrollBar3->setValue(12); // hero to (12, 0)
     f.ScrollBar4->setValue(-1); // clamped: no change
     f.ScrollBar4->setValue(34); // hero to (12, 34)
@@ -162,14 +162,14 @@ void SavingTest::savedFilesAreExactlyTheBoxesInGbk() {
 
     shown.dialogs.answer(dir.filePath(QStringLiteral("out/ui.txt")));
     QTest::mouseClick(f.btn_SaveCode, Qt::LeftButton);
-    const QString names[] = {QStringLiteral("bg"), U8(u8"背景"), QStringLiteral("hero")};
+    const QString names[] = {QStringLiteral("bg"), U(u8"背景"), QStringLiteral("hero")};
     const QPoint positions[] = {{0, 0}, {0, 0}, {12, 34}};
-    QString declare = U8(u8"//自动产生图片对象代码，请不要随意修改图片名\r\n");
+    QString declare = U(u8"//自动产生图片对象代码，请不要随意修改图片名\r\n");
     for (const QString& name : names)
         declare += QStringLiteral("Image ") + name + QStringLiteral(" = null ;\r\n");
-    declare += U8(u8"//自动产生图片坐标代码\r\n");
-    QString load = U8(u8"//自动产生加载图片代码 \r\n");
-    QString draw = U8(u8"//自动产生绘制图片代码\r\n");
+    declare += U(u8"//自动产生图片坐标代码\r\n");
+    QString load = U(u8"//自动产生加载图片代码 \r\n");
+    QString draw = U(u8"//自动产生绘制图片代码\r\n");
     for (int i = 0; i < 3; ++i) {
         const QString x = QString::number(positions[i].x()), y = QString::number(positions[i].y());
         declare += QStringLiteral("short[] ") + names[i] + QStringLiteral("Pos = {") + x +
@@ -196,7 +196,7 @@ void SavingTest::editedAndEmptyBoxesAreSavedAsTheyStand() {
     ShownForm shown;
     TForm1& f = *shown.form;
     QTemporaryDir dir;
-    f.Memo1->setPlainText(U8(u8"edited\n第二行"));
+    f.Memo1->setPlainText(U(u8"edited\n第二行"));
     shown.dialogs.answer(dir.filePath(QStringLiteral("edited.txt")));
     QTest::mouseClick(f.Button3, Qt::LeftButton);
     QCOMPARE(ReadAll(dir.filePath(QStringLiteral("edited.txt"))),
@@ -213,12 +213,12 @@ void SavingTest::characterOutsideGbkIsNamedAndNothingWritten() {
     ShownForm shown;
     TForm1& f = *shown.form;
     QTemporaryDir dir;
-    const QString text = U8(u8"ok\n坏😀");
+    const QString text = U(u8"ok\n坏😀");
     f.Memo1->setPlainText(text);
     shown.dialogs.answer(dir.filePath(QStringLiteral("bad.txt")));
     QTest::mouseClick(f.Button3, Qt::LeftButton);
     QCOMPARE(shown.dialogs.errorMessages.size(), 1);
-    QVERIFY(shown.dialogs.errorMessages.first().contains(U8(u8"😀")));
+    QVERIFY(shown.dialogs.errorMessages.first().contains(U(u8"😀")));
     QVERIFY(shown.dialogs.errorMessages.first().contains(QStringLiteral(" 2 ")));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("bad.txt"))));
     QCOMPARE(f.Memo1->toPlainText(), text);
@@ -280,7 +280,7 @@ void SavingTest::failuresKeepTheOldFile() {
     QVERIFY2(shown.dialogs.errorMessages.first().endsWith(reason),
              qPrintable(shown.dialogs.errorMessages.first()));
     if (snapshot)
-        QVERIFY(shown.dialogs.errorMessages.first().startsWith(U8(u8"效果图未保存")));
+        QVERIFY(shown.dialogs.errorMessages.first().startsWith(U(u8"效果图未保存")));
     else if (reason != QLatin1String("Stream write error."))
         QCOMPARE(shown.dialogs.errorMessages.first(),
                  QStringLiteral("Cannot create file \"") +

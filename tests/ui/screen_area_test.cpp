@@ -46,13 +46,13 @@ void ScreenAreaTest::sizeChanges_data() {
     QTest::addColumn<bool>("texts");
     QTest::addColumn<QString>("label1");
     QTest::addColumn<QString>("label2");
-    const QString start1 = U8(u8"屏幕宽  240  pixels ");
-    const QString start2 = U8(u8"屏幕高  320  pixels ");
+    const QString start1 = U(u8"屏幕宽  240  pixels ");
+    const QString start2 = U(u8"屏幕高  320  pixels ");
     QTest::newRow("start-up") << QString() << QSize(800, 600) << true << start1 << start2;
     QTest::newRow("width slider to 176") << QStringLiteral("width176") << QSize(176, 320) << true
-                                         << U8(u8"屏幕宽度 176 pixels ") << start2;
+                                         << U(u8"屏幕宽度 176 pixels ") << start2;
     QTest::newRow("height slider to 400") << QStringLiteral("height400") << QSize(240, 400) << false
-                                          << start1 << U8(u8"屏幕高度 400 pixels ");
+                                          << start1 << U(u8"屏幕高度 400 pixels ");
     QTest::newRow("confirm button")
         << QStringLiteral("button1") << QSize(240, 320) << false << start1 << start2;
 }

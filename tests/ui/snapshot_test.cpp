@@ -54,7 +54,7 @@ void SnapshotTest::jpegHasTheScreenSizeAndTheEncoderSettings() {
     QTest::mouseClick(shown.form->Button1, Qt::LeftButton); // 240x320
     shown.dialogs.answer(dir.filePath(QStringLiteral("shot")));
     QTest::mouseClick(shown.form->Button8, Qt::LeftButton);
-    const QByteArray bytes = ReadAll(dir.filePath(U8(u8"shot效果图.jpg")));
+    const QByteArray bytes = ReadAll(dir.filePath(U(u8"shot效果图.jpg")));
     const auto segments = ReadJpegSegments(bytes.toStdString());
     std::vector<std::uint8_t> markers;
     for (const auto& s : segments)
@@ -107,7 +107,7 @@ void SnapshotTest::zeroSizedScreenSavesNothingAndSaysWhy() {
     shown.dialogs.answer(dir.filePath(QStringLiteral("empty")));
     QTest::mouseClick(shown.form->Button8, Qt::LeftButton);
     QCOMPARE(shown.dialogs.errorMessages.size(), 1);
-    QVERIFY(shown.dialogs.errorMessages.first().startsWith(U8(u8"效果图未保存")));
+    QVERIFY(shown.dialogs.errorMessages.first().startsWith(U(u8"效果图未保存")));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Main.h"
+#include "captions.h"
 
 #include <QImage>
 #include <QString>
@@ -9,11 +10,6 @@
 #include <deque>
 #include <memory>
 #include <optional>
-
-// A UTF-8 literal as a QString.
-inline QString U8(const char8_t* text) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(text));
-}
 
 // Scripted answers for the window's dialogs and a record of its message boxes, installed for
 // the lifetime of the object.

@@ -3,7 +3,9 @@
 #include "text_list.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -105,6 +107,18 @@ TEST(TextList, AppendingAMultiLineTextLeavesAnEmptyLine) {
     list.clear();
     EXPECT_EQ(list.text(), "");
     EXPECT_EQ(list.lineCount(), 0u);
+}
+
+// Three pictures, one with a Chinese name and one moved: the whole file, byte for byte.
+TEST(GameCanvas, MatchesTheGoldenFile) {
+    std::ifstream file(std::string(MIDP_FIXTURES) + "/golden_GUICanvas.java", std::ios::binary);
+    ASSERT_TRUE(file.is_open());
+    const std::string golden{std::istreambuf_iterator<char>(file), {}};
+    LayoutState layout;
+    layout.importImage("/p/bg.png", 10, 10);
+    layout.importImage("/p/背景.png", 10, 10);
+    layout.moveImage(layout.importImage("/p/hero.png", 10, 10), 12, 34);
+    EXPECT_EQ(GenerateGameCanvas(layout.images()), golden);
 }
 
 } // namespace

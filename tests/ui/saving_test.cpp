@@ -36,20 +36,12 @@ QByteArray Gbk(const QString& text) {
     return out;
 }
 
-// A block fixture of the core tests, lines joined with CR LF.
-QString BlockFixture(const char* name) {
-    QFile file(QStringLiteral(MIDP_UI_FIXTURES "/../../output/fixtures/") + QLatin1String(name));
+// The generated code of the three pictures below, as the core tests hold it: UTF-8, CR LF.
+QString GoldenJava() {
+    QFile file(QStringLiteral(MIDP_UI_FIXTURES "/../../output/fixtures/golden_GUICanvas.java"));
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("<missing fixture>");
-    QString text;
-    for (QString line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        if (line.isEmpty())
-            continue;
-        line.chop(1); // the closing "|"
-        line.replace(QStringLiteral("{web}"), QStringLiteral("www.msd.example"));
-        text += line + QStringLiteral("\r\n");
-    }
-    return text;
+    return QString::fromUtf8(file.readAll());
 }
 
 } // namespace
@@ -162,30 +154,8 @@ void SavingTest::savedFilesAreExactlyTheBoxesInGbk() {
 
     shown.dialogs.answer(dir.filePath(QStringLiteral("out/ui.txt")));
     QTest::mouseClick(f.btn_SaveCode, Qt::LeftButton);
-    const QString names[] = {QStringLiteral("bg"), U(u8"背景"), QStringLiteral("hero")};
-    const QPoint positions[] = {{0, 0}, {0, 0}, {12, 34}};
-    QString declare = U(u8"//自动产生图片对象代码，请不要随意修改图片名\r\n");
-    for (const QString& name : names)
-        declare += QStringLiteral("Image ") + name + QStringLiteral(" = null ;\r\n");
-    declare += U(u8"//自动产生图片坐标代码\r\n");
-    QString load = U(u8"//自动产生加载图片代码 \r\n");
-    QString draw = U(u8"//自动产生绘制图片代码\r\n");
-    for (int i = 0; i < 3; ++i) {
-        const QString x = QString::number(positions[i].x()), y = QString::number(positions[i].y());
-        declare += QStringLiteral("short[] ") + names[i] + QStringLiteral("Pos = {") + x +
-                   QLatin1Char(',') + y + QStringLiteral("};\r\n");
-        load += names[i] + QStringLiteral(" = Tools.createImage(\"/") + names[i] +
-                QStringLiteral("\");\r\n");
-        draw += QStringLiteral("g.drawImage(") + names[i] + QStringLiteral(", ") + x +
-                QStringLiteral(", ") + y + QStringLiteral(", 0);\r\n");
-    }
-    const QString crlf = QStringLiteral("\r\n");
-    const QString java = BlockFixture("title_block.txt") + crlf + declare + crlf +
-                         BlockFixture("body_block.txt") + crlf + load + crlf +
-                         BlockFixture("second_body_block.txt") + crlf + draw + crlf +
-                         BlockFixture("bottom_block.txt") + crlf;
     const QByteArray saved = ReadAll(dir.filePath(QStringLiteral("out/ui.java")));
-    QCOMPARE(saved, Gbk(java));
+    QCOMPARE(saved, Gbk(GoldenJava()));
     // 绘制 in GBK, no byte-order mark, the closing brace and two line ends.
     QVERIFY(saved.contains(QByteArray("    *\xBB\xE6\xD6\xC6\r\n")));
     QVERIFY(saved.startsWith("/*\r\n"));

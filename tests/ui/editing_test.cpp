@@ -35,27 +35,16 @@ QPoint Position(const PlacedImage& image) {
     return {image.Left(), image.Top()};
 }
 
-// A session with pictures of chosen sizes, imported through the window.
-struct Session {
-    ShownForm shown;
-    QTemporaryDir dir;
-    TForm1& f = *shown.form;
-
-    PlacedImage& import(QSize size, const char* name = "p.png") {
-        Import(shown, WriteFile(dir, QLatin1String(name), PictureBytes("png", size, Qt::red)));
-        return *f.layout().images().back();
-    }
-    // Drags A to (55, 75): the first move changes the X slider, which undoes its vertical
-    // part, so a second, purely vertical move is needed.
-    PlacedImage& placedAt55x75() {
-        PlacedImage& a = import({20, 20}, "a.png");
-        Press(f, {5, 5});
-        MoveTo(f, {55, 5});
-        MoveTo(f, {55, 75});
-        Release(f, {55, 75});
-        return a;
-    }
-};
+// Drags A to (55, 75): the first move changes the X slider, which undoes its vertical part, so
+// a second, purely vertical move is needed.
+PlacedImage& PlacedAt55x75(Session& s) {
+    PlacedImage& a = s.import({20, 20}, "a.png");
+    Press(s.f, {5, 5});
+    MoveTo(s.f, {55, 5});
+    MoveTo(s.f, {55, 75});
+    Release(s.f, {55, 75});
+    return a;
+}
 
 } // namespace
 
@@ -125,7 +114,7 @@ void EditingTest::sliderCascade() {
          }},
         {QStringLiteral("selecting B after A moves B to the Y slider"),
          [&]() -> PlacedImage& {
-             s.placedAt55x75();
+             PlacedAt55x75(s);
              PlacedImage& b = s.import({20, 20}, "b.png");
              Press(f, {5, 5});
              Release(f, {5, 5});
@@ -166,21 +155,21 @@ void EditingTest::sliderCascade() {
          }},
         {QStringLiteral("slider after import moves the new picture to both values"),
          [&]() -> PlacedImage& {
-             s.placedAt55x75();
+             PlacedAt55x75(s);
              PlacedImage& b = s.import({20, 20}, "b.png");
              f.ScrollBar3->setValue(60);
              return b;
          }},
         {QStringLiteral("centre vertically after import loses the centring"),
          [&]() -> PlacedImage& {
-             s.placedAt55x75();
+             PlacedAt55x75(s);
              PlacedImage& b = s.import({40, 30}, "b.png");
              QTest::mouseClick(f.Button7, Qt::LeftButton);
              return b;
          }},
         {QStringLiteral("centre horizontally after import"),
          [&]() -> PlacedImage& {
-             s.placedAt55x75();
+             PlacedAt55x75(s);
              PlacedImage& b = s.import({40, 30}, "b.png");
              QTest::mouseClick(f.Button4, Qt::LeftButton);
              return b;
@@ -194,7 +183,7 @@ void EditingTest::sliderCascade() {
          }},
         {QStringLiteral("300 wide on a 240 screen after another picture"),
          [&]() -> PlacedImage& {
-             s.placedAt55x75();
+             PlacedAt55x75(s);
              QTest::mouseClick(f.Button1, Qt::LeftButton);
              PlacedImage& w = s.import({300, 10}, "w.png");
              QTest::mouseClick(f.Button4, Qt::LeftButton);

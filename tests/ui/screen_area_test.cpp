@@ -117,15 +117,13 @@ void ScreenAreaTest::textBackgroundCoversTheLeftEdge() {
 }
 
 void ScreenAreaTest::zeroSizeHidesTheAreaButNotThePictures() {
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
-    Import(shown, WriteFile(dir, QStringLiteral("g.png"),
-                            PictureBytes("png", QSize(30, 30), QColor(0, 128, 0))));
-    f.ScrollBar1->setValue(0);
-    QCOMPARE(f.layout().screenWidth(), 0);
-    QCOMPARE(f.screenImg->width(), 0);
-    const QImage shot = GrabContent(f, QRect(0, 0, 100, 100));
+    Session s;
+    Import(s.shown, WriteFile(s.dir, QStringLiteral("g.png"),
+                              PictureBytes("png", QSize(30, 30), QColor(0, 128, 0))));
+    s.f.ScrollBar1->setValue(0);
+    QCOMPARE(s.f.layout().screenWidth(), 0);
+    QCOMPARE(s.f.screenImg->width(), 0);
+    const QImage shot = GrabContent(s.f, QRect(0, 0, 100, 100));
     QCOMPARE(shot.pixel(10, 10), qRgb(0, 128, 0));
     QVERIFY(shot.pixel(60, 60) != kWhite);
     QVERIFY(shot.pixel(1, 60) != kRed);

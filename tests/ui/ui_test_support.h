@@ -38,6 +38,17 @@ struct ShownForm {
     std::unique_ptr<TForm1> form;
 };
 
+// The setup the window tests share: a shown window with scripted dialogs, and a folder for the
+// files a test writes.
+struct Session {
+    ShownForm shown;
+    QTemporaryDir dir;
+    TForm1& f = *shown.form;
+
+    // Imports a red picture of this size, written as name, through the window.
+    PlacedImage& import(QSize size, const char* name = "p.png");
+};
+
 // What the content widget shows, in its own unscrolled coordinates.
 QImage GrabContent(TForm1& form, QRect area);
 

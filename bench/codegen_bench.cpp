@@ -10,9 +10,8 @@ namespace {
 LayoutState Layout(int pictures) {
     LayoutState layout;
     for (int i = 0; i < pictures; ++i) {
-        PlacedImage& image = layout.addImage("/p/pic" + std::to_string(i % 50) + ".png", 16, 16);
-        image.Left = i % 240;
-        image.Top = (i * 7) % 320;
+        PlacedImage& image = layout.importImage("/p/pic" + std::to_string(i % 50) + ".png", 16, 16);
+        layout.moveImage(image, i % 240, (i * 7) % 320);
     }
     return layout;
 }

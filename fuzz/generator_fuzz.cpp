@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
@@ -22,18 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t end = at;
         while (end < size && data[end] != 0xFF)
             ++end;
-        PlacedImage& image = layout.addImage("/p/x.png", 1, 1);
+        PlacedImage& image = layout.importImage("/p/x.png", 1, 1);
         std::int32_t position[2] = {0, 0};
         std::memcpy(position, data + at, std::min<std::size_t>(8, end - at));
-        image.Left = position[0];
-        image.Top = position[1];
-        image.Hint.assign(reinterpret_cast<const char*>(data) + std::min(at + 8, end),
-                          reinterpret_cast<const char*>(data) + end);
+        layout.moveImage(image, position[0], position[1]);
+        const std::string_view name(reinterpret_cast<const char*>(data) + std::min(at + 8, end),
+                                    end - std::min(at + 8, end));
         // A name holding a line break would add lines of its own.
-        if (image.Hint.find('\n') != std::string::npos ||
-            image.Hint.find('\r') != std::string::npos)
-            image.Hint.clear();
-        named += image.Hint.empty() ? 0 : 1;
+        const bool oneLine =
+            name.find('\n') == std::string_view::npos && name.find('\r') == std::string_view::npos;
+        layout.renameImage(image, oneLine ? name : std::string_view());
+        named += image.Hint().empty() ? 0 : 1;
         at = end + 1;
     }
 

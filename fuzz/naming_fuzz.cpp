@@ -32,13 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Import the text as a path a few times, renaming between imports from the same bytes.
     LayoutState layout;
     for (int round = 0; round < 3; ++round) {
-        PlacedImage& image = layout.addImage(text, 1, 1);
-        FUZZ_CHECK(image.Tag == round);
-        FUZZ_CHECK(image.Hint.rfind(stem, 0) == 0);
+        PlacedImage& image = layout.importImage(text, 1, 1);
+        FUZZ_CHECK(image.Tag() == round);
+        FUZZ_CHECK(image.Hint().rfind(stem, 0) == 0);
         if (round == 1)
-            image.Hint = Trim(text);
+            layout.renameImage(image, text);
     }
     layout.removeImage(layout.images().front().get());
-    FUZZ_CHECK(layout.images().size() == 2 && layout.loadedCount == 3);
+    FUZZ_CHECK(layout.images().size() == 2 && layout.loadedCount() == 3);
     return 0;
 }

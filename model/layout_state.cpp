@@ -1,28 +1,68 @@
 #include "layout_state.h"
 
+#include "layout_observer.h"
 #include "naming.h"
 
 #include <algorithm>
 
-PlacedImage& LayoutState::addImage(const std::string& path, int width, int height) {
-    auto& image = *images_.emplace_back(std::make_unique<PlacedImage>(loadedCount));
-    image.Width = width;
-    image.Height = height;
+namespace {
 
+// Sizes are never negative, so C++'s division, which truncates, rounds the halves down.
+int CentredStart(int screen, int picture) {
+    return screen / 2 - picture / 2;
+}
+
+} // namespace
+
+PlacedImage& LayoutState::importImage(const std::string& path, int width, int height) {
     // The walk sees the screen area first (its UI name is always empty), then every picture,
     // the new one last with its name still empty.
     std::vector<std::string> names;
-    names.reserve(images_.size() + 1);
+    names.reserve(images_.size() + 2);
     names.emplace_back();
     for (const auto& placed : images_)
-        names.push_back(placed->Hint);
-    image.Hint = NewUiName(path, image.Tag, names);
-    ++loadedCount;
+        names.push_back(placed->hint_);
+    names.emplace_back();
+    const int tag = loadedCount_;
+    auto& image = *images_.emplace_back(
+        std::make_unique<PlacedImage>(tag, NewUiName(path, tag, names), width, height));
+    ++loadedCount_;
+    selectedImage_ = &image;
     return image;
 }
 
+void LayoutState::moveImage(PlacedImage& image, int left, int top) {
+    image.left_ = left;
+    image.top_ = top;
+    if (observer_)
+        observer_->pictureMoved(image);
+}
+
+void LayoutState::centreHorizontally(PlacedImage& image) {
+    moveImage(image, CentredStart(screenWidth_, image.width_), image.top_);
+}
+
+void LayoutState::centreVertically(PlacedImage& image) {
+    moveImage(image, image.left_, CentredStart(screenHeight_, image.height_));
+}
+
+void LayoutState::renameImage(PlacedImage& image, std::string_view text) {
+    image.hint_ = Trim(text);
+}
+
 void LayoutState::removeImage(const PlacedImage* image) {
-    if (selectedImage == image)
-        selectedImage = nullptr;
-    std::erase_if(images_, [image](const auto& placed) { return placed.get() == image; });
+    const auto found = std::find_if(images_.begin(), images_.end(),
+                                    [image](const auto& placed) { return placed.get() == image; });
+    if (found == images_.end())
+        return;
+    if (selectedImage_ == image)
+        selectedImage_ = nullptr;
+    if (observer_)
+        observer_->pictureRemoved(**found);
+    images_.erase(found);
+}
+
+void LayoutState::setScreenSize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
 }

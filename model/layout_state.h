@@ -4,9 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// The placed pictures in import order and the numbers that go with them.
+class LayoutObserver;
+
+// The placed pictures in import order, the numbers that go with them and the verbs that change
+// them; every rule of naming, placing and selecting lives here.
 class LayoutState {
 public:
     using Images = std::vector<std::unique_ptr<PlacedImage>>;
@@ -14,19 +18,39 @@ public:
     static constexpr int kMaxScreenWidth = 800;
     static constexpr int kMaxScreenHeight = 600;
 
-    // Takes the next tag, names the picture after its file and appends it; the list owns it.
-    PlacedImage& addImage(const std::string& path, int width, int height);
+    // The observer is not owned; it is told of every move and removal until it is replaced.
+    void setObserver(LayoutObserver* observer) { observer_ = observer; }
+
+    // Takes the next tag, names the picture after its file, appends it at 0, 0 and selects it;
+    // the list owns it.
+    PlacedImage& importImage(const std::string& path, int width, int height);
+
+    void moveImage(PlacedImage& image, int left, int top);
+
+    // The picture's Left or Top := half the screen less half the picture, each half rounded down.
+    void centreHorizontally(PlacedImage& image);
+    void centreVertically(PlacedImage& image);
+
+    // The UI name := text without its leading and trailing blanks and control characters.
+    void renameImage(PlacedImage& image, std::string_view text);
 
     // Destroys the picture; the selection becomes none when it was the selected one.
     void removeImage(const PlacedImage* image);
 
-    const Images& images() const { return images_; }
+    void setScreenSize(int width, int height);
+    void select(PlacedImage* image) { selectedImage_ = image; }
 
-    int loadedCount = 0;
-    PlacedImage* selectedImage = nullptr; // not owned
-    int screenWidth = kMaxScreenWidth;
-    int screenHeight = kMaxScreenHeight;
+    const Images& images() const { return images_; }
+    int loadedCount() const { return loadedCount_; }
+    PlacedImage* selectedImage() const { return selectedImage_; } // not owned
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
 
 private:
     Images images_;
+    int loadedCount_ = 0;
+    PlacedImage* selectedImage_ = nullptr;
+    int screenWidth_ = kMaxScreenWidth;
+    int screenHeight_ = kMaxScreenHeight;
+    LayoutObserver* observer_ = nullptr;
 };

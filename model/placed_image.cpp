@@ -2,4 +2,8 @@
 
 #include "naming.h"
 
-PlacedImage::PlacedImage(int tag) : Tag(tag), Name(ComponentName(tag)) {}
+#include <utility>
+
+PlacedImage::PlacedImage(int tag, std::string hint, int width, int height)
+    : tag_(tag), name_(ComponentName(tag)), hint_(std::move(hint)), width_(width), height_(height) {
+}

@@ -2,15 +2,30 @@
 
 #include <string>
 
-// One imported picture as the layout knows it; the window draws it from this record.
-struct PlacedImage {
-    explicit PlacedImage(int tag);
+class LayoutState;
 
-    const int Tag;          // loadedCount at the moment of import
-    const std::string Name; // "gameImg_" + Tag
-    std::string Hint;       // the UI name; empty leaves the picture out of every output
-    int Left = 0;
-    int Top = 0;
-    int Width = 0; // the decoded picture's size; 0x0 when it could not be decoded
-    int Height = 0;
+// One imported picture as the layout knows it; the window draws it from this record. Only the
+// layout's verbs change it.
+class PlacedImage {
+public:
+    PlacedImage(int tag, std::string hint, int width, int height);
+
+    int Tag() const { return tag_; }                  // loadedCount at the moment of import
+    const std::string& Name() const { return name_; } // "gameImg_" + Tag
+    const std::string& Hint() const { return hint_; } // the UI name; empty leaves it out of outputs
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; } // the decoded picture's size; 0x0 when undecodable
+    int Height() const { return height_; }
+
+private:
+    friend class LayoutState;
+
+    int tag_;
+    std::string name_;
+    std::string hint_;
+    int left_ = 0;
+    int top_ = 0;
+    int width_;
+    int height_;
 };

@@ -23,31 +23,31 @@ void FillBlocks(const LayoutState::Images& images, GeneratedBlocks& blocks) {
     blocks.drawing.clear();
     std::size_t names = 0;
     for (const auto& image : images)
-        names += image->Hint.size();
+        names += image->Hint().size();
     blocks.declarations.reserve(128 + 2 * names + 48 * images.size());
     blocks.loading.reserve(64 + 2 * names + 32 * images.size());
     blocks.drawing.reserve(64 + names + 48 * images.size());
 
     blocks.declarations.add(Utf8(u8"//自动产生图片对象代码，请不要随意修改图片名"));
     for (const auto& image : images) {
-        if (!image->Hint.empty())
-            blocks.declarations.add("Image " + image->Hint + " = null ;");
+        if (!image->Hint().empty())
+            blocks.declarations.add("Image " + image->Hint() + " = null ;");
     }
     blocks.declarations.add(Utf8(u8"//自动产生图片坐标代码"));
     for (const auto& image : images) {
-        if (!image->Hint.empty())
+        if (!image->Hint().empty())
             blocks.declarations.add(CoordinateLine(*image));
     }
 
     blocks.loading.add(Utf8(u8"//自动产生加载图片代码 "));
     blocks.drawing.add(Utf8(u8"//自动产生绘制图片代码"));
     for (const auto& image : images) {
-        if (image->Hint.empty())
+        if (image->Hint().empty())
             continue;
-        blocks.loading.add(image->Hint + " = Tools.createImage(\"/" + StemFromUiName(image->Hint) +
+        blocks.loading.add(image->Hint() + " = Tools.createImage(\"/" + StemFromUiName(image->Hint()) +
                            "\");");
-        blocks.drawing.add("g.drawImage(" + image->Hint + ", " + std::to_string(image->Left) +
-                           ", " + std::to_string(image->Top) + ", 0);");
+        blocks.drawing.add("g.drawImage(" + image->Hint() + ", " + std::to_string(image->Left()) +
+                           ", " + std::to_string(image->Top()) + ", 0);");
     }
 }
 

@@ -93,6 +93,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     frame->addWidget(scrollArea_);
 
     createControls();
+    pictures_ = std::make_unique<PictureLayer>(content_, Button1, this);
+    layout_.setObserver(pictures_.get());
     connectHandlers();
     new PointerRouter(content_, this);
     FormCreate();
@@ -201,10 +203,8 @@ void TForm1::connectHandlers() {
 
 void TForm1::FormCreate() {
     dragging_ = false;
-    layout_.loadedCount = 0;
-    layout_.selectedImage = nullptr;
-    layout_.screenWidth = LayoutState::kMaxScreenWidth;
-    layout_.screenHeight = LayoutState::kMaxScreenHeight;
+    layout_.select(nullptr);
+    layout_.setScreenSize(LayoutState::kMaxScreenWidth, LayoutState::kMaxScreenHeight);
     OpenDialog1.Filter = QStringLiteral("*.png|*.png|*.jpg|*.jpg|*.gif|*.gif|*.bmp|*.bmp");
     OpenDialog1.FilterIndex = 1;
 }
@@ -219,34 +219,26 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 PictureControl* TForm1::controlOf(const PlacedImage* image) const {
-    const auto found = controls_.find(image);
-    return found == controls_.end() ? nullptr : found->second;
-}
-
-void TForm1::placeImage(PlacedImage& image, int left, int top) {
-    image.Left = left;
-    image.Top = top;
-    if (PictureControl* control = controlOf(&image))
-        control->followRecord();
+    return pictures_->controlOf(image);
 }
 
 void TForm1::ShowPositionLabels() {
-    const PlacedImage* selected = layout_.selectedImage;
+    const PlacedImage* selected = layout_.selectedImage();
     if (!selected)
         return;
     SetCaption(Label3,
-               QStringLiteral("X ") + QString::number(selected->Left) + QStringLiteral("   "));
+               QStringLiteral("X ") + QString::number(selected->Left()) + QStringLiteral("   "));
     SetCaption(Label4,
-               QStringLiteral("Y ") + QString::number(selected->Top) + QStringLiteral("   "));
+               QStringLiteral("Y ") + QString::number(selected->Top()) + QStringLiteral("   "));
 }
 
 void TForm1::RefreshSelectionInfo() {
-    const PlacedImage* selected = layout_.selectedImage;
+    const PlacedImage* selected = layout_.selectedImage();
     if (!selected)
         return;
     SetCaption(Label6,
-               U(u8"已加载图片数 : ") + QString::number(layout_.loadedCount) + QLatin1Char(' '));
+               U(u8"已加载图片数 : ") + QString::number(layout_.loadedCount()) + QLatin1Char(' '));
     SetCaption(Label7,
-               U(u8"选定的图片索引 : ") + QString::number(selected->Tag) + QLatin1Char(' '));
-    Edit1->setText(ToQString(Trim(selected->Hint)));
+               U(u8"选定的图片索引 : ") + QString::number(selected->Tag()) + QLatin1Char(' '));
+    Edit1->setText(ToQString(Trim(selected->Hint())));
 }

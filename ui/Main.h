@@ -4,9 +4,10 @@
 #include "file_dialog.h"
 #include "layout_state.h"
 #include "picture_control.h"
+#include "picture_layer.h"
 
 #include <QWidget>
-#include <unordered_map>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -21,6 +22,8 @@ class ScreenImage;
 // The designer's one window. Controls keep the names of the window's layout; each handler is
 // named after its control and event.
 class TForm1 : public QWidget, public PictureEvents {
+    Q_OBJECT
+
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -118,7 +121,6 @@ protected:
 private:
     void createControls();
     void connectHandlers();
-    void placeImage(PlacedImage& image, int left, int top);
     void positionSliderChanged(QScrollBar* changed);
     void showNoSelection(QScrollBar* pressed = nullptr);
     void saveTextBox(QPlainTextEdit* box, const QString& filter, const char* extension);
@@ -127,7 +129,7 @@ private:
     QWidget* content_;
     LayoutState layout_;
     GameCanvasGenerator generator_;
-    std::unordered_map<const PlacedImage*, PictureControl*> controls_;
+    std::unique_ptr<PictureLayer> pictures_;
     bool dragging_ = false;
     bool shown_ = false;
     bool linkDoubleClicked_ = false;

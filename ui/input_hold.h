@@ -9,6 +9,8 @@ class QWidget;
 // may be let through. A click or key meant for the layout as it was must not act on the layout
 // that is about to change.
 class InputHold : public QObject {
+    Q_OBJECT
+
 public:
     InputHold();
     ~InputHold() override;

@@ -8,7 +8,6 @@
 
 #include "captions.h"
 #include "message_box.h"
-#include "naming.h"
 #include "qt_text.h"
 
 #include <QApplication>
@@ -18,18 +17,18 @@
 #include <QScrollBar>
 
 void TForm1::SyncPositionSliders() {
-    PlacedImage* selected = layout_.selectedImage;
+    const PlacedImage* selected = layout_.selectedImage();
     if (!selected)
         return;
-    ScrollBar3->setValue(selected->Left);
+    ScrollBar3->setValue(selected->Left());
     // Read only now: the X slider's change handler may have rewritten Top.
-    if (layout_.selectedImage)
-        ScrollBar4->setValue(layout_.selectedImage->Top);
+    if (layout_.selectedImage())
+        ScrollBar4->setValue(layout_.selectedImage()->Top());
 }
 
 void TForm1::imgMouseDown(PlacedImage& image) {
     dragging_ = true;
-    layout_.selectedImage = &image;
+    layout_.select(&image);
     ShowPositionLabels();
     SyncPositionSliders();
     RefreshSelectionInfo();
@@ -37,7 +36,7 @@ void TForm1::imgMouseDown(PlacedImage& image) {
 
 void TForm1::imgMouseMove(PlacedImage& image, int x, int y) {
     if (dragging_) {
-        placeImage(image, image.Left + x, image.Top + y);
+        layout_.moveImage(image, image.Left() + x, image.Top() + y);
         ShowPositionLabels();
         SyncPositionSliders();
     }
@@ -60,7 +59,7 @@ void TForm1::ScrollBar4Change() {
 }
 
 void TForm1::positionSliderChanged(QScrollBar* changed) {
-    PlacedImage* selected = layout_.selectedImage;
+    PlacedImage* selected = layout_.selectedImage();
     if (!selected) {
         showNoSelection(changed);
         return;
@@ -69,7 +68,7 @@ void TForm1::positionSliderChanged(QScrollBar* changed) {
                QStringLiteral("X ") + QString::number(ScrollBar3->value()) + QStringLiteral("   "));
     SetCaption(Label4,
                QStringLiteral("Y ") + QString::number(ScrollBar4->value()) + QStringLiteral("   "));
-    placeImage(*selected, ScrollBar3->value(), ScrollBar4->value());
+    layout_.moveImage(*selected, ScrollBar3->value(), ScrollBar4->value());
 }
 
 void TForm1::showNoSelection(QScrollBar* pressed) {
@@ -85,40 +84,34 @@ void TForm1::showNoSelection(QScrollBar* pressed) {
 }
 
 void TForm1::Button4Click() {
-    PlacedImage* selected = layout_.selectedImage;
+    PlacedImage* selected = layout_.selectedImage();
     if (!selected) {
         showNoSelection();
         return;
     }
-    placeImage(*selected, layout_.screenWidth / 2 - selected->Width / 2, selected->Top);
+    layout_.centreHorizontally(*selected);
     ShowPositionLabels();
     SyncPositionSliders();
 }
 
 void TForm1::Button7Click() {
-    PlacedImage* selected = layout_.selectedImage;
+    PlacedImage* selected = layout_.selectedImage();
     if (!selected) {
         showNoSelection();
         return;
     }
-    placeImage(*selected, selected->Left, layout_.screenHeight / 2 - selected->Height / 2);
+    layout_.centreVertically(*selected);
     ShowPositionLabels();
     SyncPositionSliders();
 }
 
 void TForm1::Button6Click() {
     // Without a selection there is nothing to rename, and nothing else changes.
-    if (PlacedImage* selected = layout_.selectedImage)
-        selected->Hint = Trim(ToUtf8(Edit1->text()));
+    if (PlacedImage* selected = layout_.selectedImage())
+        layout_.renameImage(*selected, ToUtf8(Edit1->text()));
 }
 
 void TForm1::btn_removeImgClick() {
-    PlacedImage* selected = layout_.selectedImage;
-    if (!selected)
-        return;
-    if (PictureControl* control = controlOf(selected)) {
-        controls_.erase(selected);
-        delete control; // the area it covered is repainted without it
-    }
-    layout_.removeImage(selected);
+    if (const PlacedImage* selected = layout_.selectedImage())
+        layout_.removeImage(selected); // the picture layer takes its widget away
 }

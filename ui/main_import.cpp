@@ -25,19 +25,9 @@ void TForm1::Button5Click() {
             picture = ShownPicture{};
         }
         const QSize size = picture.size;
+        PlacedImage& image = layout_.importImage(ToUtf8(path), size.width(), size.height());
         // Above every earlier picture and below every windowed control.
-        auto* control = new PictureControl(content_, std::move(picture));
-        control->stackUnder(Button1);
-        control->move(0, 0);
-        control->show();
-
-        PlacedImage& image = layout_.addImage(ToUtf8(path), size.width(), size.height());
-        control->setObjectName(ToQString(image.Name));
-        controls_[&image] = control;
-        control->bind(&image, this);
-        placeImage(image, 0, 0);
-
-        layout_.selectedImage = &image;
+        pictures_->add(image, std::move(picture));
         ShowPositionLabels();
         RefreshSelectionInfo();
     } catch (const std::exception&) {

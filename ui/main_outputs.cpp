@@ -51,7 +51,7 @@ void TForm1::saveTextBox(QPlainTextEdit* box, const QString& filter, const char*
 }
 
 void TForm1::Button8Click() {
-    SaveScreenPicture(0, 0, layout_.screenWidth, layout_.screenHeight);
+    SaveScreenPicture(0, 0, layout_.screenWidth(), layout_.screenHeight());
 }
 
 void TForm1::SaveScreenPicture(int left, int top, int right, int bottom) {

@@ -9,15 +9,15 @@
 #include <QScrollBar>
 
 void TForm1::DrawScreenFrame() {
-    screenImg->resize(layout_.screenWidth, layout_.screenHeight);
-    screenImg->drawFrame(layout_.screenWidth, layout_.screenHeight);
+    screenImg->resize(layout_.screenWidth(), layout_.screenHeight());
+    screenImg->drawFrame(layout_.screenWidth(), layout_.screenHeight());
 }
 
 void TForm1::DrawScreenTexts() {
     screenImg->drawText(0, U(u8"这里是手机屏幕最大尺寸，请不要超过 "));
-    screenImg->drawText(40, U(u8"手机屏幕最大宽度 ") + QString::number(layout_.screenWidth) +
+    screenImg->drawText(40, U(u8"手机屏幕最大宽度 ") + QString::number(layout_.screenWidth()) +
                                 QStringLiteral(" pixels "));
-    screenImg->drawText(60, U(u8"手机屏幕最大高度 ") + QString::number(layout_.screenHeight) +
+    screenImg->drawText(60, U(u8"手机屏幕最大高度 ") + QString::number(layout_.screenHeight()) +
                                 QStringLiteral(" pixels "));
     screenImg->drawText(80, U(u8"由") + QLatin1String(maker::kWebAddress) + U(u8"制作"));
 }
@@ -31,8 +31,7 @@ void TForm1::ScrollBar1Change() {
     content_->repaint();
     SetCaption(Label1, U(u8"屏幕宽度 ") + QString::number(ScrollBar1->value()) +
                            QStringLiteral(" pixels "));
-    layout_.screenWidth = ScrollBar1->value();
-    layout_.screenHeight = ScrollBar2->value();
+    layout_.setScreenSize(ScrollBar1->value(), ScrollBar2->value());
     DrawScreenFrame();
     DrawScreenTexts();
 }
@@ -41,14 +40,12 @@ void TForm1::ScrollBar2Change() {
     content_->repaint();
     SetCaption(Label2, U(u8"屏幕高度 ") + QString::number(ScrollBar2->value()) +
                            QStringLiteral(" pixels "));
-    layout_.screenWidth = ScrollBar1->value();
-    layout_.screenHeight = ScrollBar2->value();
+    layout_.setScreenSize(ScrollBar1->value(), ScrollBar2->value());
     DrawScreenFrame();
 }
 
 void TForm1::Button1Click() {
     content_->repaint();
-    layout_.screenWidth = ScrollBar1->value();
-    layout_.screenHeight = ScrollBar2->value();
+    layout_.setScreenSize(ScrollBar1->value(), ScrollBar2->value());
     DrawScreenFrame();
 }

@@ -40,7 +40,7 @@ void PictureControl::bind(PlacedImage* record, PictureEvents* events) {
 
 void PictureControl::followRecord() {
     if (record_)
-        move(record_->Left, record_->Top);
+        move(record_->Left(), record_->Top());
 }
 
 void PictureControl::showNextFrame() {
@@ -76,7 +76,7 @@ PictureControl* PictureControl::receiverFor(const QMouseEvent* event, Qt::MouseB
     if (!surface)
         return nullptr;
     const QPoint at = surface->mapFromGlobal(event->globalPosition().toPoint());
-    return dynamic_cast<PictureControl*>(surface->childAt(at));
+    return qobject_cast<PictureControl*>(surface->childAt(at));
 }
 
 void PictureControl::sendMove(PictureControl* receiver, const QMouseEvent* event) {

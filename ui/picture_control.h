@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-struct PlacedImage;
+class PlacedImage;
 
 // A decoded picture in the form the control shows it: a still, or an animation that holds the
 // one copy of its pixels. Failed pictures are 0x0 with ok false.
@@ -37,6 +37,8 @@ protected:
 // One placed picture on the window: drawn unscaled, see-through where the picture is, and the
 // receiver of the pointer events of its record.
 class PictureControl : public QWidget {
+    Q_OBJECT
+
 public:
     PictureControl(QWidget* parent, ShownPicture picture);
     ~PictureControl() override;

@@ -16,7 +16,7 @@ bool PointerRouter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
-    if (dynamic_cast<PictureControl*>(watched))
+    if (qobject_cast<PictureControl*>(watched))
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     // For a release, the buttons held before it decide whether the pointer was captured.
@@ -27,7 +27,7 @@ bool PointerRouter::eventFilter(QObject* watched, QEvent* event) {
 
     const QPoint global = mouse->globalPosition().toPoint();
     auto* picture =
-        dynamic_cast<PictureControl*>(surface_->childAt(surface_->mapFromGlobal(global)));
+        qobject_cast<PictureControl*>(surface_->childAt(surface_->mapFromGlobal(global)));
     if (!picture || !picture->record())
         return false;
     if (type == QEvent::MouseMove) {

@@ -11,6 +11,8 @@ class QWidget;
 // them to the topmost placed picture under the pointer instead, as if nothing had captured
 // them. Presses on pictures are routed by the pictures themselves.
 class PointerRouter : public QObject {
+    Q_OBJECT
+
 public:
     // Watches surface and every widget inside it now; pictures added later route themselves.
     PointerRouter(QWidget* surface, PictureEvents* events);

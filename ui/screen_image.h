@@ -6,6 +6,8 @@
 // The phone screen area: a bitmap made on the first drawing with the control's size (800x600)
 // and never resized; the control shows its top-left part unscaled.
 class ScreenImage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit ScreenImage(QWidget* parent);
 

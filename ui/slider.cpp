@@ -13,6 +13,8 @@ namespace {
 // No jump to the clicked spot: not for the middle button, not for a left click (with or
 // without Shift), which some styles and desktop themes ask for.
 class NoJumpStyle : public QProxyStyle {
+    Q_OBJECT
+
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
@@ -118,3 +120,5 @@ void Slider::paintEvent(QPaintEvent* event) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect((thumb.isEmpty() ? rect() : thumb).adjusted(1, 1, -2, -2));
 }
+
+#include "slider.moc"

@@ -8,6 +8,8 @@
 // the keyboard focus. Positions still change through setValue, so the change handler runs
 // nested inside whoever set them.
 class Slider : public QScrollBar {
+    Q_OBJECT
+
 public:
     explicit Slider(QWidget* parent);
 

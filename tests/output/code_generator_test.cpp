@@ -3,15 +3,13 @@
 #include "text_list.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
-const std::string kDeclareHead = "//\xE8\x87\xAA\xE5\x8A\xA8\xE4\xBA\xA7\xE7\x94\x9F\xE5\x9B\xBE"
-                                 "\xE7\x89\x87\xE5\xAF\xB9\xE8\xB1\xA1\xE4\xBB\xA3\xE7\xA0\x81"
-                                 "\xEF\xBC\x8C\xE8\xAF\xB7\xE4\xB8\x8D\xE8\xA6\x81\xE9\x9A\x8F"
-                                 "\xE6\x84\x8F\xE4\xBF\xAE\xE6\x94\xB9\xE5\x9B\xBE\xE7\x89\x87"
-                                 "\xE5\x90\x8D"; // //自动产生图片对象代码，请不要随意修改图片名
+const std::string kDeclareHead = "//自动产生图片对象代码，请不要随意修改图片名";
 const std::string kCoordHead = reinterpret_cast<const char*>(u8"//自动产生图片坐标代码");
 const std::string kLoadHead = reinterpret_cast<const char*>(u8"//自动产生加载图片代码 ");
 const std::string kDrawHead = reinterpret_cast<const char*>(u8"//自动产生绘制图片代码");
@@ -45,17 +43,16 @@ TEST(GameCanvas, EachNamedPictureAddsFourLines) {
     for (int n : {1, 2, 7}) {
         LayoutState layout;
         for (int i = 0; i < n; ++i)
-            layout.addImage("/p/pic" + std::to_string(i) + ".png", 1, 1);
-        layout.addImage("/p/unnamed.png", 1, 1).Hint.clear();
+            layout.importImage("/p/pic" + std::to_string(i) + ".png", 1, 1);
+        layout.renameImage(layout.importImage("/p/unnamed.png", 1, 1), "");
         EXPECT_EQ(SplitLines(GenerateGameCanvas(layout.images())).size(), 171u + 4u * n) << n;
     }
 }
 
 TEST(GameCanvas, OnePictureGivesItsFourLinesInTheirBlocks) {
     LayoutState layout;
-    PlacedImage& bg = layout.addImage("/home/a/bg.png", 30, 30);
-    bg.Left = 10;
-    bg.Top = 20;
+    PlacedImage& bg = layout.importImage("/home/a/bg.png", 30, 30);
+    layout.moveImage(bg, 10, 20);
     const auto lines = SplitLines(GenerateGameCanvas(layout.images()));
     const std::size_t declare = IndexOf(lines, kDeclareHead);
     ASSERT_LT(declare, lines.size());
@@ -75,11 +72,11 @@ TEST(GameCanvas, OnePictureGivesItsFourLinesInTheirBlocks) {
 
 TEST(GameCanvas, LoadingPathComesFromTheUiName) {
     LayoutState layout;
-    layout.addImage("/p/bg.png", 1, 1);
-    layout.addImage("/p/bg.png", 1, 1);
-    PlacedImage& renamed = layout.addImage("/p/knight.png", 1, 1);
-    renamed.Hint = "hero";
-    renamed.Left = -3;
+    layout.importImage("/p/bg.png", 1, 1);
+    layout.importImage("/p/bg.png", 1, 1);
+    PlacedImage& renamed = layout.importImage("/p/knight.png", 1, 1);
+    layout.renameImage(renamed, "hero");
+    layout.moveImage(renamed, -3, 0);
     const auto blocks = GenerateBlocks(layout.images());
     const auto loading = SplitLines(blocks.loading.text());
     EXPECT_EQ(loading, (std::vector<std::string>{kLoadHead, "bg = Tools.createImage(\"/bg\");",
@@ -95,7 +92,7 @@ TEST(GameCanvas, LoadingPathComesFromTheUiName) {
 
 TEST(GameCanvas, GeneratingTwiceGivesTheSameText) {
     LayoutState layout;
-    layout.addImage("/p/bg.png", 1, 1);
+    layout.importImage("/p/bg.png", 1, 1);
     const std::string first = GenerateGameCanvas(layout.images());
     EXPECT_EQ(GenerateGameCanvas(layout.images()), first);
     EXPECT_EQ(SplitLines(first).size(), 175u);
@@ -110,6 +107,18 @@ TEST(TextList, AppendingAMultiLineTextLeavesAnEmptyLine) {
     list.clear();
     EXPECT_EQ(list.text(), "");
     EXPECT_EQ(list.lineCount(), 0u);
+}
+
+// Three pictures, one with a Chinese name and one moved: the whole file, byte for byte.
+TEST(GameCanvas, MatchesTheGoldenFile) {
+    std::ifstream file(std::string(MIDP_FIXTURES) + "/golden_GUICanvas.java", std::ios::binary);
+    ASSERT_TRUE(file.is_open());
+    const std::string golden{std::istreambuf_iterator<char>(file), {}};
+    LayoutState layout;
+    layout.importImage("/p/bg.png", 10, 10);
+    layout.importImage("/p/背景.png", 10, 10);
+    layout.moveImage(layout.importImage("/p/hero.png", 10, 10), 12, 34);
+    EXPECT_EQ(GenerateGameCanvas(layout.images()), golden);
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST(CodeTemplates, BlanksThatAreEasyToLose) {
     EXPECT_EQ(TitleBlock()[1], " * To change this template, choose ");
     EXPECT_EQ(BottomBlock()[12], "        } catch (InterruptedException ex) ");
     EXPECT_EQ(BottomBlock()[13], "{");
-    EXPECT_EQ(BottomBlock()[36], std::string(15, ' ') + "//\xE4\xB8\x8B"); // 下 with 15 blanks
+    EXPECT_EQ(BottomBlock()[36], std::string(15, ' ') + "//下");
     EXPECT_EQ(BottomBlock()[107], std::string(16, ' ') + "break;"); // KEY_STAR, no blank line
     EXPECT_EQ(BottomBlock()[108], "        }");
 }

@@ -14,11 +14,10 @@ struct Picture {
 LayoutState Layout(std::initializer_list<Picture> pictures) {
     LayoutState layout;
     for (const auto& p : pictures) {
-        PlacedImage& image = layout.addImage(p.path, 10, 10);
-        image.Left = p.left;
-        image.Top = p.top;
+        PlacedImage& image = layout.importImage(p.path, 10, 10);
+        layout.moveImage(image, p.left, p.top);
         if (p.rename)
-            image.Hint = p.rename;
+            layout.renameImage(image, p.rename);
     }
     return layout;
 }

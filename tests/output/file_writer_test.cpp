@@ -200,7 +200,7 @@ const std::string kLongestName = std::string(251, 'n') + ".txt";
 const std::string kChineseName = [] {
     std::string name;
     for (int i = 0; i < 80; ++i)
-        name += "\xE7\x95\x8C"; // 界
+        name += "界";
     return name + ".txt";
 }();
 

@@ -15,9 +15,7 @@
 
 namespace {
 
-const QString kNoSelection = QString::fromUtf8("\xE9\x94\x99\xE8\xAF\xAF : "
-                                               "\xE6\x9C\xAA\xE9\x80\x89\xE5\xAE\x9A"
-                                               "\xE5\x9B\xBE\xE7\x89\x87"); // 错误 : 未选定图片
+const QString kNoSelection = U(u8"错误 : 未选定图片");
 
 // Pointer events go through the window, so Qt's own routing and grabs apply.
 QPoint InWindow(TForm1& f, QPoint contentPos) {
@@ -34,30 +32,19 @@ void Release(TForm1& f, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
 }
 
 QPoint Position(const PlacedImage& image) {
-    return {image.Left, image.Top};
+    return {image.Left(), image.Top()};
 }
 
-// A session with pictures of chosen sizes, imported through the window.
-struct Session {
-    ShownForm shown;
-    QTemporaryDir dir;
-    TForm1& f = *shown.form;
-
-    PlacedImage& import(QSize size, const char* name = "p.png") {
-        Import(shown, WriteFile(dir, QLatin1String(name), PictureBytes("png", size, Qt::red)));
-        return *f.layout().images().back();
-    }
-    // Drags A to (55, 75): the first move changes the X slider, which undoes its vertical
-    // part, so a second, purely vertical move is needed.
-    PlacedImage& placedAt55x75() {
-        PlacedImage& a = import({20, 20}, "a.png");
-        Press(f, {5, 5});
-        MoveTo(f, {55, 5});
-        MoveTo(f, {55, 75});
-        Release(f, {55, 75});
-        return a;
-    }
-};
+// Drags A to (55, 75): the first move changes the X slider, which undoes its vertical part, so
+// a second, purely vertical move is needed.
+PlacedImage& PlacedAt55x75(Session& s) {
+    PlacedImage& a = s.import({20, 20}, "a.png");
+    Press(s.f, {5, 5});
+    MoveTo(s.f, {55, 5});
+    MoveTo(s.f, {55, 75});
+    Release(s.f, {55, 75});
+    return a;
+}
 
 } // namespace
 
@@ -127,7 +114,7 @@ void EditingTest::sliderCascade() {
          }},
         {QStringLiteral("selecting B after A moves B to the Y slider"),
          [&]() -> PlacedImage& {
-             s.placedAt55x75();
+             PlacedAt55x75(s);
              PlacedImage& b = s.import({20, 20}, "b.png");
              Press(f, {5, 5});
              Release(f, {5, 5});
@@ -168,21 +155,21 @@ void EditingTest::sliderCascade() {
          }},
         {QStringLiteral("slider after import moves the new picture to both values"),
          [&]() -> PlacedImage& {
-             s.placedAt55x75();
+             PlacedAt55x75(s);
              PlacedImage& b = s.import({20, 20}, "b.png");
              f.ScrollBar3->setValue(60);
              return b;
          }},
         {QStringLiteral("centre vertically after import loses the centring"),
          [&]() -> PlacedImage& {
-             s.placedAt55x75();
+             PlacedAt55x75(s);
              PlacedImage& b = s.import({40, 30}, "b.png");
              QTest::mouseClick(f.Button7, Qt::LeftButton);
              return b;
          }},
         {QStringLiteral("centre horizontally after import"),
          [&]() -> PlacedImage& {
-             s.placedAt55x75();
+             PlacedAt55x75(s);
              PlacedImage& b = s.import({40, 30}, "b.png");
              QTest::mouseClick(f.Button4, Qt::LeftButton);
              return b;
@@ -196,7 +183,7 @@ void EditingTest::sliderCascade() {
          }},
         {QStringLiteral("300 wide on a 240 screen after another picture"),
          [&]() -> PlacedImage& {
-             s.placedAt55x75();
+             PlacedAt55x75(s);
              QTest::mouseClick(f.Button1, Qt::LeftButton);
              PlacedImage& w = s.import({300, 10}, "w.png");
              QTest::mouseClick(f.Button4, Qt::LeftButton);
@@ -247,7 +234,7 @@ void EditingTest::rightButtonDoesNotCapture() {
     QCOMPARE(Position(b), QPoint(100, 0));
 
     Press(f, {5, 5}, Qt::RightButton);
-    QCOMPARE(f.layout().selectedImage, &a);
+    QCOMPARE(f.layout().selectedImage(), &a);
     QVERIFY(f.dragging());
     MoveTo(f, {8, 8});
     QCOMPARE(Position(a), QPoint(8, 0));
@@ -256,7 +243,7 @@ void EditingTest::rightButtonDoesNotCapture() {
     MoveTo(f, {105, 5}); // over B: B follows, the sliders keep showing A
     QCOMPARE(Position(b), QPoint(105, 5));
     QCOMPARE(Position(a), QPoint(8, 0));
-    QCOMPARE(f.layout().selectedImage, &a);
+    QCOMPARE(f.layout().selectedImage(), &a);
     QCOMPARE(f.ScrollBar3->value(), 8);
     Release(f, {50, 50}, Qt::RightButton); // on no picture: dragging goes on
     QVERIFY(f.dragging());
@@ -319,8 +306,8 @@ void EditingTest::doubleClickIsAPress() {
     s.f.ScrollBar3->setValue(100);
     s.import({20, 20}, "b.png");
     QTest::mouseDClick(s.f.windowHandle(), Qt::LeftButton, {}, InWindow(s.f, {105, 5}));
-    QCOMPARE(s.f.layout().selectedImage, &a);
-    QCOMPARE(s.f.Label7->text(), U8(u8"选定的图片索引 : 0 "));
+    QCOMPARE(s.f.layout().selectedImage(), &a);
+    QCOMPARE(s.f.Label7->text(), U(u8"选定的图片索引 : 0 "));
 }
 
 void EditingTest::renameTrimsAndKeepsTheBoxAsTyped() {
@@ -329,13 +316,13 @@ void EditingTest::renameTrimsAndKeepsTheBoxAsTyped() {
     Import(s.shown,
            WriteFile(dir, QStringLiteral("  bg .png"), PictureBytes("png", {4, 4}, Qt::red)));
     PlacedImage& image = *s.f.layout().images().back();
-    QCOMPARE(image.Hint, std::string("  bg "));
+    QCOMPARE(image.Hint(), std::string("  bg "));
     QCOMPARE(s.f.Edit1->text(), QStringLiteral("bg"));
     QTest::mouseClick(s.f.Button6, Qt::LeftButton); // without editing
-    QCOMPARE(image.Hint, std::string("bg"));
+    QCOMPARE(image.Hint(), std::string("bg"));
     s.f.Edit1->setText(QStringLiteral("\thero "));
     QTest::mouseClick(s.f.Button6, Qt::LeftButton);
-    QCOMPARE(image.Hint, std::string("hero"));
+    QCOMPARE(image.Hint(), std::string("hero"));
     QCOMPARE(s.f.Edit1->text(), QStringLiteral("\thero "));
     QCOMPARE(s.f.Label3->text(), QStringLiteral("X 0   "));
 }
@@ -357,13 +344,13 @@ void EditingTest::removeRepaintsAndClearsTheSelection() {
     s.import({30, 30}, "a.png");
     QCOMPARE(GrabContent(s.f, QRect(20, 25, 1, 1)).pixel(0, 0), qRgb(255, 0, 0));
     QTest::mouseClick(s.f.btn_removeImg, Qt::LeftButton);
-    QVERIFY(s.f.layout().selectedImage == nullptr);
+    QVERIFY(s.f.layout().selectedImage() == nullptr);
     QVERIFY(s.f.layout().images().empty());
     QCOMPARE(GrabContent(s.f, QRect(20, 25, 1, 1)).pixel(0, 0), qRgb(255, 255, 255));
     // The labels and the box keep showing the removed picture until next written.
-    QCOMPARE(s.f.Label7->text(), U8(u8"选定的图片索引 : 0 "));
+    QCOMPARE(s.f.Label7->text(), U(u8"选定的图片索引 : 0 "));
     QCOMPARE(s.f.Edit1->text(), QStringLiteral("a"));
-    QCOMPARE(s.f.layout().loadedCount, 1);
+    QCOMPARE(s.f.layout().loadedCount(), 1);
     QTest::mouseClick(s.f.btn_removeImg, Qt::LeftButton); // nothing selected: nothing happens
     QVERIFY(s.shown.dialogs.messages.isEmpty());
     s.f.ScrollBar3->setValue(5);

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kUnreadable = U8(u8"不可识别的图片");
+const QString kUnreadable = U(u8"不可识别的图片");
 
 // A picture reader for the import that takes its time on the import's thread: it answers after
 // a fixed time, or, when none is given, once released (or after five seconds at the most).
@@ -264,40 +264,39 @@ void ImportProgressTest::readingKeepsTheWindowPainting_data() {
 void ImportProgressTest::readingKeepsTheWindowPainting() {
     QFETCH(int, readMs);
     QFETCH(bool, cancelled);
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
-    Import(shown, WriteFile(dir, QStringLiteral("a.png"), PictureBytes("png", {3, 3}, Qt::red)));
+    Session s;
+    Import(s.shown,
+           WriteFile(s.dir, QStringLiteral("a.png"), PictureBytes("png", {3, 3}, Qt::red)));
 
     SlowReader reader(readMs);
-    const Watched seen = ImportWatched(shown, dir.filePath(QStringLiteral("slow.png")), 150);
+    const Watched seen = ImportWatched(s.shown, s.dir.filePath(QStringLiteral("slow.png")), 150);
     qInfo("ticks during the import: %d; dialog after %lld ms", seen.ticks, seen.dialogAfterMs);
-    const PlacedImage& image = *f.layout().images().back();
+    const PlacedImage& image = *s.f.layout().images().back();
     if (cancelled) {
         QVERIFY2(seen.dialogAfterMs >= 450 && seen.dialogAfterMs < 1500,
                  qPrintable(QString::number(seen.dialogAfterMs)));
-        QCOMPARE(seen.label, U8(u8"正在导入图片…"));
-        QCOMPARE(seen.cancelText, U8(u8"取消"));
+        QCOMPARE(seen.label, U(u8"正在导入图片…"));
+        QCOMPARE(seen.cancelText, U(u8"取消"));
         // At least half of what a 10 ms timer gives in the half second before the dialog.
         QVERIFY2(seen.ticks >= 25, qPrintable(QString::number(seen.ticks)));
-        QCOMPARE(shown.dialogs.messages, QStringList{kUnreadable});
-        QCOMPARE(QSize(image.Width, image.Height), QSize(0, 0));
-        QCOMPARE(f.controlOf(&image)->size(), QSize(0, 0));
+        QCOMPARE(s.shown.dialogs.messages, QStringList{kUnreadable});
+        QCOMPARE(QSize(image.Width(), image.Height()), QSize(0, 0));
+        QCOMPARE(s.f.controlOf(&image)->size(), QSize(0, 0));
     } else {
         QCOMPARE(seen.dialogAfterMs, qint64(-1));
         QVERIFY2(seen.ticks >= 15, qPrintable(QString::number(seen.ticks)));
-        QCOMPARE(shown.dialogs.messages, QStringList());
-        QCOMPARE(QSize(image.Width, image.Height), QSize(6, 4));
-        QCOMPARE(GrabContent(f, QRect(5, 3, 1, 1)).pixel(0, 0), qRgb(0, 255, 0));
+        QCOMPARE(s.shown.dialogs.messages, QStringList());
+        QCOMPARE(QSize(image.Width(), image.Height()), QSize(6, 4));
+        QCOMPARE(GrabContent(s.f, QRect(5, 3, 1, 1)).pixel(0, 0), qRgb(0, 255, 0));
     }
-    QCOMPARE(f.layout().images().size(), std::size_t(2));
-    QCOMPARE(image.Tag, 1);
-    QCOMPARE(image.Name, std::string("gameImg_1"));
-    QCOMPARE(image.Hint, std::string("slow"));
-    QCOMPARE(f.layout().selectedImage, &image);
-    QCOMPARE(f.Label6->text(), U8(u8"已加载图片数 : 2 "));
-    QCOMPARE(f.Label7->text(), U8(u8"选定的图片索引 : 1 "));
-    QCOMPARE(f.Edit1->text(), QStringLiteral("slow"));
+    QCOMPARE(s.f.layout().images().size(), std::size_t(2));
+    QCOMPARE(image.Tag(), 1);
+    QCOMPARE(image.Name(), std::string("gameImg_1"));
+    QCOMPARE(image.Hint(), std::string("slow"));
+    QCOMPARE(s.f.layout().selectedImage(), &image);
+    QCOMPARE(s.f.Label6->text(), U(u8"已加载图片数 : 2 "));
+    QCOMPARE(s.f.Label7->text(), U(u8"选定的图片索引 : 1 "));
+    QCOMPARE(s.f.Edit1->text(), QStringLiteral("slow"));
     QVERIFY(!ShownProgressDialog());
 }
 
@@ -328,66 +327,63 @@ void ImportProgressTest::cancelledReadNeverReachesTheWindow() {
     TForm1& f = *shown.form;
     QCOMPARE(f.layout().images().size(), std::size_t(1));
     const PlacedImage& image = *f.layout().images().back();
-    QCOMPARE(QSize(image.Width, image.Height), QSize(0, 0));
+    QCOMPARE(QSize(image.Width(), image.Height()), QSize(0, 0));
     QCOMPARE(f.controlOf(&image)->size(), QSize(0, 0));
     QCOMPARE(GrabContent(f, QRect(10, 10, 1, 1)).pixel(0, 0) == qRgb(0, 255, 0), false);
     // The next import takes the next tag and its own picture.
     SetPictureReaderForTesting(nullptr);
     Import(shown, WriteFile(dir, QStringLiteral("b.png"), PictureBytes("png", {2, 2}, Qt::red)));
-    QCOMPARE(f.layout().images().back()->Tag, 1);
-    QCOMPARE(f.layout().images().back()->Width, 2);
+    QCOMPARE(f.layout().images().back()->Tag(), 1);
+    QCOMPARE(f.layout().images().back()->Width(), 2);
 }
 
 void ImportProgressTest::inputDuringTheFirstHalfSecondIsDropped() {
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
-    Import(shown, WriteFile(dir, QStringLiteral("a.png"), PictureBytes("png", {3, 3}, Qt::red)));
-    PlacedImage* a = f.layout().images().front().get();
-    const int screenWidth = f.layout().screenWidth;
+    Session s;
+    Import(s.shown,
+           WriteFile(s.dir, QStringLiteral("a.png"), PictureBytes("png", {3, 3}, Qt::red)));
+    PlacedImage* a = s.f.layout().images().front().get();
+    const int screenWidth = s.f.layout().screenWidth();
 
     SlowReader reader(400);
     bool sentDuringImport = false;
-    QTimer::singleShot(100, &f, [&] {
-        sentDuringImport = f.layout().loadedCount == 1;
-        QTest::mouseClick(f.btn_removeImg, Qt::LeftButton); // would remove a
-        QTest::mouseClick(f.Button1, Qt::LeftButton);       // would change the screen size
-        QTest::mouseClick(f.Button5, Qt::LeftButton);       // would ask for a file again
-        f.ScrollBar3->setFocus();
-        QTest::keyClick(f.ScrollBar3, Qt::Key_Right); // would move a
+    QTimer::singleShot(100, &s.f, [&] {
+        sentDuringImport = s.f.layout().loadedCount() == 1;
+        QTest::mouseClick(s.f.btn_removeImg, Qt::LeftButton); // would remove a
+        QTest::mouseClick(s.f.Button1, Qt::LeftButton);       // would change the screen size
+        QTest::mouseClick(s.f.Button5, Qt::LeftButton);       // would ask for a file again
+        s.f.ScrollBar3->setFocus();
+        QTest::keyClick(s.f.ScrollBar3, Qt::Key_Right); // would move a
     });
-    Import(shown, dir.filePath(QStringLiteral("slow.png")));
+    Import(s.shown, s.dir.filePath(QStringLiteral("slow.png")));
     QTest::qWait(150);
-    QCOMPARE(f.layout().images().size(), std::size_t(2));
-    QCOMPARE(f.layout().images().front().get(), a);
-    QCOMPARE(QPoint(a->Left, a->Top), QPoint(0, 0));
-    QCOMPARE(f.layout().screenWidth, screenWidth);
-    QCOMPARE(f.layout().loadedCount, 2);
-    QCOMPARE(shown.dialogs.messages, QStringList());
-    QCOMPARE(shown.dialogs.proposedNames.size(), 2);
+    QCOMPARE(s.f.layout().images().size(), std::size_t(2));
+    QCOMPARE(s.f.layout().images().front().get(), a);
+    QCOMPARE(QPoint(a->Left(), a->Top()), QPoint(0, 0));
+    QCOMPARE(s.f.layout().screenWidth(), screenWidth);
+    QCOMPARE(s.f.layout().loadedCount(), 2);
+    QCOMPARE(s.shown.dialogs.messages, QStringList());
+    QCOMPARE(s.shown.dialogs.proposedNames.size(), 2);
     QVERIFY(sentDuringImport);
     // Once the import is over, input works again.
-    QTest::mouseClick(f.Button1, Qt::LeftButton);
-    QVERIFY(f.layout().screenWidth != screenWidth);
+    QTest::mouseClick(s.f.Button1, Qt::LeftButton);
+    QVERIFY(s.f.layout().screenWidth() != screenWidth);
 }
 
 void ImportProgressTest::hugeCanvasAnimationLeavesTheWindowResponsive() {
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
+    Session s;
     const QByteArray gif = HugeCanvasGif();
     QCOMPARE(gif.size(), 85);
     const Watched import =
-        ImportWatched(shown, WriteFile(dir, QStringLiteral("canvas.gif"), gif), -1);
+        ImportWatched(s.shown, WriteFile(s.dir, QStringLiteral("canvas.gif"), gif), -1);
     qInfo("while it was read: %d ticks, the dialog after %lld ms", import.ticks,
           import.dialogAfterMs);
     // 8000x8000 at 4 bytes a pixel lies just under the decoding cap.
-    QCOMPARE(shown.dialogs.messages, QStringList());
-    const PlacedImage& image = *f.layout().images().back();
-    QCOMPARE(QSize(image.Width, image.Height), QSize(8000, 8000));
-    QVERIFY(f.controlOf(&image)->isAnimated());
+    QCOMPARE(s.shown.dialogs.messages, QStringList());
+    const PlacedImage& image = *s.f.layout().images().back();
+    QCOMPARE(QSize(image.Width(), image.Height()), QSize(8000, 8000));
+    QVERIFY(s.f.controlOf(&image)->isAnimated());
 
-    const int ticks = TicksOver(f, 1500);
+    const int ticks = TicksOver(s.f, 1500);
     qInfo("the 10 ms timer fired %d times in 1.5 s", ticks);
     QVERIFY2(ticks >= 75, qPrintable(QString::number(ticks)));
 
@@ -397,7 +393,7 @@ void ImportProgressTest::hugeCanvasAnimationLeavesTheWindowResponsive() {
     QElapsedTimer clock;
     clock.start();
     while (!(sawRed && sawBlue) && clock.elapsed() < 3000) {
-        const QRgb pixel = GrabContent(f, QRect(0, 0, 1, 1)).pixel(0, 0);
+        const QRgb pixel = GrabContent(s.f, QRect(0, 0, 1, 1)).pixel(0, 0);
         sawRed = sawRed || pixel == qRgb(255, 0, 0);
         sawBlue = sawBlue || pixel == qRgb(0, 0, 255);
         QTest::qWait(5);
@@ -503,19 +499,17 @@ void ImportProgressTest::clearingToTheBackgroundStaysSeeThrough() {
     const QByteArray gif = GifBytes({4, 4}, {{QRect(0, 0, 4, 4), QList<int>(16, 1)},
                                              {QRect(1, 1, 2, 2), {4, 0, 0, 4}, 2, 0},
                                              {QRect(0, 0, 1, 1), {3}, 1}});
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
-    Import(shown,
-           WriteFile(dir, QStringLiteral("green.png"), PictureBytes("png", {8, 8}, Qt::green)));
-    Import(shown, WriteFile(dir, QStringLiteral("clears.gif"), gif));
-    QCOMPARE(shown.dialogs.messages, QStringList());
+    Session s;
+    Import(s.shown,
+           WriteFile(s.dir, QStringLiteral("green.png"), PictureBytes("png", {8, 8}, Qt::green)));
+    Import(s.shown, WriteFile(s.dir, QStringLiteral("clears.gif"), gif));
+    QCOMPARE(s.shown.dialogs.messages, QStringList());
     // The cleared square shows the green picture beneath, as the third frame comes round.
     bool sawCleared = false;
     QElapsedTimer clock;
     clock.start();
     while (!sawCleared && clock.elapsed() < 3000) {
-        const QImage shot = GrabContent(f, QRect(0, 0, 4, 4));
+        const QImage shot = GrabContent(s.f, QRect(0, 0, 4, 4));
         sawCleared = shot.pixel(0, 0) == qRgb(0, 0, 255);
         if (sawCleared) {
             QCOMPARE(shot.pixel(1, 1), qRgb(0, 255, 0));

@@ -24,9 +24,7 @@
 
 namespace {
 
-const QString kUnreadable =
-    QString::fromUtf8("\xE4\xB8\x8D\xE5\x8F\xAF\xE8\xAF\x86\xE5\x88\xAB"
-                      "\xE7\x9A\x84\xE5\x9B\xBE\xE7\x89\x87"); // 不可识别的图片
+const QString kUnreadable = U(u8"不可识别的图片");
 
 QByteArray Fixture(const char* name) {
     QFile file(QStringLiteral(MIDP_UI_FIXTURES "/") + QLatin1String(name));
@@ -253,33 +251,31 @@ private slots:
 };
 
 void ImportTest::importingTwiceStacksAndNames() {
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
+    Session s;
     const QString bg =
-        WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", QSize(12, 8), Qt::red));
-    Import(shown, bg);
-    Import(shown, bg);
-    const auto& images = f.layout().images();
+        WriteFile(s.dir, QStringLiteral("bg.png"), PictureBytes("png", QSize(12, 8), Qt::red));
+    Import(s.shown, bg);
+    Import(s.shown, bg);
+    const auto& images = s.f.layout().images();
     QCOMPARE(images.size(), std::size_t(2));
-    QCOMPARE(images[0]->Hint, std::string("bg"));
-    QCOMPARE(images[1]->Hint, std::string("bg_Tolvenar1"));
-    QCOMPARE(images[1]->Name, std::string("gameImg_1"));
-    QCOMPARE(f.controlOf(images[1].get())->objectName(), QStringLiteral("gameImg_1"));
-    QCOMPARE(QPoint(images[1]->Left, images[1]->Top), QPoint(0, 0));
-    QCOMPARE(QSize(images[1]->Width, images[1]->Height), QSize(12, 8));
-    QCOMPARE(f.controlOf(images[1].get())->geometry(), QRect(0, 0, 12, 8));
-    QCOMPARE(f.layout().selectedImage, images[1].get());
-    QCOMPARE(f.Label6->text(), U8(u8"已加载图片数 : 2 "));
-    QCOMPARE(f.Label7->text(), U8(u8"选定的图片索引 : 1 "));
-    QCOMPARE(f.Label3->text(), QStringLiteral("X 0   "));
-    QCOMPARE(f.Label4->text(), QStringLiteral("Y 0   "));
-    QCOMPARE(f.Edit1->text(), QStringLiteral("bg_Tolvenar1"));
+    QCOMPARE(images[0]->Hint(), std::string("bg"));
+    QCOMPARE(images[1]->Hint(), std::string("bg_Tolvenar1"));
+    QCOMPARE(images[1]->Name(), std::string("gameImg_1"));
+    QCOMPARE(s.f.controlOf(images[1].get())->objectName(), QStringLiteral("gameImg_1"));
+    QCOMPARE(QPoint(images[1]->Left(), images[1]->Top()), QPoint(0, 0));
+    QCOMPARE(QSize(images[1]->Width(), images[1]->Height()), QSize(12, 8));
+    QCOMPARE(s.f.controlOf(images[1].get())->geometry(), QRect(0, 0, 12, 8));
+    QCOMPARE(s.f.layout().selectedImage(), images[1].get());
+    QCOMPARE(s.f.Label6->text(), U(u8"已加载图片数 : 2 "));
+    QCOMPARE(s.f.Label7->text(), U(u8"选定的图片索引 : 1 "));
+    QCOMPARE(s.f.Label3->text(), QStringLiteral("X 0   "));
+    QCOMPARE(s.f.Label4->text(), QStringLiteral("Y 0   "));
+    QCOMPARE(s.f.Edit1->text(), QStringLiteral("bg_Tolvenar1"));
     // The second lies over the first.
-    const QObjectList children = f.content()->children();
-    QVERIFY(children.indexOf(f.controlOf(images[0].get())) <
-            children.indexOf(f.controlOf(images[1].get())));
-    QVERIFY(shown.dialogs.messages.isEmpty());
+    const QObjectList children = s.f.content()->children();
+    QVERIFY(children.indexOf(s.f.controlOf(images[0].get())) <
+            children.indexOf(s.f.controlOf(images[1].get())));
+    QVERIFY(s.shown.dialogs.messages.isEmpty());
 }
 
 void ImportTest::cancelledOrEmptyDialogChangesNothing() {
@@ -289,9 +285,9 @@ void ImportTest::cancelledOrEmptyDialogChangesNothing() {
     QTest::mouseClick(f.Button5, Qt::LeftButton);
     shown.dialogs.answer(QString());
     QTest::mouseClick(f.Button5, Qt::LeftButton);
-    QCOMPARE(f.layout().loadedCount, 0);
+    QCOMPARE(f.layout().loadedCount(), 0);
     QVERIFY(f.layout().images().empty());
-    QCOMPARE(f.Label6->text(), U8(u8"已加载图片数 :       "));
+    QCOMPARE(f.Label6->text(), U(u8"已加载图片数 :       "));
     QVERIFY(shown.dialogs.messages.isEmpty());
 }
 
@@ -318,7 +314,7 @@ void ImportTest::pictureLargerThanTheScreenKeepsItsSize() {
     Import(shown, WriteFile(dir, QStringLiteral("wide.png"),
                             PictureBytes("png", QSize(300, 400), Qt::blue)));
     const PlacedImage& image = *shown.form->layout().images().front();
-    QCOMPARE(QSize(image.Width, image.Height), QSize(300, 400));
+    QCOMPARE(QSize(image.Width(), image.Height()), QSize(300, 400));
     QCOMPARE(GrabContent(*shown.form, QRect(290, 390, 1, 1)).pixel(0, 0), qRgb(0, 0, 255));
 }
 
@@ -404,52 +400,50 @@ void ImportTest::files() {
     QFETCH(bool, refused);
     QFETCH(QSize, size);
     QFETCH(QString, uiName);
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
+    Session s;
 
     // Something already placed must survive whatever comes next.
-    Import(shown,
-           WriteFile(dir, QStringLiteral("keep.png"), PictureBytes("png", {9, 9}, Qt::blue)));
-    PlacedImage* kept = f.layout().images().front().get();
-    kept->Left = 0;
-    QTest::mousePress(f.controlOf(kept), Qt::LeftButton, {}, QPoint(1, 1));
-    QTest::mouseMove(f.controlOf(kept), QPoint(1, 1));
-    QTest::mouseRelease(f.controlOf(kept), Qt::LeftButton, {}, QPoint(1, 1));
+    Import(s.shown,
+           WriteFile(s.dir, QStringLiteral("keep.png"), PictureBytes("png", {9, 9}, Qt::blue)));
+    PlacedImage* kept = s.f.layout().images().front().get();
+    QTest::mousePress(s.f.controlOf(kept), Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseMove(s.f.controlOf(kept), QPoint(1, 1));
+    QTest::mouseRelease(s.f.controlOf(kept), Qt::LeftButton, {}, QPoint(1, 1));
 
     QString path;
     if (name == QLatin1String("?missing.png")) {
-        path = dir.filePath(QStringLiteral("missing.png"));
+        path = s.dir.filePath(QStringLiteral("missing.png"));
     } else if (name == QLatin1String("?folder.png")) {
-        path = dir.filePath(QStringLiteral("folder.png"));
-        QDir(dir.path()).mkdir(QStringLiteral("folder.png"));
+        path = s.dir.filePath(QStringLiteral("folder.png"));
+        QDir(s.dir.path()).mkdir(QStringLiteral("folder.png"));
     } else if (name == QLatin1String("?pipe.png")) {
-        path = dir.filePath(QStringLiteral("pipe.png"));
+        path = s.dir.filePath(QStringLiteral("pipe.png"));
         QVERIFY(::mkfifo(path.toLocal8Bit().constData(), 0600) == 0);
     } else {
-        path = WriteFile(dir, name, bytes);
+        path = WriteFile(s.dir, name, bytes);
     }
-    Import(shown, path);
+    Import(s.shown, path);
 
-    QCOMPARE(shown.dialogs.messages, refused ? QStringList{kUnreadable} : QStringList{});
-    QCOMPARE(f.layout().images().size(), std::size_t(2));
-    const PlacedImage& image = *f.layout().images().back();
-    QCOMPARE(QSize(image.Width, image.Height), size);
-    QCOMPARE(f.controlOf(&image)->size(), size);
-    QCOMPARE(image.Tag, 1);
-    QCOMPARE(image.Name, std::string("gameImg_1"));
-    QCOMPARE(QString::fromStdString(image.Hint), uiName);
-    QCOMPARE(f.layout().selectedImage, &image);
-    QCOMPARE(f.layout().loadedCount, 2);
-    QCOMPARE(f.Label7->text(), U8(u8"选定的图片索引 : 1 "));
+    QCOMPARE(s.shown.dialogs.messages, refused ? QStringList{kUnreadable} : QStringList{});
+    QCOMPARE(s.f.layout().images().size(), std::size_t(2));
+    const PlacedImage& image = *s.f.layout().images().back();
+    QCOMPARE(QSize(image.Width(), image.Height()), size);
+    QCOMPARE(s.f.controlOf(&image)->size(), size);
+    QCOMPARE(image.Tag(), 1);
+    QCOMPARE(image.Name(), std::string("gameImg_1"));
+    QCOMPARE(QString::fromStdString(image.Hint()), uiName);
+    QCOMPARE(s.f.layout().selectedImage(), &image);
+    QCOMPARE(s.f.layout().loadedCount(), 2);
+    QCOMPARE(s.f.Label7->text(), U(u8"选定的图片索引 : 1 "));
     // The earlier picture is untouched.
-    QCOMPARE(f.layout().images().front().get(), kept);
+    QCOMPARE(s.f.layout().images().front().get(), kept);
     // The drag moved it to (1, 1), and the X slider’s change pulled it to the Y slider’s 0.
-    QCOMPARE(QRect(kept->Left, kept->Top, kept->Width, kept->Height), QRect(1, 0, 9, 9));
-    QCOMPARE(f.controlOf(kept)->geometry(), QRect(1, 0, 9, 9));
+    QCOMPARE(QRect(kept->Left(), kept->Top(), kept->Width(), kept->Height()), QRect(1, 0, 9, 9));
+    QCOMPARE(s.f.controlOf(kept)->geometry(), QRect(1, 0, 9, 9));
     // The next import takes the next tag.
-    Import(shown, WriteFile(dir, QStringLiteral("next.png"), PictureBytes("png", {2, 2}, Qt::red)));
-    QCOMPARE(f.layout().images().back()->Tag, 2);
+    Import(s.shown,
+           WriteFile(s.dir, QStringLiteral("next.png"), PictureBytes("png", {2, 2}, Qt::red)));
+    QCOMPARE(s.f.layout().images().back()->Tag(), 2);
 }
 
 void ImportTest::unreadableFileWhenNotRoot() {
@@ -462,7 +456,7 @@ void ImportTest::unreadableFileWhenNotRoot() {
     QFile::setPermissions(path, QFileDevice::WriteOwner);
     Import(shown, path);
     QCOMPARE(shown.dialogs.messages, QStringList{kUnreadable});
-    QCOMPARE(shown.form->layout().images().back()->Width, 0);
+    QCOMPARE(shown.form->layout().images().back()->Width(), 0);
 }
 
 void ImportTest::hugeDeclaredPicturesAreRefusedCheaply() {
@@ -520,19 +514,18 @@ void ImportTest::laterImportPaintsOverEarlierOne() {
 }
 
 void ImportTest::picturesLieBelowEveryWindowedControl() {
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
-    Import(shown, WriteFile(dir, QStringLiteral("big.png"),
-                            PictureBytes("png", {1015, 705}, QColor(10, 200, 30))));
+    Session s;
+    Import(s.shown, WriteFile(s.dir, QStringLiteral("big.png"),
+                              PictureBytes("png", {1015, 705}, QColor(10, 200, 30))));
     const QRgb picture = qRgb(10, 200, 30);
     // Over the labels, under every windowed control.
-    QCOMPARE(GrabContent(f, QRect(20, 610, 1, 1)).pixel(0, 0), picture); // Label1
-    const QList<QWidget*> windowed = {
-        f.Button1, f.ScrollBar1, f.Memo1, f.GroupBox2, f.Edit1, f.Button10, f.txt_GameCanvasCode};
+    QCOMPARE(GrabContent(s.f, QRect(20, 610, 1, 1)).pixel(0, 0), picture); // Label1
+    const QList<QWidget*> windowed = {s.f.Button1,           s.f.ScrollBar1, s.f.Memo1,
+                                      s.f.GroupBox2,         s.f.Edit1,      s.f.Button10,
+                                      s.f.txt_GameCanvasCode};
     for (QWidget* control : windowed) {
-        const QPoint centre = control->mapTo(f.content(), control->rect().center());
-        QVERIFY2(GrabContent(f, QRect(centre, QSize(1, 1))).pixel(0, 0) != picture,
+        const QPoint centre = control->mapTo(s.f.content(), control->rect().center());
+        QVERIFY2(GrabContent(s.f, QRect(centre, QSize(1, 1))).pixel(0, 0) != picture,
                  qPrintable(control->objectName()));
     }
 }
@@ -637,22 +630,20 @@ void ImportTest::bitmapAlphaIsIgnored_data() {
 
 void ImportTest::bitmapAlphaIsIgnored() {
     QFETCH(bool, bitFields);
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
-    Import(shown,
-           WriteFile(dir, QStringLiteral("red.png"), PictureBytes("png", {40, 40}, Qt::red)));
-    Import(shown, WriteFile(dir, QStringLiteral("a.bmp"),
-                            AlphaBitmap({20, 20}, bitFields, SeeThroughLeft)));
-    QCOMPARE(shown.dialogs.messages, QStringList());
+    Session s;
+    Import(s.shown,
+           WriteFile(s.dir, QStringLiteral("red.png"), PictureBytes("png", {40, 40}, Qt::red)));
+    Import(s.shown, WriteFile(s.dir, QStringLiteral("a.bmp"),
+                              AlphaBitmap({20, 20}, bitFields, SeeThroughLeft)));
+    QCOMPARE(s.shown.dialogs.messages, QStringList());
     // The colours as the file holds them, nothing of the red beneath.
-    const QImage shot = GrabContent(f, QRect(0, 0, 20, 20));
+    const QImage shot = GrabContent(s.f, QRect(0, 0, 20, 20));
     QCOMPARE(shot.pixel(5, 10), qRgb(0, 255, 0));
     QCOMPARE(shot.pixel(15, 10), qRgb(0, 0, 255));
     // The snapshot shows the same.
-    shown.dialogs.answer(dir.filePath(QStringLiteral("s")));
-    QTest::mouseClick(f.Button8, Qt::LeftButton);
-    QFile saved(dir.filePath(U8(u8"s效果图.jpg")));
+    s.shown.dialogs.answer(s.dir.filePath(QStringLiteral("s")));
+    QTest::mouseClick(s.f.Button8, Qt::LeftButton);
+    QFile saved(s.dir.filePath(U(u8"s效果图.jpg")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QImage snapshot = QImage::fromData(saved.readAll());
     QVERIFY2(Near(snapshot.pixel(4, 10), qRgb(0, 255, 0), 12),

@@ -38,39 +38,39 @@ void MainWindowTest::controlsStandWhereTheLayoutPutsThem_data() {
         QRect geometry;
         QString caption;
     } rows[] = {
-        {"Label1", {16, 608, 95, 13}, U8(u8"屏幕宽  240  pixels ")},
-        {"Label2", {16, 656, 95, 13}, U8(u8"屏幕高  320  pixels ")},
-        {"Label5", {600, 640, 87, 13}, U8(u8"鼠标位置 ：        ")},
+        {"Label1", {16, 608, 95, 13}, U(u8"屏幕宽  240  pixels ")},
+        {"Label2", {16, 656, 95, 13}, U(u8"屏幕高  320  pixels ")},
+        {"Label5", {600, 640, 87, 13}, U(u8"鼠标位置 ：        ")},
         {"screenImg", {0, 0, 800, 600}, QString()},
-        {"Label6", {800, 640, 99, 13}, U8(u8"已加载图片数 :       ")},
-        {"Label7", {800, 664, 96, 13}, U8(u8"选定的图片索引 :  ")},
-        {"Label9", {808, 499, 157, 13}, U8(u8"由www.msd.example出品      ")},
+        {"Label6", {800, 640, 99, 13}, U(u8"已加载图片数 :       ")},
+        {"Label7", {800, 664, 96, 13}, U(u8"选定的图片索引 :  ")},
+        {"Label9", {808, 499, 157, 13}, U(u8"由www.msd.example出品      ")},
         {"Label10",
          {808, 519, 207, 26},
-         U8(u8"欢迎提出意见\nEmail: team@msd.example                    ")},
+         U(u8"欢迎提出意见\nEmail: team@msd.example                    ")},
         {"Label11", {816, 40, 70, 13}, QStringLiteral("GameCanvas  ")},
-        {"Button1", {216, 616, 185, 25}, U8(u8"确定屏幕分辨率")},
+        {"Button1", {216, 616, 185, 25}, U(u8"确定屏幕分辨率")},
         {"ScrollBar1", {16, 624, 185, 17}, QString()},
         {"ScrollBar2", {16, 672, 185, 17}, QString()},
-        {"Button2", {216, 648, 185, 25}, U8(u8"产生UI坐标文本")},
+        {"Button2", {216, 648, 185, 25}, U(u8"产生UI坐标文本")},
         {"Memo1", {408, 608, 185, 89}, QString()},
-        {"Button3", {216, 680, 185, 25}, U8(u8"保存UI坐标文本")},
-        {"GroupBox2", {816, 360, 161, 137}, U8(u8"微调图片坐标")},
+        {"Button3", {216, 680, 185, 25}, U(u8"保存UI坐标文本")},
+        {"GroupBox2", {816, 360, 161, 137}, U(u8"微调图片坐标")},
         {"Label3", {7, 16, 13, 13}, QStringLiteral("X  ")},
         {"ScrollBar3", {3, 32, 146, 17}, QString()},
         {"Label4", {9, 56, 19, 13}, QStringLiteral("Y    ")},
         {"ScrollBar4", {3, 72, 146, 17}, QString()},
-        {"Button4", {2, 104, 75, 25}, U8(u8"X居中显示")},
-        {"Button7", {81, 104, 75, 25}, U8(u8"Y居中显示")},
-        {"Button5", {600, 664, 89, 25}, U8(u8"导入图片")},
+        {"Button4", {2, 104, 75, 25}, U(u8"X居中显示")},
+        {"Button7", {81, 104, 75, 25}, U(u8"Y居中显示")},
+        {"Button5", {600, 664, 89, 25}, U(u8"导入图片")},
         {"Edit1", {816, 608, 161, 21}, QString()},
-        {"Button6", {816, 576, 161, 25}, U8(u8"图片UI重命名")},
-        {"Button8", {600, 608, 185, 25}, U8(u8"保存效果图")},
-        {"Button9", {816, 8, 161, 25}, U8(u8"产生KJava UI界面代码")},
+        {"Button6", {816, 576, 161, 25}, U(u8"图片UI重命名")},
+        {"Button8", {600, 608, 185, 25}, U(u8"保存效果图")},
+        {"Button9", {816, 8, 161, 25}, U(u8"产生KJava UI界面代码")},
         {"txt_GameCanvasCode", {816, 56, 161, 265}, QString()},
-        {"btn_removeImg", {696, 664, 97, 25}, U8(u8"移除选定图")},
-        {"btn_SaveCode", {816, 328, 161, 25}, U8(u8"保存KJava UI界面代码")},
-        {"Button10", {815, 545, 162, 25}, U8(u8"更新说明")},
+        {"btn_removeImg", {696, 664, 97, 25}, U(u8"移除选定图")},
+        {"btn_SaveCode", {816, 328, 161, 25}, U(u8"保存KJava UI界面代码")},
+        {"Button10", {815, 545, 162, 25}, U(u8"更新说明")},
     };
     for (const auto& row : rows)
         QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry << row.caption;
@@ -149,15 +149,15 @@ void MainWindowTest::focusFollowsTheLayoutOrder() {
 void MainWindowTest::startUpState() {
     ShownForm shown;
     TForm1& f = *shown.form;
-    QCOMPARE(f.layout().screenWidth, 800);
-    QCOMPARE(f.layout().screenHeight, 600);
-    QCOMPARE(f.layout().loadedCount, 0);
-    QVERIFY(f.layout().selectedImage == nullptr);
+    QCOMPARE(f.layout().screenWidth(), 800);
+    QCOMPARE(f.layout().screenHeight(), 600);
+    QCOMPARE(f.layout().loadedCount(), 0);
+    QVERIFY(f.layout().selectedImage() == nullptr);
     QVERIFY(f.layout().images().empty());
     QVERIFY(!f.dragging());
     QCOMPARE(f.screenImg->size(), QSize(800, 600));
-    QCOMPARE(f.Label1->text(), U8(u8"屏幕宽  240  pixels "));
-    QCOMPARE(f.Label2->text(), U8(u8"屏幕高  320  pixels "));
+    QCOMPARE(f.Label1->text(), U(u8"屏幕宽  240  pixels "));
+    QCOMPARE(f.Label2->text(), U(u8"屏幕高  320  pixels "));
     QVERIFY(f.Memo1->toPlainText().isEmpty());
     QVERIFY(f.txt_GameCanvasCode->toPlainText().isEmpty());
     QVERIFY(f.Edit1->text().isEmpty());
@@ -167,7 +167,7 @@ void MainWindowTest::startUpState() {
 
 void MainWindowTest::windowCaption() {
     ShownForm shown;
-    QVERIFY(shown.form->windowTitle().endsWith(U8(u8"   请使用1024*768电脑屏幕分辨率")));
+    QVERIFY(shown.form->windowTitle().endsWith(U(u8"   请使用1024*768电脑屏幕分辨率")));
     QVERIFY(shown.form->windowTitle().size() > 21);
 }
 

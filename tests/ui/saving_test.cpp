@@ -36,20 +36,12 @@ QByteArray Gbk(const QString& text) {
     return out;
 }
 
-// A block fixture of the core tests, lines joined with CR LF.
-QString BlockFixture(const char* name) {
-    QFile file(QStringLiteral(MIDP_UI_FIXTURES "/../../output/fixtures/") + QLatin1String(name));
+// The generated code of the three pictures below, as the core tests hold it: UTF-8, CR LF.
+QString GoldenJava() {
+    QFile file(QStringLiteral(MIDP_UI_FIXTURES "/../../output/fixtures/golden_GUICanvas.java"));
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("<missing fixture>");
-    QString text;
-    for (QString line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        if (line.isEmpty())
-            continue;
-        line.chop(1); // the closing "|"
-        line.replace(QStringLiteral("{web}"), QStringLiteral("www.msd.example"));
-        text += line + QStringLiteral("\r\n");
-    }
-    return text;
+    return QString::fromUtf8(file.readAll());
 }
 
 } // namespace
@@ -87,105 +79,77 @@ void SavingTest::extensionRules_data() {
         QStringLiteral("layout.txt.txt"));
     row("ui.java as text", "text", QStringLiteral("ui.java"), QStringLiteral("ui.txt"));
     row("ui.txt as code", "code", QStringLiteral("ui.txt"), QStringLiteral("ui.java"));
-    row("shot", "snapshot", QStringLiteral("shot"), U8(u8"shot效果图.jpg"));
-    row("shot.png", "snapshot", QStringLiteral("shot.png"), U8(u8"shot效果图.jpg"));
+    row("shot", "snapshot", QStringLiteral("shot"), U(u8"shot效果图.jpg"));
+    row("shot.png", "snapshot", QStringLiteral("shot.png"), U(u8"shot效果图.jpg"));
     row("shot.jpg", "snapshot", QStringLiteral("shot.jpg"), QStringLiteral("shot.jpg.jpg"));
-    row("shot.JPG", "snapshot", QStringLiteral("shot.JPG"), U8(u8"shot效果图.jpg"));
+    row("shot.JPG", "snapshot", QStringLiteral("shot.JPG"), U(u8"shot效果图.jpg"));
 }
 
 void SavingTest::extensionRules() {
     QFETCH(QString, command);
     QFETCH(QString, chosen);
     QFETCH(QString, saved);
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
-    QDir(dir.path()).mkdir(QStringLiteral("rel.1"));
-    f.Memo1->setPlainText(QStringLiteral("x"));
-    f.txt_GameCanvasCode->setPlainText(QStringLiteral("y"));
-    shown.dialogs.answer(dir.filePath(chosen));
-    QPushButton* button = command == QLatin1String("text")   ? f.Button3
-                          : command == QLatin1String("code") ? f.btn_SaveCode
-                                                             : f.Button8;
+    Session s;
+    QDir(s.dir.path()).mkdir(QStringLiteral("rel.1"));
+    s.f.Memo1->setPlainText(QStringLiteral("x"));
+    s.f.txt_GameCanvasCode->setPlainText(QStringLiteral("y"));
+    s.shown.dialogs.answer(s.dir.filePath(chosen));
+    QPushButton* button = command == QLatin1String("text")   ? s.f.Button3
+                          : command == QLatin1String("code") ? s.f.btn_SaveCode
+                                                             : s.f.Button8;
     QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY2(QFile::exists(dir.filePath(saved)), qPrintable(saved));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size() +
-                 QDir(dir.filePath(QStringLiteral("rel.1"))).entryList(QDir::Files).size(),
+    QVERIFY2(QFile::exists(s.dir.filePath(saved)), qPrintable(saved));
+    QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size() +
+                 QDir(s.dir.filePath(QStringLiteral("rel.1"))).entryList(QDir::Files).size(),
              1);
-    QVERIFY(shown.dialogs.messages.isEmpty());
+    QVERIFY(s.shown.dialogs.messages.isEmpty());
 }
 
 void SavingTest::dialogKeepsTheNameAcrossCommands() {
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
-    const QString ui = dir.filePath(QStringLiteral("ui.txt"));
-    shown.dialogs.answer(ui);
-    QTest::mouseClick(f.Button3, Qt::LeftButton);
-    shown.dialogs.answer(ui); // the user accepts what the dialog proposes
-    QTest::mouseClick(f.btn_SaveCode, Qt::LeftButton);
-    shown.dialogs.answer(dir.filePath(QStringLiteral("shot.png")));
-    QTest::mouseClick(f.Button8, Qt::LeftButton);
-    shown.dialogs.answer(std::nullopt);
-    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    Session s;
+    const QString ui = s.dir.filePath(QStringLiteral("ui.txt"));
+    s.shown.dialogs.answer(ui);
+    QTest::mouseClick(s.f.Button3, Qt::LeftButton);
+    s.shown.dialogs.answer(ui); // the user accepts what the dialog proposes
+    QTest::mouseClick(s.f.btn_SaveCode, Qt::LeftButton);
+    s.shown.dialogs.answer(s.dir.filePath(QStringLiteral("shot.png")));
+    QTest::mouseClick(s.f.Button8, Qt::LeftButton);
+    s.shown.dialogs.answer(std::nullopt);
+    QTest::mouseClick(s.f.Button3, Qt::LeftButton);
 
-    QCOMPARE(shown.dialogs.proposedNames,
-             (QStringList{QString(), ui, dir.filePath(QStringLiteral("ui.java")),
-                          dir.filePath(U8(u8"shot效果图"))}));
-    QCOMPARE(shown.dialogs.filters,
+    QCOMPARE(s.shown.dialogs.proposedNames,
+             (QStringList{QString(), ui, s.dir.filePath(QStringLiteral("ui.java")),
+                          s.dir.filePath(U(u8"shot效果图"))}));
+    QCOMPARE(s.shown.dialogs.filters,
              (QStringList{QStringLiteral("*.txt|*.txt"), QStringLiteral("*.java|*.java"),
                           QStringLiteral("*.jpg"), QStringLiteral("*.txt|*.txt")}));
     QVERIFY(QFile::exists(ui));
-    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("ui.java"))));
-    QVERIFY(QFile::exists(dir.filePath(U8(u8"shot效果图.jpg"))));
+    QVERIFY(QFile::exists(s.dir.filePath(QStringLiteral("ui.java"))));
+    QVERIFY(QFile::exists(s.dir.filePath(U(u8"shot效果图.jpg"))));
 }
 
 void SavingTest::savedFilesAreExactlyTheBoxesInGbk() {
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
+    Session s;
     for (const char8_t* name : {u8"bg.png", u8"背景.png", u8"hero.png"})
-        Import(shown, WriteFile(dir, U8(name), PictureBytes("png", {10, 10}, Qt::red)));
-    f.ScrollBar3->setValue(12); // hero to (12, 0)
-    f.ScrollBar4->setValue(-1); // clamped: no change
-    f.ScrollBar4->setValue(34); // hero to (12, 34)
-    QTest::mouseClick(f.Button2, Qt::LeftButton);
-    QTest::mouseClick(f.Button9, Qt::LeftButton);
+        Import(s.shown, WriteFile(s.dir, U(name), PictureBytes("png", {10, 10}, Qt::red)));
+    s.f.ScrollBar3->setValue(12); // hero to (12, 0)
+    s.f.ScrollBar4->setValue(-1); // clamped: no change
+    s.f.ScrollBar4->setValue(34); // hero to (12, 34)
+    QTest::mouseClick(s.f.Button2, Qt::LeftButton);
+    QTest::mouseClick(s.f.Button9, Qt::LeftButton);
 
-    shown.dialogs.answer(dir.filePath(QStringLiteral("out/ui")));
-    QDir(dir.path()).mkdir(QStringLiteral("out"));
-    QTest::mouseClick(f.Button3, Qt::LeftButton);
+    s.shown.dialogs.answer(s.dir.filePath(QStringLiteral("out/ui")));
+    QDir(s.dir.path()).mkdir(QStringLiteral("out"));
+    QTest::mouseClick(s.f.Button3, Qt::LeftButton);
     const QByteArray expectedText = QByteArray("short[] bgPos = {0,0};\r\n"
                                                "short[] \xB1\xB3\xBE\xB0Pos = {0,0};\r\n"
                                                "short[] heroPos = {12,34};\r\n");
-    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("out/ui.txt"))), expectedText);
+    QCOMPARE(ReadAll(s.dir.filePath(QStringLiteral("out/ui.txt"))), expectedText);
 
-    shown.dialogs.answer(dir.filePath(QStringLiteral("out/ui.txt")));
-    QTest::mouseClick(f.btn_SaveCode, Qt::LeftButton);
-    const QString names[] = {QStringLiteral("bg"), U8(u8"背景"), QStringLiteral("hero")};
-    const QPoint positions[] = {{0, 0}, {0, 0}, {12, 34}};
-    QString declare = U8(u8"//自动产生图片对象代码，请不要随意修改图片名\r\n");
-    for (const QString& name : names)
-        declare += QStringLiteral("Image ") + name + QStringLiteral(" = null ;\r\n");
-    declare += U8(u8"//自动产生图片坐标代码\r\n");
-    QString load = U8(u8"//自动产生加载图片代码 \r\n");
-    QString draw = U8(u8"//自动产生绘制图片代码\r\n");
-    for (int i = 0; i < 3; ++i) {
-        const QString x = QString::number(positions[i].x()), y = QString::number(positions[i].y());
-        declare += QStringLiteral("short[] ") + names[i] + QStringLiteral("Pos = {") + x +
-                   QLatin1Char(',') + y + QStringLiteral("};\r\n");
-        load += names[i] + QStringLiteral(" = Tools.createImage(\"/") + names[i] +
-                QStringLiteral("\");\r\n");
-        draw += QStringLiteral("g.drawImage(") + names[i] + QStringLiteral(", ") + x +
-                QStringLiteral(", ") + y + QStringLiteral(", 0);\r\n");
-    }
-    const QString crlf = QStringLiteral("\r\n");
-    const QString java = BlockFixture("title_block.txt") + crlf + declare + crlf +
-                         BlockFixture("body_block.txt") + crlf + load + crlf +
-                         BlockFixture("second_body_block.txt") + crlf + draw + crlf +
-                         BlockFixture("bottom_block.txt") + crlf;
-    const QByteArray saved = ReadAll(dir.filePath(QStringLiteral("out/ui.java")));
-    QCOMPARE(saved, Gbk(java));
+    s.shown.dialogs.answer(s.dir.filePath(QStringLiteral("out/ui.txt")));
+    QTest::mouseClick(s.f.btn_SaveCode, Qt::LeftButton);
+    const QByteArray saved = ReadAll(s.dir.filePath(QStringLiteral("out/ui.java")));
+    QCOMPARE(saved, Gbk(GoldenJava()));
     // 绘制 in GBK, no byte-order mark, the closing brace and two line ends.
     QVERIFY(saved.contains(QByteArray("    *\xBB\xE6\xD6\xC6\r\n")));
     QVERIFY(saved.startsWith("/*\r\n"));
@@ -193,35 +157,31 @@ void SavingTest::savedFilesAreExactlyTheBoxesInGbk() {
 }
 
 void SavingTest::editedAndEmptyBoxesAreSavedAsTheyStand() {
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
-    f.Memo1->setPlainText(U8(u8"edited\n第二行"));
-    shown.dialogs.answer(dir.filePath(QStringLiteral("edited.txt")));
-    QTest::mouseClick(f.Button3, Qt::LeftButton);
-    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("edited.txt"))),
+    Session s;
+    s.f.Memo1->setPlainText(U(u8"edited\n第二行"));
+    s.shown.dialogs.answer(s.dir.filePath(QStringLiteral("edited.txt")));
+    QTest::mouseClick(s.f.Button3, Qt::LeftButton);
+    QCOMPARE(ReadAll(s.dir.filePath(QStringLiteral("edited.txt"))),
              QByteArray("edited\r\n\xB5\xDA\xB6\xFE\xD0\xD0"));
 
-    shown.dialogs.answer(dir.filePath(QStringLiteral("empty.java")));
-    QTest::mouseClick(f.btn_SaveCode, Qt::LeftButton);
-    QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("empty.java"))).size(), 0);
-    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("empty.java"))));
-    QVERIFY(shown.dialogs.messages.isEmpty());
+    s.shown.dialogs.answer(s.dir.filePath(QStringLiteral("empty.java")));
+    QTest::mouseClick(s.f.btn_SaveCode, Qt::LeftButton);
+    QCOMPARE(QFileInfo(s.dir.filePath(QStringLiteral("empty.java"))).size(), 0);
+    QVERIFY(QFileInfo::exists(s.dir.filePath(QStringLiteral("empty.java"))));
+    QVERIFY(s.shown.dialogs.messages.isEmpty());
 }
 
 void SavingTest::characterOutsideGbkIsNamedAndNothingWritten() {
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
-    const QString text = U8(u8"ok\n坏😀");
-    f.Memo1->setPlainText(text);
-    shown.dialogs.answer(dir.filePath(QStringLiteral("bad.txt")));
-    QTest::mouseClick(f.Button3, Qt::LeftButton);
-    QCOMPARE(shown.dialogs.errorMessages.size(), 1);
-    QVERIFY(shown.dialogs.errorMessages.first().contains(U8(u8"😀")));
-    QVERIFY(shown.dialogs.errorMessages.first().contains(QStringLiteral(" 2 ")));
-    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("bad.txt"))));
-    QCOMPARE(f.Memo1->toPlainText(), text);
+    Session s;
+    const QString text = U(u8"ok\n坏😀");
+    s.f.Memo1->setPlainText(text);
+    s.shown.dialogs.answer(s.dir.filePath(QStringLiteral("bad.txt")));
+    QTest::mouseClick(s.f.Button3, Qt::LeftButton);
+    QCOMPARE(s.shown.dialogs.errorMessages.size(), 1);
+    QVERIFY(s.shown.dialogs.errorMessages.first().contains(U(u8"😀")));
+    QVERIFY(s.shown.dialogs.errorMessages.first().contains(QStringLiteral(" 2 ")));
+    QVERIFY(!QFile::exists(s.dir.filePath(QStringLiteral("bad.txt"))));
+    QCOMPARE(s.f.Memo1->toPlainText(), text);
 }
 
 void SavingTest::failuresKeepTheOldFile_data() {
@@ -238,25 +198,23 @@ void SavingTest::failuresKeepTheOldFile_data() {
 void SavingTest::failuresKeepTheOldFile() {
     QFETCH(QString, failure);
     QFETCH(QString, command);
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
-    f.Memo1->setPlainText(QStringLiteral("new text that is long enough to need several writes"));
-    f.txt_GameCanvasCode->setPlainText(QStringLiteral("new code"));
+    Session s;
+    s.f.Memo1->setPlainText(QStringLiteral("new text that is long enough to need several writes"));
+    s.f.txt_GameCanvasCode->setPlainText(QStringLiteral("new code"));
     const bool snapshot = command == QLatin1String("snapshot");
     const QString chosen =
-        dir.filePath(snapshot ? QStringLiteral("shot.jpg") : QStringLiteral("ui.txt"));
+        s.dir.filePath(snapshot ? QStringLiteral("shot.jpg") : QStringLiteral("ui.txt"));
     const QString target = snapshot ? chosen + QStringLiteral(".jpg")
                            : command == QLatin1String("code")
-                               ? dir.filePath(QStringLiteral("ui.java"))
+                               ? s.dir.filePath(QStringLiteral("ui.java"))
                                : chosen;
     const QByteArray old("old bytes \xB1\xB3\r\n", 14);
-    WriteFile(dir, QFileInfo(target).fileName(), old);
+    WriteFile(s.dir, QFileInfo(target).fileName(), old);
 
     QString answer = chosen;
     QString reason;
     if (failure == QLatin1String("missing folder")) {
-        answer = dir.filePath(QStringLiteral("nowhere/") + QFileInfo(chosen).fileName());
+        answer = s.dir.filePath(QStringLiteral("nowhere/") + QFileInfo(chosen).fileName());
         reason = QStringLiteral("No such file or directory.");
     } else if (failure == QLatin1String("write fails midway")) {
         gFailingWriteBudget = 5;
@@ -265,31 +223,31 @@ void SavingTest::failuresKeepTheOldFile() {
     } else {
         if (::geteuid() == 0)
             QSKIP("root writes into any folder, so permissions cannot be tested as root");
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(s.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         reason = QStringLiteral("Permission denied.");
     }
-    shown.dialogs.answer(answer);
-    QPushButton* button = snapshot                           ? f.Button8
-                          : command == QLatin1String("code") ? f.btn_SaveCode
-                                                             : f.Button3;
+    s.shown.dialogs.answer(answer);
+    QPushButton* button = snapshot                           ? s.f.Button8
+                          : command == QLatin1String("code") ? s.f.btn_SaveCode
+                                                             : s.f.Button3;
     QTest::mouseClick(button, Qt::LeftButton);
-    QFile::setPermissions(dir.path(),
+    QFile::setPermissions(s.dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    QCOMPARE(shown.dialogs.errorMessages.size(), 1);
-    QVERIFY2(shown.dialogs.errorMessages.first().endsWith(reason),
-             qPrintable(shown.dialogs.errorMessages.first()));
+    QCOMPARE(s.shown.dialogs.errorMessages.size(), 1);
+    QVERIFY2(s.shown.dialogs.errorMessages.first().endsWith(reason),
+             qPrintable(s.shown.dialogs.errorMessages.first()));
     if (snapshot)
-        QVERIFY(shown.dialogs.errorMessages.first().startsWith(U8(u8"效果图未保存")));
+        QVERIFY(s.shown.dialogs.errorMessages.first().startsWith(U(u8"效果图未保存")));
     else if (reason != QLatin1String("Stream write error."))
-        QCOMPARE(shown.dialogs.errorMessages.first(),
+        QCOMPARE(s.shown.dialogs.errorMessages.first(),
                  QStringLiteral("Cannot create file \"") +
                      (command == QLatin1String("code")
                           ? QFileInfo(answer).path() + QStringLiteral("/ui.java")
                           : answer) +
                      QStringLiteral("\". ") + reason);
     QCOMPARE(ReadAll(target), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files).size(), 1);
 }
 
 QTEST_MAIN(SavingTest)

@@ -46,13 +46,13 @@ void ScreenAreaTest::sizeChanges_data() {
     QTest::addColumn<bool>("texts");
     QTest::addColumn<QString>("label1");
     QTest::addColumn<QString>("label2");
-    const QString start1 = U8(u8"屏幕宽  240  pixels ");
-    const QString start2 = U8(u8"屏幕高  320  pixels ");
+    const QString start1 = U(u8"屏幕宽  240  pixels ");
+    const QString start2 = U(u8"屏幕高  320  pixels ");
     QTest::newRow("start-up") << QString() << QSize(800, 600) << true << start1 << start2;
     QTest::newRow("width slider to 176") << QStringLiteral("width176") << QSize(176, 320) << true
-                                         << U8(u8"屏幕宽度 176 pixels ") << start2;
+                                         << U(u8"屏幕宽度 176 pixels ") << start2;
     QTest::newRow("height slider to 400") << QStringLiteral("height400") << QSize(240, 400) << false
-                                          << start1 << U8(u8"屏幕高度 400 pixels ");
+                                          << start1 << U(u8"屏幕高度 400 pixels ");
     QTest::newRow("confirm button")
         << QStringLiteral("button1") << QSize(240, 320) << false << start1 << start2;
 }
@@ -72,7 +72,7 @@ void ScreenAreaTest::sizeChanges() {
     else if (action == QLatin1String("button1"))
         QTest::mouseClick(f.Button1, Qt::LeftButton);
 
-    QCOMPARE(QSize(f.layout().screenWidth, f.layout().screenHeight), screen);
+    QCOMPARE(QSize(f.layout().screenWidth(), f.layout().screenHeight()), screen);
     QCOMPARE(f.screenImg->size(), screen);
     QCOMPARE(f.Label1->text(), label1);
     QCOMPARE(f.Label2->text(), label2);
@@ -117,15 +117,13 @@ void ScreenAreaTest::textBackgroundCoversTheLeftEdge() {
 }
 
 void ScreenAreaTest::zeroSizeHidesTheAreaButNotThePictures() {
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
-    Import(shown, WriteFile(dir, QStringLiteral("g.png"),
-                            PictureBytes("png", QSize(30, 30), QColor(0, 128, 0))));
-    f.ScrollBar1->setValue(0);
-    QCOMPARE(f.layout().screenWidth, 0);
-    QCOMPARE(f.screenImg->width(), 0);
-    const QImage shot = GrabContent(f, QRect(0, 0, 100, 100));
+    Session s;
+    Import(s.shown, WriteFile(s.dir, QStringLiteral("g.png"),
+                              PictureBytes("png", QSize(30, 30), QColor(0, 128, 0))));
+    s.f.ScrollBar1->setValue(0);
+    QCOMPARE(s.f.layout().screenWidth(), 0);
+    QCOMPARE(s.f.screenImg->width(), 0);
+    const QImage shot = GrabContent(s.f, QRect(0, 0, 100, 100));
     QCOMPARE(shot.pixel(10, 10), qRgb(0, 128, 0));
     QVERIFY(shot.pixel(60, 60) != kWhite);
     QVERIFY(shot.pixel(1, 60) != kRed);

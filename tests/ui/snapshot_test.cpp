@@ -54,7 +54,7 @@ void SnapshotTest::jpegHasTheScreenSizeAndTheEncoderSettings() {
     QTest::mouseClick(shown.form->Button1, Qt::LeftButton); // 240x320
     shown.dialogs.answer(dir.filePath(QStringLiteral("shot")));
     QTest::mouseClick(shown.form->Button8, Qt::LeftButton);
-    const QByteArray bytes = ReadAll(dir.filePath(U8(u8"shot效果图.jpg")));
+    const QByteArray bytes = ReadAll(dir.filePath(U(u8"shot效果图.jpg")));
     const auto segments = ReadJpegSegments(bytes.toStdString());
     std::vector<std::uint8_t> markers;
     for (const auto& s : segments)
@@ -77,21 +77,19 @@ void SnapshotTest::jpegHasTheScreenSizeAndTheEncoderSettings() {
 }
 
 void SnapshotTest::pixelsMatchTheWindowAndPicturesAreCutAtTheEdge() {
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
-    QTest::mouseClick(f.Button1, Qt::LeftButton);
-    Import(shown,
-           WriteFile(dir, QStringLiteral("blue.png"), PictureBytes("png", {40, 40}, Qt::blue)));
-    f.ScrollBar3->setValue(220); // half outside the 240-wide frame
-    f.ScrollBar4->setValue(100);
-    shown.dialogs.answer(dir.filePath(QStringLiteral("s.jpg")));
-    QTest::mouseClick(f.Button8, Qt::LeftButton);
+    Session s;
+    QTest::mouseClick(s.f.Button1, Qt::LeftButton);
+    Import(s.shown,
+           WriteFile(s.dir, QStringLiteral("blue.png"), PictureBytes("png", {40, 40}, Qt::blue)));
+    s.f.ScrollBar3->setValue(220); // half outside the 240-wide frame
+    s.f.ScrollBar4->setValue(100);
+    s.shown.dialogs.answer(s.dir.filePath(QStringLiteral("s.jpg")));
+    QTest::mouseClick(s.f.Button8, Qt::LeftButton);
 
-    const QImage saved = QImage::fromData(ReadAll(dir.filePath(QStringLiteral("s.jpg.jpg"))))
+    const QImage saved = QImage::fromData(ReadAll(s.dir.filePath(QStringLiteral("s.jpg.jpg"))))
                              .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(saved.size(), QSize(240, 320));
-    const QImage window = GrabContent(f, QRect(0, 0, 240, 320));
+    const QImage window = GrabContent(s.f, QRect(0, 0, 240, 320));
     const Difference d = Compare(saved, window);
     QVERIFY2(d.mean < 1.5, qPrintable(QString::number(d.mean)));
     // The picture's visible half is blue up to the frame's edge.
@@ -107,7 +105,7 @@ void SnapshotTest::zeroSizedScreenSavesNothingAndSaysWhy() {
     shown.dialogs.answer(dir.filePath(QStringLiteral("empty")));
     QTest::mouseClick(shown.form->Button8, Qt::LeftButton);
     QCOMPARE(shown.dialogs.errorMessages.size(), 1);
-    QVERIFY(shown.dialogs.errorMessages.first().startsWith(U8(u8"效果图未保存")));
+    QVERIFY(shown.dialogs.errorMessages.first().startsWith(U(u8"效果图未保存")));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 

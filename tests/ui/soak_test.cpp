@@ -34,30 +34,28 @@ private slots:
 };
 
 void SoakTest::tenThousandImportsAndRemovals() {
-    ShownForm shown;
-    TForm1& f = *shown.form;
-    QTemporaryDir dir;
-    const QString png = WriteFile(dir, QStringLiteral("sprite.png"),
+    Session s;
+    const QString png = WriteFile(s.dir, QStringLiteral("sprite.png"),
                                   PictureBytes("png", {32, 32}, QColor(0, 0, 255, 128)));
     const QString gif = QStringLiteral(MIDP_UI_FIXTURES "/anim.gif");
-    const QString bad = WriteFile(dir, QStringLiteral("bad.png"), QByteArray("not a picture"));
+    const QString bad = WriteFile(s.dir, QStringLiteral("bad.png"), QByteArray("not a picture"));
     const int cycles = 10000;
     long start = 0;
     for (int i = 0; i < cycles; ++i) {
         // Mostly good pictures, now and then an animation and a refused file.
-        Import(shown, i % 50 == 7 ? gif : i % 50 == 9 ? bad : png);
+        Import(s.shown, i % 50 == 7 ? gif : i % 50 == 9 ? bad : png);
         if (i % 3 == 0)
-            Import(shown, png); // a second picture that stays a while
-        QTest::mouseClick(f.btn_removeImg, Qt::LeftButton);
-        if (f.layout().images().size() > 3) {
-            while (!f.layout().images().empty()) {
-                Import(shown, png);
-                QTest::mouseClick(f.btn_removeImg, Qt::LeftButton);
+            Import(s.shown, png); // a second picture that stays a while
+        QTest::mouseClick(s.f.btn_removeImg, Qt::LeftButton);
+        if (s.f.layout().images().size() > 3) {
+            while (!s.f.layout().images().empty()) {
+                Import(s.shown, png);
+                QTest::mouseClick(s.f.btn_removeImg, Qt::LeftButton);
                 // Select and remove one of the older pictures.
-                PlacedImage* oldest = f.layout().images().front().get();
-                f.imgMouseDown(*oldest);
-                f.ImgMouseUp(*oldest);
-                QTest::mouseClick(f.btn_removeImg, Qt::LeftButton);
+                PlacedImage* oldest = s.f.layout().images().front().get();
+                s.f.imgMouseDown(*oldest);
+                s.f.ImgMouseUp(*oldest);
+                QTest::mouseClick(s.f.btn_removeImg, Qt::LeftButton);
             }
         }
         if (i % 500 == 0)
@@ -65,17 +63,17 @@ void SoakTest::tenThousandImportsAndRemovals() {
         if (i == 500)
             start = ResidentKb();
     }
-    while (!f.layout().images().empty()) {
-        f.imgMouseDown(*f.layout().images().front());
-        QTest::mouseClick(f.btn_removeImg, Qt::LeftButton);
+    while (!s.f.layout().images().empty()) {
+        s.f.imgMouseDown(*s.f.layout().images().front());
+        QTest::mouseClick(s.f.btn_removeImg, Qt::LeftButton);
     }
     QCoreApplication::processEvents();
     const long end = ResidentKb();
-    QVERIFY(f.layout().images().empty());
-    QVERIFY(f.layout().loadedCount > cycles);
+    QVERIFY(s.f.layout().images().empty());
+    QVERIFY(s.f.layout().loadedCount() > cycles);
     int pictureWidgets = 0;
-    for (QObject* child : f.content()->children())
-        pictureWidgets += dynamic_cast<PictureControl*>(child) ? 1 : 0;
+    for (QObject* child : s.f.content()->children())
+        pictureWidgets += qobject_cast<PictureControl*>(child) ? 1 : 0;
     QCOMPARE(pictureWidgets, 0);
     qInfo("resident memory after 500 cycles: %ld kB, at the end: %ld kB", start, end);
     if (kSanitized)

@@ -48,7 +48,7 @@ void StatusTest::pointerLabelFollowsThePointer() {
     ShownForm shown;
     QCursor::setPos(shown.form->content()->mapToGlobal(at));
     QTRY_COMPARE(shown.form->Label5->text(),
-                 U8(u8"鼠标位置 ：") + numbers + QString(11, QLatin1Char(' ')));
+                 U(u8"鼠标位置 ：") + numbers + QString(11, QLatin1Char(' ')));
 }
 
 void StatusTest::linkLabelsLightUpUnderThePointer() {
@@ -105,9 +105,9 @@ void StatusTest::updateNotes() {
     ShownForm shown;
     QTest::mouseClick(shown.form->Button10, Qt::LeftButton);
     QCOMPARE(shown.dialogs.messages,
-             QStringList{U8(u8"欢迎使用此软件. 更新内容: 1.添加移除图片功能 2. "
-                            u8"自动生成游戏界面代码，保存后可利用WTK打包生成界面 "
-                            u8"3.修复图片X移动范围BUG ")});
+             QStringList{U(u8"欢迎使用此软件. 更新内容: 1.添加移除图片功能 2. "
+                           u8"自动生成游戏界面代码，保存后可利用WTK打包生成界面 "
+                           u8"3.修复图片X移动范围BUG ")});
     QVERIFY(shown.dialogs.errorMessages.isEmpty());
 }
 

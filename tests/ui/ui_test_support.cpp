@@ -80,3 +80,8 @@ QByteArray HugeCanvasGif() {
     gif += ';';
     return gif;
 }
+
+PlacedImage& Session::import(QSize size, const char* name) {
+    Import(shown, WriteFile(dir, QLatin1String(name), PictureBytes("png", size, Qt::red)));
+    return *f.layout().images().back();
+}

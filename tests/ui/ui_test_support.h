@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Main.h"
+#include "captions.h"
 
 #include <QImage>
 #include <QString>
@@ -9,11 +10,6 @@
 #include <deque>
 #include <memory>
 #include <optional>
-
-// A UTF-8 literal as a QString.
-inline QString U8(const char8_t* text) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(text));
-}
 
 // Scripted answers for the window's dialogs and a record of its message boxes, installed for
 // the lifetime of the object.
@@ -40,6 +36,17 @@ struct ShownForm {
     ShownForm();
     ScriptedDialogs dialogs;
     std::unique_ptr<TForm1> form;
+};
+
+// The setup the window tests share: a shown window with scripted dialogs, and a folder for the
+// files a test writes.
+struct Session {
+    ShownForm shown;
+    QTemporaryDir dir;
+    TForm1& f = *shown.form;
+
+    // Imports a red picture of this size, written as name, through the window.
+    PlacedImage& import(QSize size, const char* name = "p.png");
 };
 
 // What the content widget shows, in its own unscrolled coordinates.

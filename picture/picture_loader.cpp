@@ -4,7 +4,6 @@
 #include "metafile_decoder.h"
 #include "path_rules.h"
 #include "picture_memory.h"
-#include "qt_text.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -14,6 +13,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -312,7 +313,10 @@ bool WithinDecodeLimit(QSize size, QImage::Format format) {
 }
 
 QByteArray PictureFormatFor(const QString& path) {
-    const QString extension = ToQString(paths::Extension(ToUtf8(path))).toLower();
+    const std::string utf8 = path.toUtf8().toStdString();
+    const std::string_view found = paths::Extension(utf8);
+    const QString extension =
+        QString::fromUtf8(found.data(), static_cast<qsizetype>(found.size())).toLower();
     if (extension == QLatin1String(".png"))
         return "png";
     if (extension == QLatin1String(".jpg") || extension == QLatin1String(".jpeg"))

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "layout_observer.h"
+#include "picture_control.h"
+
+#include <unordered_map>
+
+class PlacedImage;
+class QWidget;
+
+// One picture widget per placed picture, kept in step with the layout: made at the import,
+// moved with its record, destroyed with it. The widgets belong to the surface, their Qt parent.
+class PictureLayer : public LayoutObserver {
+public:
+    // New widgets go just under lowestControl, the lowest windowed control, which puts each
+    // over every earlier picture.
+    PictureLayer(QWidget* surface, QWidget* lowestControl, PictureEvents* events);
+
+    PictureControl* add(PlacedImage& image, ShownPicture picture);
+    PictureControl* controlOf(const PlacedImage* image) const;
+
+    void pictureMoved(const PlacedImage& image) override;
+    void pictureRemoved(const PlacedImage& image) override;
+
+private:
+    QWidget* surface_;
+    QWidget* lowestControl_;
+    PictureEvents* events_;
+    std::unordered_map<const PlacedImage*, PictureControl*> controls_; // owned by surface_
+};

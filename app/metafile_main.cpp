@@ -4,6 +4,7 @@
 // one line saying why to standard error. The designer runs it as a child process with limits,
 // so that a hostile file can at worst end this process, never the designer: both the metafile
 // libraries and the SVG renderer run only here.
+#include "address_sanitizer.h"
 #include "metafile_svg.h"
 
 #include <QGuiApplication>
@@ -14,15 +15,6 @@
 #include <cstdlib>
 #include <string>
 #include <sys/resource.h>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MIDP_HAS_ASAN 1
-#endif
-#endif
-#ifndef MIDP_HAS_ASAN
-#define MIDP_HAS_ASAN 0
-#endif
 
 namespace {
 
@@ -48,7 +40,7 @@ int main(int argc, char* argv[]) {
     const long long maxBytes = std::strtoll(argv[2], &end, 10);
     if ((kind != "wmf" && kind != "emf") || end == argv[2] || *end != '\0' || maxBytes <= 0)
         return Fail("usage: midp-metafile wmf|emf MAX_BYTES");
-#if !defined(__SANITIZE_ADDRESS__) && !MIDP_HAS_ASAN
+#if !MIDP_ADDRESS_SANITIZER
     // AddressSanitizer reserves terabytes of address space for itself; its builds go without.
     Limit(RLIMIT_AS, rlim_t(2) << 30);
 #endif

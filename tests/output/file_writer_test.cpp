@@ -424,9 +424,10 @@ TEST_F(FileWriterTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileAndNothingE
     std::vector<std::string> versions;
     for (const char fill : {'a', 'b', 'c', 'd'})
         versions.push_back(std::string(1 << 18, fill) + " version " + fill + "\r\n");
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("random seed " + std::to_string(seed));
-    std::mt19937 random(seed);
+    // Printed so that a failing run's kill moments can be replayed.
+    const unsigned start = std::random_device{}();
+    SCOPED_TRACE("random start value " + std::to_string(start));
+    std::mt19937 random(start);
     for (const bool unnamed : {true, false}) {
         SCOPED_TRACE(unnamed ? "unnamed temporary files" : "named temporary files");
         UseUnnamedTemporaryFilesForTesting(unnamed);

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -371,17 +370,7 @@ void EditingTest::commandsWithoutSelectionShowTheMessage() {
 void EditingTest::oneArrowClickGivesOneMessage() {
     Session s;
     QScrollBar* bar = s.f.ScrollBar3;
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->value();
-    option.sliderValue = bar->value();
-    option.singleStep = 1;
-    option.pageStep = 1;
-    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                     QStyle::SC_ScrollBarAddLine, bar);
+    const QRect arrow = SliderPart(bar, QStyle::SC_ScrollBarAddLine);
     const QPoint at = bar->mapTo(&s.f, arrow.center());
     QTest::mousePress(s.f.windowHandle(), Qt::LeftButton, {}, at);
     QTest::qWait(1200); // well past the auto-repeat delay

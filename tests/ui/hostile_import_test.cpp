@@ -1,6 +1,7 @@
 // Hostile picture files: each is refused quickly and within bounded memory. Each file is loaded
 // in a child process of its own (this program, started again), so that a decode that freezes
 // or runs away with memory ends the child, not the suite, and its peak memory is its own.
+#include "address_sanitizer.h"
 #include "picture_loader.h"
 #include "ui_test_support.h"
 
@@ -15,17 +16,6 @@
 #include <cstdlib>
 #include <sys/resource.h>
 #include <sys/stat.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define MIDP_HAS_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MIDP_HAS_ASAN 1
-#endif
-#endif
-#ifndef MIDP_HAS_ASAN
-#define MIDP_HAS_ASAN 0
-#endif
 
 namespace {
 
@@ -258,7 +248,7 @@ long PeakKb() {
 
 // The child: loads one file and writes "ok width height ms peak-growth-kB".
 int RunChild(int argc, char* argv[], const char* path) {
-#if !defined(__SANITIZE_ADDRESS__) && !MIDP_HAS_ASAN
+#if !MIDP_ADDRESS_SANITIZER
     // A runaway read fails here instead of taking the machine's memory.
     const rlimit limit{rlim_t(4) << 30, rlim_t(4) << 30};
     setrlimit(RLIMIT_AS, &limit);
@@ -348,7 +338,7 @@ void HostileImportTest::boundedInTimeAndMemory() {
     QCOMPARE(measured.size, decodedSize.isEmpty() ? QSize(0, 0) : decodedSize);
     // Under AddressSanitizer every step is slower and freed memory is held in quarantine, so
     // time and peak say nothing there; the sanitized run looks for memory faults instead.
-    if (MIDP_HAS_ASAN)
+    if (MIDP_ADDRESS_SANITIZER)
         return;
     QVERIFY2(measured.ms < 2000, qPrintable(QString::number(measured.ms)));
     QVERIFY2(measured.peakKb < 400 * 1024, qPrintable(QString::number(measured.peakKb)));

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 namespace {
@@ -17,29 +16,13 @@ QScrollBar* SliderNamed(TForm1& f, const QString& name) {
 
 // A spot on the track between the thumb and the right arrow.
 QPoint TrackRightOfThumb(QScrollBar* bar) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->value();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    const QRect page = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                    QStyle::SC_ScrollBarAddPage, bar);
+    const QRect page = SliderPart(bar, QStyle::SC_ScrollBarAddPage);
     return page.center() + QPoint(page.width() / 4, 0);
 }
 
 // A window with one picture selected, so that the position sliders move it without a message.
-struct SliderSession {
-    ShownForm shown;
-    QTemporaryDir dir;
-    TForm1& f = *shown.form;
-    SliderSession() {
-        Import(shown, WriteFile(dir, QStringLiteral("p.png"),
-                                PictureBytes("png", QSize(10, 10), Qt::red)));
-    }
+struct SliderSession : Session {
+    SliderSession() { import({10, 10}); }
 };
 
 const char* const kSliders[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4"};

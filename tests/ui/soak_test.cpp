@@ -1,3 +1,4 @@
+#include "address_sanitizer.h"
 #include "ui_test_support.h"
 
 #include "app_font.h"
@@ -9,11 +10,8 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true; // the allocator keeps freed memory in quarantine
-#else
-constexpr bool kSanitized = false;
-#endif
+// The allocator keeps freed memory in quarantine.
+constexpr bool kSanitized = MIDP_ADDRESS_SANITIZER;
 
 long ResidentKb() {
     QFile statm(QStringLiteral("/proc/self/statm"));

@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 ScriptedDialogs::ScriptedDialogs() {
@@ -84,4 +86,17 @@ QByteArray HugeCanvasGif() {
 PlacedImage& Session::import(QSize size, const char* name) {
     Import(shown, WriteFile(dir, QLatin1String(name), PictureBytes("png", size, Qt::red)));
     return *f.layout().images().back();
+}
+
+QRect SliderPart(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->value();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }

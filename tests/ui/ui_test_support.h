@@ -6,10 +6,13 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
 #include <optional>
+
+class QScrollBar;
 
 // Scripted answers for the window's dialogs and a record of its message boxes, installed for
 // the lifetime of the object.
@@ -48,6 +51,9 @@ struct Session {
     // Imports a red picture of this size, written as name, through the window.
     PlacedImage& import(QSize size, const char* name = "p.png");
 };
+
+// Where a part of a slider (an arrow, the track beside the thumb) lies, in its own coordinates.
+QRect SliderPart(QScrollBar* bar, QStyle::SubControl part);
 
 // What the content widget shows, in its own unscrolled coordinates.
 QImage GrabContent(TForm1& form, QRect area);

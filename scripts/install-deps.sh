@@ -9,7 +9,8 @@ packages=(
   # libwmf draws text with the URW fonts, which Debian only recommends; without them every wmf
   # with text, and libwmf's font set-up itself, fails.
   libwmf-dev fonts-urw-base35 libemf2svg-dev
-  libjpeg62-turbo-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libjpeg62-turbo-dev libpng-dev libzopfli-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+  desktop-file-utils appstream
   fonts-noto-cjk fonts-liberation2 xvfb xauth x11-utils xdotool imagemagick
 )
 

@@ -25,17 +25,50 @@ PlacedImage& LayoutState::importImage(const std::string& path, int width, int he
     names.emplace_back();
     const int tag = loadedCount_;
     auto& image = *images_.emplace_back(
-        std::make_unique<PlacedImage>(tag, NewUiName(path, tag, names), width, height));
+        std::make_unique<PlacedImage>(tag, NewUiName(path, tag, names), width, height, path));
     ++loadedCount_;
     selectedImage_ = &image;
+    changed();
     return image;
 }
 
+void LayoutState::changed() {
+    ++revision_;
+    if (changeListener_)
+        changeListener_();
+}
+
+PlacedImage& LayoutState::restoreImage(const std::string& path, int tag, std::string hint, int left,
+                                       int top, int width, int height) {
+    auto& image = *images_.emplace_back(
+        std::make_unique<PlacedImage>(tag, std::move(hint), width, height, path));
+    image.left_ = left;
+    image.top_ = top;
+    changed();
+    return image;
+}
+
+void LayoutState::clear() {
+    selectedImage_ = nullptr;
+    while (!images_.empty())
+        removeImage(images_.back().get());
+    loadedCount_ = 0;
+    changed();
+}
+
+void LayoutState::resizeImage(PlacedImage& image, int width, int height) {
+    image.width_ = width;
+    image.height_ = height;
+}
+
 void LayoutState::moveImage(PlacedImage& image, int left, int top) {
+    const bool moved = image.left_ != left || image.top_ != top;
     image.left_ = left;
     image.top_ = top;
     if (observer_)
         observer_->pictureMoved(image);
+    if (moved)
+        changed();
 }
 
 void LayoutState::centreHorizontally(PlacedImage& image) {
@@ -47,7 +80,11 @@ void LayoutState::centreVertically(PlacedImage& image) {
 }
 
 void LayoutState::renameImage(PlacedImage& image, std::string_view text) {
-    image.hint_ = Trim(text);
+    std::string hint = Trim(text);
+    if (hint == image.hint_)
+        return;
+    image.hint_ = std::move(hint);
+    changed();
 }
 
 void LayoutState::removeImage(const PlacedImage* image) {
@@ -60,9 +97,13 @@ void LayoutState::removeImage(const PlacedImage* image) {
     if (observer_)
         observer_->pictureRemoved(**found);
     images_.erase(found);
+    changed();
 }
 
 void LayoutState::setScreenSize(int width, int height) {
+    if (width == screenWidth_ && height == screenHeight_)
+        return;
     screenWidth_ = width;
     screenHeight_ = height;
+    changed();
 }

@@ -2,6 +2,7 @@
 
 #include "placed_image.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,17 @@ public:
     // the list owns it.
     PlacedImage& importImage(const std::string& path, int width, int height);
 
+    // Appends a picture as a saved layout recorded it, above the others; the selection and the
+    // import counter stay as they are.
+    PlacedImage& restoreImage(const std::string& path, int tag, std::string hint, int left, int top,
+                              int width, int height);
+    // The counter that the next import's tag and name come from.
+    void setLoadedCount(int count) { loadedCount_ = count; }
+    // Removes every picture and sets the counter back to 0.
+    void clear();
+    // The picture's file was read again and has another size.
+    void resizeImage(PlacedImage& image, int width, int height);
+
     void moveImage(PlacedImage& image, int left, int top);
 
     // The picture's Left or Top := half the screen less half the picture, each half rounded down.
@@ -40,6 +52,13 @@ public:
     void setScreenSize(int width, int height);
     void select(PlacedImage* image) { selectedImage_ = image; }
 
+    // Counts the changes that a saved layout would show: imports, moves, renames, removals and
+    // the screen size. The listener is called after each of them.
+    unsigned long revision() const { return revision_; }
+    void setChangeListener(std::function<void()> listener) {
+        changeListener_ = std::move(listener);
+    }
+
     const Images& images() const { return images_; }
     int loadedCount() const { return loadedCount_; }
     PlacedImage* selectedImage() const { return selectedImage_; } // not owned
@@ -53,4 +72,8 @@ private:
     int screenWidth_ = kMaxScreenWidth;
     int screenHeight_ = kMaxScreenHeight;
     LayoutObserver* observer_ = nullptr;
+    unsigned long revision_ = 0;
+    std::function<void()> changeListener_;
+
+    void changed();
 };

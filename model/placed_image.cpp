@@ -4,6 +4,6 @@
 
 #include <utility>
 
-PlacedImage::PlacedImage(int tag, std::string hint, int width, int height)
-    : tag_(tag), name_(ComponentName(tag)), hint_(std::move(hint)), width_(width), height_(height) {
-}
+PlacedImage::PlacedImage(int tag, std::string hint, int width, int height, std::string path)
+    : tag_(tag), name_(ComponentName(tag)), hint_(std::move(hint)), width_(width), height_(height),
+      path_(std::move(path)) {}

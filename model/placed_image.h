@@ -8,7 +8,7 @@ class LayoutState;
 // layout's verbs change it.
 class PlacedImage {
 public:
-    PlacedImage(int tag, std::string hint, int width, int height);
+    PlacedImage(int tag, std::string hint, int width, int height, std::string path = {});
 
     int Tag() const { return tag_; }                  // loadedCount at the moment of import
     const std::string& Name() const { return name_; } // "gameImg_" + Tag
@@ -17,6 +17,7 @@ public:
     int Top() const { return top_; }
     int Width() const { return width_; } // the decoded picture's size; 0x0 when undecodable
     int Height() const { return height_; }
+    const std::string& Path() const { return path_; } // the picture file, as imported
 
 private:
     friend class LayoutState;
@@ -28,4 +29,5 @@ private:
     int top_ = 0;
     int width_;
     int height_;
+    std::string path_;
 };

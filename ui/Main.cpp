@@ -2,10 +2,12 @@
 
 #include "captions.h"
 #include "graphic_label.h"
+#include "import_job.h"
 #include "maker_settings.h"
 #include "naming.h"
 #include "pointer_router.h"
 #include "qt_text.h"
+#include "recovery_store.h"
 #include "screen_image.h"
 #include "slider.h"
 
@@ -17,7 +19,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -72,10 +73,8 @@ void SetLinkColour(QLabel* label, const QColor& colour) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QLatin1String(maker::kTitle) + QStringLiteral("   ") +
-                   U(u8"请使用1024*768电脑屏幕分辨率"));
     move(21, 0);
     resize(kClientSize);
 
@@ -88,19 +87,24 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     content_->setAutoFillBackground(true);
     content_->setBackgroundRole(QPalette::Button);
     scrollArea_->setWidget(content_);
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(scrollArea_);
+    setCentralWidget(scrollArea_);
 
     createControls();
     pictures_ = std::make_unique<PictureLayer>(content_, Button1, this);
     layout_.setObserver(pictures_.get());
     connectHandlers();
     new PointerRouter(content_, this);
+    createMenus();
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // Pictures go before the layer that the layout tells of their removal.
+    layout_.setChangeListener(nullptr);
+    rereads_.clear();
+    if (recovery_)
+        recovery_->remove();
+}
 
 void TForm1::createControls() {
     QWidget* c = content_;

@@ -2,14 +2,23 @@
 
 #include "code_generator.h"
 #include "file_dialog.h"
+#include "gbk.h"
 #include "layout_state.h"
 #include "picture_control.h"
 #include "picture_layer.h"
+#include "project_document.h"
 
-#include <QWidget>
+#include <QMainWindow>
+#include <QSet>
+#include <map>
 #include <memory>
+#include <vector>
 
+class PictureReadJob;
+class PictureWatch;
+class QAction;
 class QGroupBox;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -17,11 +26,12 @@ class QPushButton;
 class QScrollArea;
 class QScrollBar;
 class QTimer;
+class RecoveryStore;
 class ScreenImage;
 
 // The designer's one window. Controls keep the names of the window's layout; each handler is
 // named after its control and event.
-class TForm1 : public QWidget, public PictureEvents {
+class TForm1 : public QMainWindow, public PictureEvents {
     Q_OBJECT
 
 public:
@@ -71,6 +81,17 @@ public:
     FileDialog SaveDialog1{FileDialog::Mode::Save};
     QTimer* Timer1;
 
+    // The menu bar's 文件 menu and the layout project it works on.
+    QMenu* fileMenu;
+    QAction* newLayoutAction;
+    QAction* openLayoutAction;
+    QAction* saveLayoutAction;
+    QAction* saveLayoutAsAction;
+    QMenu* recentMenu;
+    QAction* quitAction;
+    FileDialog LayoutOpenDialog{FileDialog::Mode::Open};
+    FileDialog LayoutSaveDialog{FileDialog::Mode::Save};
+
     // Start-up and shared steps.
     void FormCreate();
     void FormShow();
@@ -114,8 +135,40 @@ public:
     void Label9Click();
     void Button10Click();
 
+    // Layout projects.
+    void newLayoutTriggered();
+    void openLayoutTriggered();
+    bool saveLayoutTriggered();
+    bool saveLayoutAsTriggered();
+    // Opens a project file, its pictures read again; a refused file changes nothing. Pictures
+    // that cannot be read stay as 0x0 placeholders, listed in one message.
+    bool openProject(const QString& path);
+    bool saveProject(const QString& path);
+    // After a crash or a kill: offers the layout that the ended program left behind.
+    void offerRecovery();
+    // Asks 保存 / 不保存 / 取消 when the layout has unsaved changes; false: stay as it is.
+    bool maybeSaveChanges();
+    const QString& projectPath() const { return projectPath_; }
+    bool isModified() const;
+    QStringList recentProjects() const;
+
+    // The three outputs as their buttons save them, without dialogs.
+    GbkResult coordinateFile() const;
+    GbkResult javaFile();
+    QImage screenShot() const;
+
+    // A project's document with its pictures read, for the window or for an export.
+    struct OpenedProject {
+        QString path;
+        ProjectDocument document;
+        std::vector<ShownPicture> pictures;
+        QStringList unreadable; // the files of pictures that could not be read
+    };
+    void showProject(OpenedProject opened);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -124,6 +177,15 @@ private:
     void positionSliderChanged(QScrollBar* changed);
     void showNoSelection(QScrollBar* pressed = nullptr);
     void saveTextBox(QPlainTextEdit* box, const QString& filter, const char* extension);
+    void createMenus();
+    void layoutChanged();
+    void updateTitle();
+    void rememberRecent(const QString& path);
+    void rebuildRecentMenu();
+    void markSaved();
+    void writeRecovery();
+    void watchPictureFiles();
+    void pictureFileChanged(const QString& path);
 
     QScrollArea* scrollArea_;
     QWidget* content_;
@@ -135,4 +197,14 @@ private:
     bool linkDoubleClicked_ = false;
     int pointerX_ = 0;
     int pointerY_ = 0;
+    bool screenTextsShown_ = false;
+
+    QString projectPath_;
+    unsigned long savedRevision_ = 0;
+    bool unsavedRecovery_ = false; // restored from a recovery file: unsaved until saved
+    std::unique_ptr<RecoveryStore> recovery_;
+    QTimer* recoveryTimer_;
+    PictureWatch* pictureWatch_;
+    std::map<const PlacedImage*, std::unique_ptr<PictureReadJob>> rereads_;
+    QSet<QString> reportedBroken_;
 };

@@ -7,6 +7,7 @@
 #include "Main.h"
 
 #include "captions.h"
+#include "import_job.h"
 #include "message_box.h"
 #include "qt_text.h"
 
@@ -112,6 +113,9 @@ void TForm1::Button6Click() {
 }
 
 void TForm1::btn_removeImgClick() {
-    if (const PlacedImage* selected = layout_.selectedImage())
+    if (const PlacedImage* selected = layout_.selectedImage()) {
+        rereads_.erase(selected);
         layout_.removeImage(selected); // the picture layer takes its widget away
+        watchPictureFiles();
+    }
 }

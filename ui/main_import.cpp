@@ -28,6 +28,7 @@ void TForm1::Button5Click() {
         PlacedImage& image = layout_.importImage(ToUtf8(path), size.width(), size.height());
         // Above every earlier picture and below every windowed control.
         pictures_->add(image, std::move(picture));
+        watchPictureFiles();
         ShowPositionLabels();
         RefreshSelectionInfo();
     } catch (const std::exception&) {

@@ -22,6 +22,27 @@ void TForm1::Button9Click() {
     txt_GameCanvasCode->setPlainText(BoxTextFromCrLf(generator_.generate(layout_.images())));
 }
 
+GbkResult TForm1::coordinateFile() const {
+    // The way through the text box, as 产生UI坐标文本 and then 保存UI坐标文本 take it.
+    return EncodeGbk(CrLfFromBoxText(BoxTextFromCrLf(CoordinateText(layout_.images()))));
+}
+
+GbkResult TForm1::javaFile() {
+    return EncodeGbk(CrLfFromBoxText(BoxTextFromCrLf(generator_.generate(layout_.images()))));
+}
+
+QImage TForm1::screenShot() const {
+    const int width = layout_.screenWidth();
+    const int height = layout_.screenHeight();
+    if (width <= 0 || height <= 0)
+        return {};
+    // Rendered straight into the 32-bit rows that the encoder reads as they are.
+    QImage shot(width, height, QImage::Format_RGB32);
+    if (!shot.isNull())
+        content_->render(&shot, QPoint(), QRegion(0, 0, width, height), QWidget::DrawChildren);
+    return shot;
+}
+
 void TForm1::Button3Click() {
     saveTextBox(Memo1, QStringLiteral("*.txt|*.txt"), ".txt");
 }

@@ -11,6 +11,7 @@
 void TForm1::DrawScreenFrame() {
     screenImg->resize(layout_.screenWidth(), layout_.screenHeight());
     screenImg->drawFrame(layout_.screenWidth(), layout_.screenHeight());
+    screenTextsShown_ = false;
 }
 
 void TForm1::DrawScreenTexts() {
@@ -20,6 +21,7 @@ void TForm1::DrawScreenTexts() {
     screenImg->drawText(60, U(u8"手机屏幕最大高度 ") + QString::number(layout_.screenHeight()) +
                                 QStringLiteral(" pixels "));
     screenImg->drawText(80, U(u8"由") + QLatin1String(maker::kWebAddress) + U(u8"制作"));
+    screenTextsShown_ = true;
 }
 
 void TForm1::FormShow() {

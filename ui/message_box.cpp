@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -14,7 +15,46 @@ MessageHandler& Handler() {
     static MessageHandler handler;
     return handler;
 }
+QuestionHandler& Questions() {
+    static QuestionHandler handler;
+    return handler;
+}
 } // namespace
+
+void SetQuestionHandlerForTesting(QuestionHandler handler) {
+    Questions() = std::move(handler);
+}
+
+int AskQuestion(QWidget* parent, const QString& text, const QStringList& answers, int defaultAnswer,
+                int escapeAnswer) {
+    if (Questions())
+        return Questions()(text, answers, defaultAnswer, escapeAnswer);
+    QDialog box(parent);
+    box.setWindowTitle(QString());
+    box.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* label = new QLabel(text, &box);
+    label->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(&box);
+    int chosen = escapeAnswer;
+    for (int i = 0; i < answers.size(); ++i) {
+        QPushButton* button = buttons->addButton(answers.at(i), QDialogButtonBox::ActionRole);
+        button->setDefault(i == defaultAnswer);
+        button->setAutoDefault(i == defaultAnswer);
+        QObject::connect(button, &QPushButton::clicked, &box, [&box, &chosen, i] {
+            chosen = i;
+            box.accept();
+        });
+        if (i == defaultAnswer)
+            button->setFocus();
+    }
+    buttons->setCenterButtons(true);
+    auto* column = new QVBoxLayout(&box);
+    column->addWidget(label);
+    column->addWidget(buttons);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    box.exec();
+    return chosen;
+}
 
 void SetMessageHandlerForTesting(MessageHandler handler) {
     Handler() = std::move(handler);

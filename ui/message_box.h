@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -14,3 +15,13 @@ void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon = Messag
 // Test seam: while set, the handler receives every message instead of a box being shown.
 using MessageHandler = std::function<void(const QString& text, MessageIcon icon)>;
 void SetMessageHandlerForTesting(MessageHandler handler);
+
+// A modal question with one button per answer and the application's empty title; returns the
+// index of the button chosen, or escapeAnswer when the box is closed without one.
+int AskQuestion(QWidget* parent, const QString& text, const QStringList& answers, int defaultAnswer,
+                int escapeAnswer);
+
+// Test seam: while set, the handler answers every question instead of a box being shown.
+using QuestionHandler = std::function<int(const QString& text, const QStringList& answers,
+                                          int defaultAnswer, int escapeAnswer)>;
+void SetQuestionHandlerForTesting(QuestionHandler handler);

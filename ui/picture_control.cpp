@@ -20,15 +20,21 @@ ShownPicture PreparePicture(DecodedPicture picture) {
     return shown;
 }
 
-PictureControl::PictureControl(QWidget* parent, ShownPicture picture)
-    : QWidget(parent), image_(std::move(picture.still)), animation_(std::move(picture.animation)) {
+PictureControl::PictureControl(QWidget* parent, ShownPicture picture) : QWidget(parent) {
     setMouseTracking(true);
+    frameTimer_.setSingleShot(true);
+    connect(&frameTimer_, &QTimer::timeout, this, &PictureControl::showNextFrame);
+    setPicture(std::move(picture));
+}
+
+void PictureControl::setPicture(ShownPicture picture) {
+    frameTimer_.stop();
+    image_ = std::move(picture.still);
+    animation_ = std::move(picture.animation);
     resize(picture.size);
-    if (animation_ && animation_->frameCount() > 1) {
-        frameTimer_.setSingleShot(true);
-        connect(&frameTimer_, &QTimer::timeout, this, &PictureControl::showNextFrame);
+    update();
+    if (animation_ && animation_->frameCount() > 1)
         frameTimer_.start(animation_->delay());
-    }
 }
 
 PictureControl::~PictureControl() = default;

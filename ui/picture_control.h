@@ -52,6 +52,9 @@ public:
 
     bool isAnimated() const { return animation_ != nullptr; }
 
+    // Shows another picture in the same place, at its size: the file was read again.
+    void setPicture(ShownPicture picture);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -22,6 +22,11 @@ PictureControl* PictureLayer::controlOf(const PlacedImage* image) const {
     return found == controls_.end() ? nullptr : found->second;
 }
 
+void PictureLayer::replace(const PlacedImage& image, ShownPicture picture) {
+    if (PictureControl* control = controlOf(&image))
+        control->setPicture(std::move(picture));
+}
+
 void PictureLayer::pictureMoved(const PlacedImage& image) {
     if (PictureControl* control = controlOf(&image))
         control->followRecord();

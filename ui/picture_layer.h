@@ -18,6 +18,8 @@ public:
 
     PictureControl* add(PlacedImage& image, ShownPicture picture);
     PictureControl* controlOf(const PlacedImage* image) const;
+    // The picture's file was read again; its record already has the new size.
+    void replace(const PlacedImage& image, ShownPicture picture);
 
     void pictureMoved(const PlacedImage& image) override;
     void pictureRemoved(const PlacedImage& image) override;

@@ -4,6 +4,7 @@
 #include "app_font.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
@@ -99,6 +100,8 @@ void SliderTest::clicksOnTheTrackStepByOne() {
     QScrollBar* bar = SliderNamed(s.f, slider);
     QVERIFY(bar);
     bar->setValue(100);
+    // The lowest sliders lie under the window's scroll bar until the content is scrolled.
+    s.f.findChild<QScrollArea*>()->ensureWidgetVisible(bar);
     const QPoint at = bar->mapTo(&s.f, TrackRightOfThumb(bar));
     QTest::mousePress(s.f.windowHandle(), button, modifiers, at);
     QTest::mouseRelease(s.f.windowHandle(), button, modifiers, at);

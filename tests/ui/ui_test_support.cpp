@@ -6,9 +6,22 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
+
+namespace {
+// Settings, recent layouts and recovery files of a test run stay in a folder of its own.
+struct PrivateUserFolders {
+    QTemporaryDir dir;
+    PrivateUserFolders() {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    }
+};
+const PrivateUserFolders privateUserFolders;
+} // namespace
 
 ScriptedDialogs::ScriptedDialogs() {
     SetMessageHandlerForTesting([this](const QString& text, MessageIcon icon) {
@@ -29,12 +42,24 @@ ScriptedDialogs::ScriptedDialogs() {
         return true;
     });
     SetDesktopOpenerForTesting([this](const QString& address) { openedAddresses << address; });
+    SetQuestionHandlerForTesting([this](const QString& text, const QStringList& answers,
+                                        int defaultAnswer, int escapeAnswer) {
+        questions << text;
+        defaultReplies << answers.value(defaultAnswer);
+        if (replies_.empty())
+            return escapeAnswer;
+        const QString reply = replies_.front();
+        replies_.pop_front();
+        const int index = static_cast<int>(answers.indexOf(reply));
+        return index < 0 ? escapeAnswer : index;
+    });
 }
 
 ScriptedDialogs::~ScriptedDialogs() {
     SetMessageHandlerForTesting(nullptr);
     FileDialog::SetScriptForTesting(nullptr);
     SetDesktopOpenerForTesting(nullptr);
+    SetQuestionHandlerForTesting(nullptr);
 }
 
 ShownForm::ShownForm() : form(std::make_unique<TForm1>()) {
@@ -48,6 +73,8 @@ QImage GrabContent(TForm1& form, QRect area) {
 
 void Import(ShownForm& shown, const QString& path) {
     shown.dialogs.answer(path);
+    // The button may lie under the window's scroll bar until the content is scrolled.
+    shown.form->findChild<QScrollArea*>()->ensureWidgetVisible(shown.form->Button5);
     QTest::mouseClick(shown.form->Button5, Qt::LeftButton);
 }
 

@@ -23,15 +23,21 @@ public:
 
     // The next file dialog accepts this name; an empty optional cancels it.
     void answer(std::optional<QString> fileName) { answers_.push_back(std::move(fileName)); }
+    // The next question is answered with the button of this caption; unscripted questions
+    // are closed without an answer.
+    void reply(const QString& button) { replies_.push_back(button); }
 
     QStringList messages;      // every message box text, in order
     QStringList errorMessages; // the texts of those shown with the error icon
     QStringList proposedNames; // the file name each dialog opened with
     QStringList filters;       // the filter each dialog opened with
     QStringList openedAddresses;
+    QStringList questions;      // every question's text, in order
+    QStringList defaultReplies; // the default button of each question
 
 private:
     std::deque<std::optional<QString>> answers_;
+    std::deque<QString> replies_;
 };
 
 // A window that has been shown, as at start-up, with its dialogs scripted.

@@ -1,0 +1,75 @@
+#include "command_line.h"
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    const auto fail = [&line](std::string why) {
+        line.mode = CommandLine::Mode::UsageError;
+        line.error = std::move(why);
+        return line;
+    };
+    bool exporting = false;
+    std::vector<std::string> positional;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            line.mode = CommandLine::Mode::Help;
+            return line;
+        }
+        if (argument == "--version") {
+            line.mode = CommandLine::Mode::Version;
+            return line;
+        }
+        if (argument == "--export") {
+            exporting = true;
+            continue;
+        }
+        if (argument == "--txt" || argument == "--java" || argument == "--jpg") {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+                return fail(argument + " needs a file name");
+            std::string& target = argument == "--txt"    ? line.txt
+                                  : argument == "--java" ? line.java
+                                                         : line.jpg;
+            target = arguments[++i];
+            continue;
+        }
+        if (argument == "--")
+            positional.insert(positional.end(), arguments.begin() + static_cast<long>(i) + 1,
+                              arguments.end());
+        if (argument == "--")
+            break;
+        if (argument.size() > 1 && argument[0] == '-')
+            return fail("unknown option " + argument);
+        positional.push_back(argument);
+    }
+    if (positional.size() > 1)
+        return fail("only one project may be given");
+    if (!positional.empty())
+        line.project = positional.front();
+    const bool outputs = !line.txt.empty() || !line.java.empty() || !line.jpg.empty();
+    if (exporting) {
+        if (line.project.empty())
+            return fail("--export needs a project file");
+        line.mode = CommandLine::Mode::Export;
+    } else if (outputs) {
+        return fail("--txt, --java and --jpg go with --export");
+    }
+    return line;
+}
+
+std::string UsageText() {
+    return "Usage: midp-designer [PROJECT]\n"
+           "       midp-designer --export PROJECT [--txt FILE] [--java FILE] [--jpg FILE]\n"
+           "\n"
+           "Lays out the screens of MIDP phone games. With PROJECT (a .midplayout file), the\n"
+           "window opens it.\n"
+           "\n"
+           "  --export PROJECT  write the outputs of PROJECT without a window or a display:\n"
+           "    --txt FILE      the coordinate text (GBK, CR LF)\n"
+           "    --java FILE     the GUICanvas Java source (GBK, CR LF)\n"
+           "    --jpg FILE      the snapshot of the phone screen (JPEG)\n"
+           "  --help            show this text\n"
+           "  --version         show the version\n"
+           "\n"
+           "Exit status: 0 on success; 1 when the project, a picture or an output fails (one\n"
+           "line on stderr, nothing written); 2 on a usage error.\n";
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the program was asked to do by its arguments.
+struct CommandLine {
+    enum class Mode { Window, Export, Help, Version, UsageError };
+    Mode mode = Mode::Window;
+    std::string project; // the window's project to open, or the one to export
+    std::string txt;     // export outputs; empty: not written
+    std::string java;
+    std::string jpg;
+    std::string error; // for UsageError
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string UsageText();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A picture as a layout project records it.
+struct ProjectPicture {
+    std::string file;                // relative to the project's folder with "/", or absolute
+    std::optional<std::string> name; // the UI name; without one, the name an import would give
+    int x = 0;
+    int y = 0;
+    std::optional<int> tag; // without one, the next free tag
+};
+
+// A saved layout: everything that the outputs and the next import depend on.
+struct ProjectDocument {
+    int screenWidth = 240;
+    int screenHeight = 320;
+    std::vector<ProjectPicture> pictures; // bottom first
+    std::optional<int> loadedCount;       // the import counter
+    std::optional<bool> screenTexts;      // whether the screen area's texts are drawn
+    std::string projectFile;              // recovery files only: the project it belongs to
+};

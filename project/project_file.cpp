@@ -1,0 +1,214 @@
+#include "project_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString U(const char8_t* text) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+}
+
+// The outputs write coordinates as Java short values.
+constexpr qint64 kMinCoordinate = -32768;
+constexpr qint64 kMaxCoordinate = 32767;
+// Far beyond any layout, and far from overflowing the counter that names the next import.
+constexpr qint64 kMaxTag = qint64(1) << 30;
+
+struct Refusal {
+    QString message;
+};
+
+// Line and column (both from 1, the column in characters) of a byte offset into UTF-8 text.
+QString Place(const QByteArray& json, qsizetype offset) {
+    offset = std::clamp<qsizetype>(offset, 0, json.size());
+    const QByteArray before = json.left(offset);
+    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+    const qsizetype line = before.count('\n') + 1;
+    const qsizetype column = QString::fromUtf8(before.mid(lineStart)).size() + 1;
+    return U(u8"第 ") + QString::number(line) + U(u8" 行第 ") + QString::number(column) +
+           U(u8" 列");
+}
+
+QString Range(qint64 low, qint64 high) {
+    return QString::number(low) + QStringLiteral("..") + QString::number(high);
+}
+
+qint64 Integer(const QJsonValue& value, const QString& field, qint64 low, qint64 high) {
+    const double number = value.toDouble();
+    if (!value.isDouble() || !std::isfinite(number) || std::trunc(number) != number)
+        throw Refusal{U(u8"字段 ") + field + U(u8" 应为整数")};
+    if (number < static_cast<double>(low) || number > static_cast<double>(high))
+        throw Refusal{U(u8"字段 ") + field + U(u8" 的值 ") + value.toVariant().toString() +
+                      U(u8" 超出 ") + Range(low, high)};
+    return static_cast<qint64>(number);
+}
+
+QString Text(const QJsonValue& value, const QString& field) {
+    if (!value.isString())
+        throw Refusal{U(u8"字段 ") + field + U(u8" 应为文本")};
+    return value.toString();
+}
+
+QJsonObject Object(const QJsonValue& value, const QString& field) {
+    if (!value.isObject())
+        throw Refusal{U(u8"字段 ") + field + U(u8" 应为对象")};
+    return value.toObject();
+}
+
+ProjectPicture PictureOf(const QJsonValue& value, qsizetype index) {
+    const QString at = QStringLiteral("pictures[") + QString::number(index) + QLatin1Char(']');
+    const QJsonObject object = Object(value, at);
+    ProjectPicture picture;
+    if (!object.contains(QLatin1String("file")))
+        throw Refusal{U(u8"缺少字段 ") + at + QStringLiteral(".file")};
+    const QString file = Text(object.value(QLatin1String("file")), at + QStringLiteral(".file"));
+    if (file.isEmpty() || file.contains(QChar(0)))
+        throw Refusal{U(u8"字段 ") + at + QStringLiteral(".file") + U(u8" 不是文件名")};
+    picture.file = file.toStdString();
+    if (object.contains(QLatin1String("name")))
+        picture.name =
+            Text(object.value(QLatin1String("name")), at + QStringLiteral(".name")).toStdString();
+    for (const auto& [key, target] : {std::pair{"x", &picture.x}, std::pair{"y", &picture.y}}) {
+        const QString field = at + QLatin1Char('.') + QLatin1String(key);
+        if (!object.contains(QLatin1String(key)))
+            throw Refusal{U(u8"缺少字段 ") + field};
+        *target = static_cast<int>(
+            Integer(object.value(QLatin1String(key)), field, kMinCoordinate, kMaxCoordinate));
+    }
+    if (object.contains(QLatin1String("tag")))
+        picture.tag = static_cast<int>(
+            Integer(object.value(QLatin1String("tag")), at + QStringLiteral(".tag"), 0, kMaxTag));
+    return picture;
+}
+
+ProjectDocument DocumentOf(const QJsonObject& root) {
+    ProjectDocument document;
+    if (root.value(QLatin1String("format")) != QLatin1String(kProjectFormat))
+        throw Refusal{U(u8"它不是 MIDP 屏幕布局（format 应为 \"") + QLatin1String(kProjectFormat) +
+                      QStringLiteral("\"）")};
+    if (!root.contains(QLatin1String("version")))
+        throw Refusal{U(u8"缺少字段 version")};
+    const qint64 version = Integer(root.value(QLatin1String("version")), QStringLiteral("version"),
+                                   0, std::numeric_limits<int>::max());
+    if (version > kProjectVersion)
+        throw Refusal{U(u8"它的版本 ") + QString::number(version) + U(u8" 比本程序认识的版本 ") +
+                      QString::number(kProjectVersion) + U(u8" 新，请使用更新的程序打开")};
+    if (version < 1)
+        throw Refusal{U(u8"字段 version 的值 ") + QString::number(version) + U(u8" 无效")};
+
+    const QJsonObject screen =
+        Object(root.value(QLatin1String("screen")), QStringLiteral("screen"));
+    document.screenWidth = static_cast<int>(
+        Integer(screen.value(QLatin1String("width")), QStringLiteral("screen.width"), 0, 800));
+    document.screenHeight = static_cast<int>(
+        Integer(screen.value(QLatin1String("height")), QStringLiteral("screen.height"), 0, 600));
+
+    const QJsonValue pictures = root.value(QLatin1String("pictures"));
+    if (!pictures.isUndefined()) {
+        if (!pictures.isArray())
+            throw Refusal{U(u8"字段 pictures 应为数组")};
+        const QJsonArray list = pictures.toArray();
+        document.pictures.reserve(static_cast<std::size_t>(list.size()));
+        for (qsizetype i = 0; i < list.size(); ++i)
+            document.pictures.push_back(PictureOf(list.at(i), i));
+    }
+    if (root.contains(QLatin1String("loadedCount")))
+        document.loadedCount = static_cast<int>(Integer(root.value(QLatin1String("loadedCount")),
+                                                        QStringLiteral("loadedCount"), 0, kMaxTag));
+    if (root.contains(QLatin1String("screenTexts"))) {
+        const QJsonValue texts = root.value(QLatin1String("screenTexts"));
+        if (!texts.isBool())
+            throw Refusal{U(u8"字段 screenTexts 应为 true 或 false")};
+        document.screenTexts = texts.toBool();
+    }
+    if (root.contains(QLatin1String("projectFile")))
+        document.projectFile =
+            Text(root.value(QLatin1String("projectFile")), QStringLiteral("projectFile"))
+                .toStdString();
+    return document;
+}
+
+} // namespace
+
+ProjectReadResult ParseProject(const QByteArray& json) {
+    ProjectReadResult result;
+    QJsonParseError error{};
+    const QJsonDocument parsed = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) {
+        result.message = U(u8"它不是有效的 JSON：") + Place(json, error.offset) + U(u8"，") +
+                         error.errorString();
+        return result;
+    }
+    if (!parsed.isObject()) {
+        result.message = U(u8"它的顶层不是 JSON 对象");
+        return result;
+    }
+    try {
+        result.document = DocumentOf(parsed.object());
+        result.ok = true;
+    } catch (const Refusal& refusal) {
+        result.message = refusal.message;
+    }
+    return result;
+}
+
+ProjectReadResult ReadProjectFile(const QString& path) {
+    ProjectReadResult result;
+    QFile file(path);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        result.message = U(u8"它不是普通文件");
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.message = U(u8"无法读取：") + file.errorString();
+        return result;
+    }
+    // Read one byte past the limit rather than trust a size that may change under us.
+    const QByteArray json = file.read(kProjectFileLimit + 1);
+    if (json.size() > kProjectFileLimit) {
+        result.message = U(u8"它大于 16 MB，不是布局文件");
+        return result;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        result.message = U(u8"无法读取：") + file.errorString();
+        return result;
+    }
+    return ParseProject(json);
+}
+
+QByteArray ProjectJson(const ProjectDocument& document) {
+    QJsonObject root;
+    root.insert(QLatin1String("format"), QLatin1String(kProjectFormat));
+    root.insert(QLatin1String("version"), kProjectVersion);
+    root.insert(QLatin1String("screen"),
+                QJsonObject{{QLatin1String("width"), document.screenWidth},
+                            {QLatin1String("height"), document.screenHeight}});
+    QJsonArray pictures;
+    for (const ProjectPicture& picture : document.pictures) {
+        QJsonObject entry{{QLatin1String("file"), QString::fromStdString(picture.file)},
+                          {QLatin1String("x"), picture.x},
+                          {QLatin1String("y"), picture.y}};
+        if (picture.name)
+            entry.insert(QLatin1String("name"), QString::fromStdString(*picture.name));
+        if (picture.tag)
+            entry.insert(QLatin1String("tag"), *picture.tag);
+        pictures.append(entry);
+    }
+    root.insert(QLatin1String("pictures"), pictures);
+    if (document.loadedCount)
+        root.insert(QLatin1String("loadedCount"), *document.loadedCount);
+    if (document.screenTexts)
+        root.insert(QLatin1String("screenTexts"), *document.screenTexts);
+    if (!document.projectFile.empty())
+        root.insert(QLatin1String("projectFile"), QString::fromStdString(document.projectFile));
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}

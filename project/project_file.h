@@ -1,0 +1,25 @@
+#pragma once
+
+#include "project_document.h"
+
+#include <QByteArray>
+#include <QString>
+
+// A layout project file: JSON in UTF-8, keys sorted, so that it diffs well.
+inline constexpr const char* kProjectFormat = "midp-screen-layout";
+inline constexpr int kProjectVersion = 1;
+inline constexpr qint64 kProjectFileLimit = qint64(16) << 20;
+
+struct ProjectReadResult {
+    bool ok = false;
+    ProjectDocument document;
+    QString message; // why the file was refused
+};
+
+// Checks everything before it accepts anything: a refused file leaves no partial document.
+ProjectReadResult ParseProject(const QByteArray& json);
+
+// Reads a regular file of at most kProjectFileLimit bytes and parses it.
+ProjectReadResult ReadProjectFile(const QString& path);
+
+QByteArray ProjectJson(const ProjectDocument& document);

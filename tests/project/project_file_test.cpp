@@ -1,0 +1,144 @@
+#include "project_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Minimal(const QByteArray& pictures = "[]") {
+    return R"({"format": "midp-screen-layout", "version": 1,
+               "screen": {"width": 240, "height": 320}, "pictures": )" +
+           pictures + "}";
+}
+
+} // namespace
+
+TEST(ProjectFile, OnlyTheDocumentedFieldsOpen) {
+    const ProjectReadResult read =
+        ParseProject(Minimal(R"([{"file": "pics/bg.png", "name": "bg", "x": 10, "y": 20},
+                                 {"file": "/abs/b.png", "x": -32768, "y": 32767}])"));
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    EXPECT_EQ(read.document.screenWidth, 240);
+    EXPECT_EQ(read.document.screenHeight, 320);
+    ASSERT_EQ(read.document.pictures.size(), 2u);
+    EXPECT_EQ(read.document.pictures[0].file, "pics/bg.png");
+    EXPECT_EQ(read.document.pictures[0].name, std::optional<std::string>("bg"));
+    EXPECT_EQ(read.document.pictures[0].x, 10);
+    EXPECT_EQ(read.document.pictures[0].y, 20);
+    EXPECT_FALSE(read.document.pictures[1].name.has_value());
+    EXPECT_FALSE(read.document.pictures[1].tag.has_value());
+    EXPECT_EQ(read.document.pictures[1].x, -32768);
+    EXPECT_EQ(read.document.pictures[1].y, 32767);
+    EXPECT_FALSE(read.document.loadedCount.has_value());
+}
+
+TEST(ProjectFile, WrittenFileReadsBackTheSameAndIsStable) {
+    ProjectDocument document;
+    document.screenWidth = 800;
+    document.screenHeight = 0;
+    document.loadedCount = 7;
+    document.screenTexts = false;
+    document.pictures.push_back({"pics/背景.png", std::string("背景"), -5, 600, 3});
+    document.pictures.push_back({"x.gif", std::string(""), 0, 0, 6});
+    const QByteArray json = ProjectJson(document);
+    const ProjectReadResult read = ParseProject(json);
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    EXPECT_EQ(ProjectJson(read.document), json);
+    EXPECT_EQ(read.document.loadedCount, std::optional<int>(7));
+    EXPECT_EQ(read.document.screenTexts, std::optional<bool>(false));
+    EXPECT_EQ(read.document.pictures[0].name, std::optional<std::string>("背景"));
+    EXPECT_EQ(read.document.pictures[1].name, std::optional<std::string>(""));
+    EXPECT_EQ(read.document.pictures[1].tag, std::optional<int>(6));
+    // Pretty-printed, one key a line, so that a change shows as a small diff.
+    EXPECT_TRUE(json.contains("\n        \"format\": \"midp-screen-layout\"") ||
+                json.contains("\n    \"format\": \"midp-screen-layout\""));
+    EXPECT_TRUE(json.contains("背景")); // UTF-8, not escaped
+}
+
+TEST(ProjectFile, BadFilesAreRefusedWithTheirProblem) {
+    struct Case {
+        const char* name;
+        QByteArray json;
+        const char* message; // a part of the message
+    };
+    const Case cases[] = {
+        {"not json", "{\n  \"format\": \"midp-screen-layout\",\n  \"version\": 1,,\n}",
+         "第 3 行第 17 列"},
+        {"json column counts characters", "{\"名字\": 1 2}", "第 1 行第 11 列"},
+        {"top level array", "[]", "顶层不是 JSON 对象"},
+        {"other format", R"({"format": "x", "version": 1, "screen": {"width": 1, "height": 1}})",
+         "format"},
+        {"version newer", R"({"format": "midp-screen-layout", "version": 2,
+            "screen": {"width": 1, "height": 1}})",
+         "版本 2"},
+        {"version text", R"({"format": "midp-screen-layout", "version": "1",
+            "screen": {"width": 1, "height": 1}})",
+         "version 应为整数"},
+        {"no screen", R"({"format": "midp-screen-layout", "version": 1})", "screen 应为对象"},
+        {"screen too wide", R"({"format": "midp-screen-layout", "version": 1,
+            "screen": {"width": 801, "height": 1}})",
+         "screen.width 的值 801 超出 0..800"},
+        {"screen too high", R"({"format": "midp-screen-layout", "version": 1,
+            "screen": {"width": 1, "height": 601}})",
+         "screen.height 的值 601 超出 0..600"},
+        {"screen negative", R"({"format": "midp-screen-layout", "version": 1,
+            "screen": {"width": -1, "height": 1}})",
+         "超出 0..800"},
+        {"x beyond short", Minimal(R"([{"file": "a.png", "x": 32768, "y": 0}])"),
+         "pictures[0].x 的值 32768 超出 -32768..32767"},
+        {"y beyond short", Minimal(R"([{"file": "a.png", "x": 0, "y": 0},
+                                       {"file": "a.png", "x": 0, "y": -32769}])"),
+         "pictures[1].y 的值 -32769 超出"},
+        {"x fraction", Minimal(R"([{"file": "a.png", "x": 1.5, "y": 0}])"),
+         "pictures[0].x 应为整数"},
+        {"x text", Minimal(R"([{"file": "a.png", "x": "1", "y": 0}])"), "pictures[0].x 应为整数"},
+        {"no y", Minimal(R"([{"file": "a.png", "x": 1}])"), "缺少字段 pictures[0].y"},
+        {"file number", Minimal(R"([{"file": 3, "x": 1, "y": 0}])"), "pictures[0].file 应为文本"},
+        {"file empty", Minimal(R"([{"file": "", "x": 1, "y": 0}])"), "不是文件名"},
+        {"name number", Minimal(R"([{"file": "a.png", "name": 1, "x": 1, "y": 0}])"),
+         "pictures[0].name 应为文本"},
+        {"picture not object", Minimal("[3]"), "pictures[0] 应为对象"},
+        {"pictures not array", Minimal("{}"), "pictures 应为数组"},
+        {"tag negative", Minimal(R"([{"file": "a.png", "x": 1, "y": 0, "tag": -1}])"),
+         "pictures[0].tag 的值 -1 超出"},
+        {"counter huge", R"({"format": "midp-screen-layout", "version": 1, "loadedCount": 1e300,
+            "screen": {"width": 1, "height": 1}})",
+         "loadedCount"},
+    };
+    for (const Case& c : cases) {
+        const ProjectReadResult read = ParseProject(c.json);
+        EXPECT_FALSE(read.ok) << c.name;
+        EXPECT_TRUE(read.message.contains(QString::fromUtf8(c.message)))
+            << c.name << ": " << read.message.toStdString();
+    }
+}
+
+TEST(ProjectFile, FilesOverSixteenMegabytesAreNotRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.midplayout"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // Valid JSON that only its size rules out.
+    QByteArray json = Minimal();
+    json.append(QByteArray(kProjectFileLimit - json.size() + 1, ' '));
+    file.write(json);
+    file.close();
+    const ProjectReadResult read = ReadProjectFile(path);
+    EXPECT_FALSE(read.ok);
+    EXPECT_TRUE(read.message.contains(QStringLiteral("16 MB"))) << read.message.toStdString();
+
+    json.chop(1);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(json);
+    file.close();
+    EXPECT_TRUE(ReadProjectFile(path).ok);
+}
+
+TEST(ProjectFile, FoldersAndMissingFilesAreRefused) {
+    QTemporaryDir dir;
+    EXPECT_FALSE(ReadProjectFile(dir.path()).ok);
+    const ProjectReadResult missing = ReadProjectFile(dir.filePath(QStringLiteral("none")));
+    EXPECT_FALSE(missing.ok);
+    EXPECT_TRUE(missing.message.contains(QStringLiteral("无法读取")));
+}

@@ -1,0 +1,462 @@
+#include "ui_test_support.h"
+
+#include "app_font.h"
+#include "jpeg_encoder.h"
+#include "project_file.h"
+#include "recovery_store.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+using Action = std::function<void(Session&)>;
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void Select(Session& s, int index) {
+    PlacedImage& image = *s.f.layout().images().at(static_cast<std::size_t>(index));
+    PictureControl* control = s.f.controlOf(&image);
+    const QPoint inside(0, 0);
+    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, inside);
+}
+
+// Two pictures, one in a folder of its own with the same stem, so that the second's name comes
+// from the duplicate rule.
+void Base(Session& s) {
+    s.import({30, 20}, "a.png");
+    QDir(s.dir.path()).mkdir(QStringLiteral("sub"));
+    s.import({10, 12}, "sub/a.png");
+}
+
+void Move(Session& s) {
+    Select(s, 0);
+    s.f.ScrollBar3->setValue(57);
+    s.f.ScrollBar4->setValue(33);
+}
+
+void Rename(Session& s) {
+    Select(s, 1);
+    s.f.Edit1->setText(QStringLiteral("  hero "));
+    QTest::mouseClick(s.f.Button6, Qt::LeftButton);
+}
+
+void Remove(Session& s) {
+    s.import({4, 4}, "gone.png");
+    QTest::mouseClick(s.f.btn_removeImg, Qt::LeftButton);
+}
+
+void ScreenSize(Session& s) {
+    s.f.ScrollBar1->setValue(176);
+    s.f.ScrollBar2->setValue(208);
+    QTest::mouseClick(s.f.Button1, Qt::LeftButton);
+}
+
+struct Outputs {
+    QByteArray txt;
+    QByteArray java;
+    QImage shot;
+    std::string jpeg;
+};
+
+Outputs OutputsOf(TForm1& f) {
+    Outputs outputs;
+    outputs.txt = QByteArray::fromStdString(f.coordinateFile().bytes);
+    outputs.java = QByteArray::fromStdString(f.javaFile().bytes);
+    outputs.shot = f.screenShot();
+    outputs.jpeg = EncodeJpeg(outputs.shot.constBits(), outputs.shot.width(), outputs.shot.height(),
+                              static_cast<int>(outputs.shot.bytesPerLine()), PixelLayout::Bgrx);
+    return outputs;
+}
+
+void SaveAs(Session& s, const QString& path) {
+    s.shown.dialogs.answer(path);
+    s.f.saveLayoutAsAction->trigger();
+}
+
+void Open(ShownForm& shown, const QString& path) {
+    shown.dialogs.answer(path);
+    shown.form->openLayoutAction->trigger();
+}
+
+// A second window; the dialogs stay scripted by the session's.
+std::unique_ptr<TForm1> SecondWindow() {
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    return form;
+}
+
+QString LayoutSummary(const TForm1& f) {
+    QString summary = QString::number(f.layout().screenWidth()) + QLatin1Char('x') +
+                      QString::number(f.layout().screenHeight());
+    for (const auto& image : f.layout().images())
+        summary += QStringLiteral(" %1@%2,%3:%4x%5")
+                       .arg(QString::fromStdString(image->Hint()))
+                       .arg(image->Left())
+                       .arg(image->Top())
+                       .arg(image->Width())
+                       .arg(image->Height());
+    return summary;
+}
+
+} // namespace
+
+class ProjectTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseDesignerFont(); }
+    void roundTripKeepsEveryOutput_data();
+    void roundTripKeepsEveryOutput();
+    void badProjectsLeaveTheLayoutAlone_data();
+    void badProjectsLeaveTheLayoutAlone();
+    void missingPicturesStayAsPlaceholders();
+    void unsavedChangesAreAskedFor_data();
+    void unsavedChangesAreAskedFor();
+    void titleShowsTheProjectAndItsChanges();
+    void recentLayoutsAreKept();
+    void pictureFileRewrittenOnDisk();
+    void recoveryAfterAKill_data();
+    void recoveryAfterAKill();
+};
+
+void ProjectTest::roundTripKeepsEveryOutput_data() {
+    QTest::addColumn<Action>("action");
+    QTest::newRow("import") << Action([](Session&) {});
+    QTest::newRow("move") << Action(Move);
+    QTest::newRow("rename") << Action(Rename);
+    QTest::newRow("remove") << Action(Remove);
+    QTest::newRow("screen size") << Action(ScreenSize);
+    QTest::newRow("height slider only")
+        << Action([](Session& s) { s.f.ScrollBar2->setValue(300); });
+    QTest::newRow("all of them") << Action([](Session& s) {
+        Move(s);
+        Rename(s);
+        Remove(s);
+        ScreenSize(s);
+    });
+}
+
+void ProjectTest::roundTripKeepsEveryOutput() {
+    QFETCH(Action, action);
+    Session s;
+    Base(s);
+    action(s);
+    const QString project = s.dir.filePath(QStringLiteral("game.midplayout"));
+    SaveAs(s, project);
+    QCOMPARE(s.shown.dialogs.errorMessages, QStringList());
+    QVERIFY(!s.f.isModified());
+
+    std::unique_ptr<TForm1> fresh = SecondWindow();
+    s.shown.dialogs.answer(project);
+    fresh->openLayoutAction->trigger();
+    QCOMPARE(s.shown.dialogs.messages, QStringList());
+    QCOMPARE(LayoutSummary(*fresh), LayoutSummary(s.f));
+    const Outputs before = OutputsOf(s.f);
+    const Outputs after = OutputsOf(*fresh);
+    QCOMPARE(after.txt, before.txt);
+    QCOMPARE(after.java, before.java);
+    QCOMPARE(after.shot, before.shot);
+    QVERIFY(after.jpeg == before.jpeg);
+    QVERIFY(!fresh->isModified());
+
+    // The next import is named as the original window would have named it.
+    const QString next =
+        WriteFile(s.dir, QStringLiteral("a.bmp"), PictureBytes("bmp", {3, 3}, Qt::blue));
+    const std::size_t count = s.f.layout().images().size();
+    Import(s.shown, next);
+    s.shown.dialogs.answer(next);
+    QTest::mouseClick(fresh->Button5, Qt::LeftButton);
+    QCOMPARE(s.f.layout().images().size(), count + 1);
+    QCOMPARE(fresh->layout().images().size(), count + 1);
+    QCOMPARE(QString::fromStdString(fresh->layout().images().back()->Hint()),
+             QString::fromStdString(s.f.layout().images().back()->Hint()));
+    QCOMPARE(fresh->layout().images().back()->Tag(), s.f.layout().images().back()->Tag());
+    QVERIFY(fresh->isModified());
+}
+
+void ProjectTest::badProjectsLeaveTheLayoutAlone_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("message");
+    const QByteArray head = R"({"format": "midp-screen-layout", "version": 1, )";
+    QTest::newRow("invalid json") << QByteArray("{\n \"format\": ]") << U(u8"第 2 行第 13 列");
+    QTest::newRow("wrong type") << head + R"("screen": {"width": "240", "height": 320}})"
+                                << U(u8"screen.width 应为整数");
+    QTest::newRow("newer version") << QByteArray(R"({"format": "midp-screen-layout", "version": 3,
+                          "screen": {"width": 240, "height": 320}})")
+                                   << U(u8"版本 3");
+    QTest::newRow("coordinate beyond short") << head + R"("screen": {"width": 240, "height": 320},
+                     "pictures": [{"file": "a.png", "x": 0, "y": 40000}]})"
+                                             << U(u8"pictures[0].y 的值 40000 超出 -32768..32767");
+    QTest::newRow("screen too large")
+        << head + R"("screen": {"width": 240, "height": 700}})" << U(u8"超出 0..600");
+    QTest::newRow("over 16 MB") << QByteArray() << QStringLiteral("16 MB");
+}
+
+void ProjectTest::badProjectsLeaveTheLayoutAlone() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, message);
+    Session s;
+    Base(s);
+    Move(s);
+    const QString saved = s.dir.filePath(QStringLiteral("current.midplayout"));
+    SaveAs(s, saved);
+    Move(s);
+    s.f.ScrollBar3->setValue(3);
+    const QString before = LayoutSummary(s.f);
+    const QString title = s.f.windowTitle();
+    const Outputs outputs = OutputsOf(s.f);
+
+    const QString bad = s.dir.filePath(QStringLiteral("bad.midplayout"));
+    if (json.isEmpty()) {
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(kProjectFileLimit + 1)); // sparse: costs no disk
+    } else {
+        WriteFile(s.dir, QStringLiteral("bad.midplayout"), json);
+    }
+    s.shown.dialogs.reply(U(u8"不保存"));
+    Open(s.shown, bad);
+    QCOMPARE(s.shown.dialogs.errorMessages.size(), 1);
+    QVERIFY2(s.shown.dialogs.errorMessages.first().contains(message),
+             qPrintable(s.shown.dialogs.errorMessages.first()));
+    QVERIFY(s.shown.dialogs.errorMessages.first().contains(bad));
+    QCOMPARE(LayoutSummary(s.f), before);
+    QCOMPARE(s.f.windowTitle(), title);
+    QCOMPARE(s.f.projectPath(), saved);
+    QVERIFY(s.f.isModified());
+    QCOMPARE(OutputsOf(s.f).txt, outputs.txt);
+}
+
+void ProjectTest::missingPicturesStayAsPlaceholders() {
+    Session s;
+    WriteFile(s.dir, QStringLiteral("pics/bg.png"), {});
+    QDir(s.dir.path()).mkdir(QStringLiteral("pics"));
+    WriteFile(s.dir, QStringLiteral("pics/bg.png"), PictureBytes("png", {6, 5}, Qt::red));
+    WriteFile(s.dir, QStringLiteral("pics/broken.png"), QByteArray("not a picture"));
+    const QByteArray json = R"({"format": "midp-screen-layout", "version": 1,
+        "screen": {"width": 240, "height": 320},
+        "pictures": [
+          {"file": "pics/gone.png", "name": "gone", "x": 7, "y": -9},
+          {"file": "pics/bg.png", "name": "bg", "x": 10, "y": 20},
+          {"file": "pics/broken.png", "name": "broken", "x": 1, "y": 2}
+        ]})";
+    const QString project = WriteFile(s.dir, QStringLiteral("p.midplayout"), json);
+    Open(s.shown, project);
+    QCOMPARE(s.shown.dialogs.messages.size(), 1);
+    const QString message = s.shown.dialogs.messages.first();
+    QVERIFY(message.contains(s.dir.filePath(QStringLiteral("pics/gone.png"))));
+    QVERIFY(message.contains(s.dir.filePath(QStringLiteral("pics/broken.png"))));
+    QVERIFY(!message.contains(s.dir.filePath(QStringLiteral("pics/bg.png"))));
+    QCOMPARE(LayoutSummary(s.f),
+             QStringLiteral("240x320 gone@7,-9:0x0 bg@10,20:6x5 broken@1,2:0x0"));
+    QVERIFY(!s.f.isModified());
+
+    const QString again = s.dir.filePath(QStringLiteral("again.midplayout"));
+    SaveAs(s, again);
+    const ProjectReadResult original = ParseProject(json);
+    const ProjectReadResult saved = ParseProject(ReadAll(again));
+    QVERIFY(saved.ok);
+    QCOMPARE(saved.document.pictures.size(), original.document.pictures.size());
+    for (std::size_t i = 0; i < saved.document.pictures.size(); ++i) {
+        QCOMPARE(saved.document.pictures[i].file, original.document.pictures[i].file);
+        QCOMPARE(saved.document.pictures[i].name, original.document.pictures[i].name);
+        QCOMPARE(saved.document.pictures[i].x, original.document.pictures[i].x);
+        QCOMPARE(saved.document.pictures[i].y, original.document.pictures[i].y);
+    }
+}
+
+void ProjectTest::unsavedChangesAreAskedFor_data() {
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("reply");
+    for (const char* trigger : {"close", "new", "open", "quit"})
+        for (const char8_t* reply : {u8"保存", u8"不保存", u8"取消"})
+            QTest::addRow("%s, %s", trigger, reinterpret_cast<const char*>(reply))
+                << QString::fromLatin1(trigger) << U(reply);
+}
+
+void ProjectTest::unsavedChangesAreAskedFor() {
+    QFETCH(QString, trigger);
+    QFETCH(QString, reply);
+    Session s;
+    Base(s);
+    const QString project = s.dir.filePath(QStringLiteral("p.midplayout"));
+    SaveAs(s, project);
+    const QByteArray savedBytes = ReadAll(project);
+    Move(s);
+    QVERIFY(s.f.isModified());
+    const QString changed = LayoutSummary(s.f);
+
+    // Another project for 打开布局 to open.
+    const QString otherProject = WriteFile(
+        s.dir, QStringLiteral("other.midplayout"),
+        R"({"format": "midp-screen-layout", "version": 1, "screen": {"width": 9, "height": 9}})");
+
+    s.shown.dialogs.reply(reply);
+    if (trigger == QLatin1String("close"))
+        s.f.close();
+    else if (trigger == QLatin1String("new"))
+        s.f.newLayoutAction->trigger();
+    else if (trigger == QLatin1String("open"))
+        Open(s.shown, otherProject);
+    else
+        s.f.quitAction->trigger();
+
+    QCOMPARE(s.shown.dialogs.questions.size(), 1);
+    QCOMPARE(s.shown.dialogs.defaultReplies, QStringList{U(u8"保存")});
+    const bool cancelled = reply == U(u8"取消");
+    const bool saved = reply == U(u8"保存");
+    QCOMPARE(ReadAll(project) != savedBytes, saved);
+    if (cancelled) {
+        QVERIFY(s.f.isVisible());
+        QCOMPARE(LayoutSummary(s.f), changed);
+        QVERIFY(s.f.isModified());
+        QCOMPARE(s.f.projectPath(), project);
+        return;
+    }
+    if (trigger == QLatin1String("close") || trigger == QLatin1String("quit")) {
+        QVERIFY(!s.f.isVisible());
+    } else if (trigger == QLatin1String("new")) {
+        QVERIFY(s.f.layout().images().empty());
+        QCOMPARE(s.f.projectPath(), QString());
+        QVERIFY(!s.f.isModified());
+    } else {
+        QCOMPARE(s.f.projectPath(), otherProject);
+        QVERIFY(s.f.layout().images().empty());
+    }
+}
+
+void ProjectTest::titleShowsTheProjectAndItsChanges() {
+    Session s;
+    QVERIFY(s.f.windowTitle().endsWith(U(u8"   请使用1024*768电脑屏幕分辨率")));
+    QVERIFY(!s.f.isWindowModified());
+    s.import({2, 2});
+    QVERIFY(s.f.isWindowModified());
+    SaveAs(s, s.dir.filePath(QStringLiteral("named"))); // the extension is added
+    QCOMPARE(s.f.projectPath(), s.dir.filePath(QStringLiteral("named.midplayout")));
+    QVERIFY(s.f.windowTitle().startsWith(QStringLiteral("named.midplayout[*] - ")));
+    QVERIFY(s.f.windowTitle().endsWith(U(u8"   请使用1024*768电脑屏幕分辨率")));
+    QVERIFY(!s.f.isWindowModified());
+    // Nothing asked when nothing changed.
+    s.f.newLayoutAction->trigger();
+    QCOMPARE(s.shown.dialogs.questions, QStringList());
+}
+
+void ProjectTest::recentLayoutsAreKept() {
+    Session s;
+    QStringList saved;
+    for (int i = 0; i < 10; ++i) {
+        saved.prepend(s.dir.filePath(QStringLiteral("p%1.midplayout").arg(i)));
+        SaveAs(s, saved.first());
+    }
+    const QStringList recent = s.f.recentProjects();
+    QCOMPARE(recent, saved.mid(0, 8));
+    QCOMPARE(s.f.recentMenu->actions().size(), 8);
+    // A fresh window finds them in the settings, and opening one puts it first.
+    std::unique_ptr<TForm1> fresh = SecondWindow();
+    QCOMPARE(fresh->recentProjects(), recent);
+    QCOMPARE(fresh->recentMenu->actions().at(5)->text(), recent.at(5));
+    fresh->recentMenu->actions().at(5)->trigger();
+    QCOMPARE(fresh->projectPath(), recent.at(5));
+    QCOMPARE(fresh->recentProjects().first(), recent.at(5));
+}
+
+void ProjectTest::pictureFileRewrittenOnDisk() {
+    Session s;
+    Base(s);
+    Move(s);
+    Rename(s);
+    PlacedImage& image = *s.f.layout().images().front();
+    const QString path = s.dir.filePath(QStringLiteral("a.png"));
+    const QString before = LayoutSummary(s.f);
+    const bool modified = s.f.isModified();
+
+    // Rewritten in place with a new size.
+    WriteFile(s.dir, QStringLiteral("a.png"), PictureBytes("png", {44, 9}, Qt::green));
+    QTRY_COMPARE(QSize(image.Width(), image.Height()), QSize(44, 9));
+    QCOMPARE(s.f.controlOf(&image)->size(), QSize(44, 9));
+    QCOMPARE(QPoint(image.Left(), image.Top()), QPoint(57, 33));
+    QCOMPARE(QTest::toString(s.f.controlOf(&image)->grab().toImage().pixelColor(1, 1)),
+             QTest::toString(QColor(Qt::green)));
+    QCOMPARE(s.f.isModified(), modified);
+
+    // Replaced by another file put in its place, as editors save.
+    const QString temporary =
+        WriteFile(s.dir, QStringLiteral("a.png.new"), PictureBytes("png", {5, 6}, Qt::blue));
+    QVERIFY(::rename(QFile::encodeName(temporary), QFile::encodeName(path)) == 0);
+    QTRY_COMPARE(QSize(image.Width(), image.Height()), QSize(5, 6));
+
+    // Garbage: the old picture stays, and that is said once.
+    WriteFile(s.dir, QStringLiteral("a.png"), QByteArray("garbage"));
+    QTRY_COMPARE(s.shown.dialogs.messages.size(), 1);
+    QVERIFY(s.shown.dialogs.messages.first().contains(path));
+    WriteFile(s.dir, QStringLiteral("a.png"), QByteArray("more garbage"));
+    QTest::qWait(600);
+    QCOMPARE(s.shown.dialogs.messages.size(), 1);
+    QCOMPARE(QSize(image.Width(), image.Height()), QSize(5, 6));
+    QCOMPARE(s.f.controlOf(&image)->size(), QSize(5, 6));
+    QString summary = before;
+    QCOMPARE(LayoutSummary(s.f), summary.replace(QStringLiteral("30x20"), QStringLiteral("5x6")));
+}
+
+void ProjectTest::recoveryAfterAKill_data() {
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("restored") << U(u8"是");
+    QTest::newRow("discarded") << U(u8"否");
+}
+
+void ProjectTest::recoveryAfterAKill() {
+    QFETCH(QString, reply);
+    QTemporaryDir dir;
+    const QString picture =
+        WriteFile(dir, QStringLiteral("hero.png"), PictureBytes("png", {7, 8}, Qt::red));
+    // A program that changes its layout and is killed before it can save.
+    QProcess child;
+    child.setProgram(QStringLiteral(MIDP_RECOVERY_CHILD));
+    child.setArguments({picture});
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForReadyRead(20000));
+    QCOMPARE(child.readAll().trimmed(), QByteArray("changed"));
+    child.kill();
+    QVERIFY(child.waitForFinished());
+
+    // A window that is still open is never offered: its recovery file is written by now.
+    ShownForm running;
+    Import(running, picture);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(RecoveryStore::DefaultFolder()), 5000);
+    QTest::qWait(2500);
+
+    std::unique_ptr<TForm1> next = SecondWindow();
+    running.dialogs.reply(reply);
+    next->offerRecovery();
+    QCOMPARE(running.dialogs.questions.size(), 1);
+    QCOMPARE(running.dialogs.defaultReplies, QStringList{U(u8"是")});
+    if (reply == U(u8"是")) {
+        QCOMPARE(LayoutSummary(*next), QStringLiteral("800x600 hero@21,34:7x8"));
+        QVERIFY(next->isModified());
+        QVERIFY(next->isWindowModified());
+    } else {
+        QVERIFY(next->layout().images().empty());
+        QVERIFY(!next->isModified());
+    }
+    // Either way it is not offered again.
+    std::unique_ptr<TForm1> third = SecondWindow();
+    third->offerRecovery();
+    QCOMPARE(running.dialogs.questions.size(), 1);
+}
+
+QTEST_MAIN(ProjectTest)
+#include "project_test.moc"

@@ -1,0 +1,93 @@
+#include "project_export.h"
+
+#include "Main.h"
+#include "captions.h"
+#include "file_writer.h"
+#include "jpeg_encoder.h"
+#include "picture_reads.h"
+#include "project_file.h"
+#include "project_layout.h"
+#include "qt_text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+QString GbkFailure(const QString& what, const GbkResult& encoded) {
+    return what + U(u8"无法保存：第 ") + QString::number(encoded.line) + U(u8" 行的字符“") +
+           ToQString(encoded.badCharacter) + U(u8"”无法用 GBK 编码。");
+}
+
+// A folder that takes no file, or a name that is a folder, fails before anything is written.
+QString CannotWrite(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isDir())
+        return U(u8"无法写入“") + path + U(u8"”：它是一个文件夹。");
+    const QString folder = file.absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return U(u8"无法写入“") + path + U(u8"”：文件夹不存在或不可写。");
+    return {};
+}
+
+} // namespace
+
+QString ExportProject(const ExportRequest& request) {
+    const QString project = QFileInfo(request.project).absoluteFilePath();
+    ProjectReadResult read = ReadProjectFile(project);
+    if (!read.ok)
+        return U(u8"无法打开布局“") + request.project + U(u8"”：") + read.message;
+    const std::string folder = ToUtf8(QFileInfo(project).absolutePath());
+    QStringList paths;
+    for (const PictureToRestore& picture : PicturesToRestore(read.document, folder))
+        paths << ToQString(picture.path);
+    PictureReads reads(paths);
+    reads.wait();
+    TForm1::OpenedProject opened;
+    opened.pictures = reads.take();
+    for (std::size_t i = 0; i < opened.pictures.size(); ++i)
+        if (!opened.pictures[i].ok)
+            return U(u8"图片文件缺失或无法识别：") + paths.at(static_cast<qsizetype>(i));
+    opened.path = project;
+    opened.document = std::move(read.document);
+
+    TForm1 form;
+    form.showProject(std::move(opened));
+
+    std::vector<std::pair<QString, std::string>> outputs;
+    if (!request.txt.isEmpty()) {
+        GbkResult encoded = form.coordinateFile();
+        if (!encoded.ok)
+            return GbkFailure(U(u8"坐标文本"), encoded);
+        outputs.emplace_back(request.txt, std::move(encoded.bytes));
+    }
+    if (!request.java.isEmpty()) {
+        GbkResult encoded = form.javaFile();
+        if (!encoded.ok)
+            return GbkFailure(U(u8"Java 代码"), encoded);
+        outputs.emplace_back(request.java, std::move(encoded.bytes));
+    }
+    if (!request.jpg.isEmpty()) {
+        const QImage shot = form.screenShot();
+        if (shot.isNull())
+            return U(u8"效果图无法保存：屏幕的宽度或高度为 0，没有可保存的画面。");
+        std::string jpeg = EncodeJpeg(shot.constBits(), shot.width(), shot.height(),
+                                      static_cast<int>(shot.bytesPerLine()), PixelLayout::Bgrx);
+        if (jpeg.empty())
+            return U(u8"效果图无法保存：无法把画面编码为 JPEG。");
+        outputs.emplace_back(request.jpg, std::move(jpeg));
+    }
+    for (const auto& [path, bytes] : outputs)
+        if (QString why = CannotWrite(path); !why.isEmpty())
+            return why;
+    for (const auto& [path, bytes] : outputs) {
+        const WriteResult written =
+            WriteFileReplacing(QFile::encodeName(path).toStdString(), bytes);
+        if (!written.ok)
+            return U(u8"无法写入“") + path + U(u8"”：") + ToQString(written.message);
+    }
+    return {};
+}

@@ -1,0 +1,78 @@
+#include "recovery_store.h"
+
+#include "file_writer.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+namespace {
+const QString kExtension = QStringLiteral(".midplayout");
+const QString kLockExtension = QStringLiteral(".lock");
+} // namespace
+
+RecoveryStore::RecoveryStore(QString folder)
+    : folder_(std::move(folder)),
+      id_(QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
+          QString::number(QRandomGenerator::global()->generate64(), 16)) {}
+
+RecoveryStore::~RecoveryStore() = default;
+
+QString RecoveryStore::DefaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/midp-designer/recovery");
+}
+
+QString RecoveryStore::path() const {
+    return folder_ + QLatin1Char('/') + id_ + kExtension;
+}
+
+bool RecoveryStore::write(const QByteArray& project) {
+    if (!lock_) {
+        if (!QDir().mkpath(folder_))
+            return false;
+        lock_ = std::make_unique<QLockFile>(folder_ + QLatin1Char('/') + id_ + kLockExtension);
+        // Only a lock whose program is gone is stale, however old it is.
+        lock_->setStaleLockTime(0);
+        if (!lock_->tryLock(0)) {
+            lock_.reset();
+            return false;
+        }
+    }
+    return WriteFileReplacing(
+               QFile::encodeName(path()).toStdString(),
+               std::string_view(project.constData(), static_cast<std::size_t>(project.size())))
+        .ok;
+}
+
+void RecoveryStore::remove() {
+    QFile::remove(path());
+    lock_.reset(); // unlocks and removes the lock file
+}
+
+QStringList RecoveryStore::claimLeftBehind() {
+    QStringList result;
+    const QDir folder(folder_);
+    const QFileInfoList files =
+        folder.entryInfoList({QStringLiteral("*") + kExtension}, QDir::Files, QDir::Time);
+    for (const QFileInfo& file : files) {
+        const QString id = file.completeBaseName();
+        if (id == id_)
+            continue;
+        auto lock = std::make_unique<QLockFile>(folder.filePath(id + kLockExtension));
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0))
+            continue; // its window is still open
+        claimed_.push_back(std::move(lock));
+        result << file.absoluteFilePath();
+    }
+    return result;
+}
+
+void RecoveryStore::discard(const QString& leftBehind) {
+    QFile::remove(leftBehind);
+}

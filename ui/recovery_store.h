@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLockFile>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// The recovery files of the running windows, one each, in the user's data folder. A window
+// holds a lock beside its file while it runs, so a file whose lock is free was left by a program
+// that ended without closing its window.
+class RecoveryStore {
+public:
+    explicit RecoveryStore(QString folder = DefaultFolder());
+    ~RecoveryStore();
+
+    static QString DefaultFolder();
+    QString path() const;
+
+    bool write(const QByteArray& project);
+    // Removes this window's file; a normal exit leaves nothing behind.
+    void remove();
+
+    // The files left behind, newest first; each is this window's to restore or discard until
+    // the store goes.
+    QStringList claimLeftBehind();
+    void discard(const QString& leftBehind);
+
+private:
+    QString folder_;
+    QString id_;
+    std::unique_ptr<QLockFile> lock_;
+    std::vector<std::unique_ptr<QLockFile>> claimed_;
+};

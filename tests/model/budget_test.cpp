@@ -39,6 +39,11 @@ TEST(Budget, AddsFilesOnceAndPixelsPerPicture) {
          77,
          0,
          0},
+        {"one picture whose byte count needs more than 32 bits",
+         {{"/p/wide.png", 1, 50000, 50000, true}},
+         1,
+         5'000'000'000ULL,
+         10'000'000'000ULL},
         {"sixteen 8192x8192 pictures need 4 GiB, past 32 bits", huge, 16 * 3'000'000'000ULL,
          16ULL * 8192 * 8192 * 2, 16ULL * 8192 * 8192 * 4},
     };

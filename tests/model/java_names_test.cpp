@@ -61,6 +61,7 @@ TEST(JavaNames, FollowTheJavaIdentifierRules) {
         {"true", false, U8(u8"true 是 Java 字面量")},
         {"false", false, U8(u8"false 是 Java 字面量")},
         {"null", false, U8(u8"null 是 Java 字面量")},
+        {U8(u8"tr\u200Bue"), false, U8(u8"true 是 Java 字面量")},
         {"", false, U8(u8"名称为空")},
         {"\xFF", false, U8(u8"不是有效的 UTF-8 文本")},
         {"a\xC0\xAF", false, U8(u8"不是有效的 UTF-8 文本")},         // overlong "/"

@@ -29,6 +29,8 @@ TEST(JavaNames, FollowTheJavaIdentifierRules) {
         {U8(u8"e\u0301"), true, ""},     // a combining mark after a letter
         {U8(u8"x\U0001D7CE"), true, ""}, // a mathematical digit, four UTF-8 bytes
         {U8(u8"\U00020000"), true, ""},  // CJK extension B, four UTF-8 bytes
+        {U8(u8"\U0003134A"), true, ""},  // the last letter of the table
+        {U8(u8"x\U000E01EF"), true, ""}, // the last letter-or-digit of the table
         {U8(u8"x\u200By"), true, ""},    // ignorable inside a name
         {U8(u8"a\u00ADb"), true, ""},    // soft hyphen, Cf
         {"a\x01"
@@ -49,6 +51,10 @@ TEST(JavaNames, FollowTheJavaIdentifierRules) {
         {"a.b-c", false, U8(u8"不能含字符“.”")},     // the first bad one is named
         {U8(u8"a·b"), false, U8(u8"不能含字符“·”")}, // Po: other languages allow it, Java does not
         {U8(u8"\U0001F600"), false, U8(u8"不能含字符“\U0001F600”")},
+        {U8(u8"\U0003134B"), false, U8(u8"不能含字符“\U0003134B”")},
+        {U8(u8"x\U000E01F0"), false, U8(u8"不能含字符“\U000E01F0”")},
+        {U8(u8"x\U0010FFFF"), false, U8(u8"不能含字符“\U0010FFFF”")},
+        {"#a", false, U8(u8"不能含字符“#”")},
         {"class", false, U8(u8"class 是 Java 关键字")},
         {"int", false, U8(u8"int 是 Java 关键字")},
         {"goto", false, U8(u8"goto 是 Java 关键字")},

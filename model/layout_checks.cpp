@@ -18,7 +18,7 @@ const char* Utf8(const char8_t* text) {
 
 struct SkeletonName {
     std::string_view name;
-    const char8_t* role;
+    const char8_t* clash; // the reason after the quoted UI name
 };
 
 // The names of the fixed GUICanvas skeleton that a picture's fields would break. mainMid is its
@@ -30,11 +30,11 @@ struct SkeletonName {
 // Canvas constants (a field may hide them; the skeleton reads Data's). No Pos field can meet
 // one of these: they do not end in Pos.
 constexpr std::array<SkeletonName, 5> kSkeletonNames = {{
-    {"mainMid", u8"GUICanvas 自带的字段"},
-    {"g", u8"paint 方法的参数"},
-    {"Tools", u8"代码用到的类"},
-    {"Data", u8"代码用到的类"},
-    {"Thread", u8"代码用到的类"},
+    {"mainMid", u8"与 GUICanvas 自带的字段 mainMid 重名"},
+    {"g", u8"与 paint 方法的参数 g 重名，绘制时会用错对象"},
+    {"Tools", u8"会遮住代码用到的类 Tools"},
+    {"Data", u8"会遮住代码用到的类 Data"},
+    {"Thread", u8"会遮住代码用到的类 Thread"},
 }};
 
 std::string Quote(std::string_view text) {
@@ -67,9 +67,7 @@ public:
         const std::string prefix = Utf8(u8"UI 名称") + Quote(name);
         for (const auto& reserved : kSkeletonNames) {
             if (key == reserved.name)
-                items.push_back({i, CheckKind::kFieldClash,
-                                 prefix + Utf8(u8"与") + Utf8(reserved.role) + " " +
-                                     std::string(reserved.name) + Utf8(u8" 冲突")});
+                items.push_back({i, CheckKind::kFieldClash, prefix + Utf8(reserved.clash)});
         }
         if (const auto j = find(key))
             items.push_back(

@@ -1,0 +1,61 @@
+#include "budget.h"
+
+#include <unordered_set>
+
+namespace {
+
+constexpr std::uint64_t kKiB = 1024;
+constexpr std::uint64_t kMiB = 1024 * kKiB;
+
+const char* Utf8(const char8_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
+
+} // namespace
+
+BudgetTotals ComputeBudget(const std::vector<BudgetPicture>& pictures) {
+    BudgetTotals totals;
+    totals.rows.reserve(pictures.size());
+    std::unordered_set<std::string> packed;
+    for (const auto& picture : pictures) {
+        // In 64 bits before multiplying: 8192 x 8192 x 4 already fills most of 32 bits.
+        const std::uint64_t pixels =
+            static_cast<std::uint64_t>(picture.width) * static_cast<std::uint64_t>(picture.height);
+        const BudgetRow row{picture.fileBytes, pixels * 2, pixels * 4, picture.isPng};
+        totals.rows.push_back(row);
+        if (packed.insert(picture.filePath).second)
+            totals.jarBytes += row.fileBytes;
+        totals.heap16 += row.heap16;
+        totals.heap32 += row.heap32;
+    }
+    return totals;
+}
+
+const std::vector<BudgetClass>& StandardBudgetClasses() {
+    static const std::vector<BudgetClass> classes = {
+        {"jar64k", Utf8(u8"JAR 64 KB / 堆 512 KB"), 64 * kKiB, 512 * kKiB},
+        {"jar128k", Utf8(u8"JAR 128 KB / 堆 1 MB"), 128 * kKiB, 1 * kMiB},
+        {"jar256k", Utf8(u8"JAR 256 KB / 堆 2 MB"), 256 * kKiB, 2 * kMiB},
+        {"jar1m", Utf8(u8"JAR 1 MB / 堆 4 MB"), 1 * kMiB, 4 * kMiB},
+    };
+    return classes;
+}
+
+BudgetClass CustomBudgetClass(std::uint64_t jarLimit, std::uint64_t heapLimit) {
+    return {std::string(kCustomBudgetId), Utf8(u8"自定义"), jarLimit, heapLimit};
+}
+
+std::optional<BudgetClass> StandardBudgetClass(std::string_view id) {
+    for (const auto& budget : StandardBudgetClasses()) {
+        if (budget.id == id)
+            return budget;
+    }
+    return std::nullopt;
+}
+
+BudgetVerdict JudgeBudget(const BudgetTotals& totals, const BudgetClass& budget) {
+    // Many MIDP virtual machines keep a decoded picture at 32 bits a pixel whatever the display,
+    // and a PNG with alpha needs them anyway; judging at 16 would pass layouts that run out of
+    // memory on such phones.
+    return {totals.jarBytes > budget.jarLimit, totals.heap32 > budget.heapLimit};
+}

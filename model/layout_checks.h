@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// One picture as the checks see it; the caller fills it from wherever the layout lives.
+struct CheckedPicture {
+    std::string uiName; // empty leaves the picture out of the generated code
+    std::string filePath;
+    bool isPng = false;   // the file starts with the PNG signature
+    bool decoded = false; // the file could be decoded
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+enum class CheckKind {
+    kBadName,         // not a Java identifier, or a keyword or literal
+    kFieldClash,      // a generated field meets another picture's or the canvas's own name
+    kResourceClash,   // the same resource path is loaded from different files
+    kNotPng,          // the phone will not load the file as a PNG
+    kOffScreen,       // no pixel on the phone screen
+    kPartlyOffScreen, // some pixels off the phone screen
+};
+
+struct CheckItem {
+    std::size_t picture; // index into the checked list
+    CheckKind kind;
+    std::string reason; // for the user, in the program's language
+};
+
+// What in the layout will not compile or will not load, in picture order. A clash between two
+// pictures is listed on the later one.
+std::vector<CheckItem> CheckLayout(const std::vector<CheckedPicture>& pictures, int screenWidth,
+                                   int screenHeight);

@@ -1,0 +1,213 @@
+#include "layout_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+std::string U8(const char8_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
+
+// A decoded PNG unless said otherwise.
+CheckedPicture Pic(std::string name, std::string file, int left, int top, int width, int height,
+                   bool isPng = true, bool decoded = true) {
+    return {std::move(name), std::move(file), isPng, decoded, left, top, width, height};
+}
+
+CheckedPicture Named(std::string name, std::string file = "") {
+    if (file.empty())
+        file = "/p/" + name + ".png";
+    return Pic(std::move(name), std::move(file), 0, 0, 10, 10);
+}
+
+using Expected = std::vector<std::tuple<std::size_t, CheckKind, std::string>>;
+
+struct LayoutCase {
+    const char* what;
+    std::vector<CheckedPicture> pictures;
+    Expected items;
+    int screenWidth = 240;
+    int screenHeight = 320;
+};
+
+void ExpectItems(const LayoutCase& c) {
+    const auto items = CheckLayout(c.pictures, c.screenWidth, c.screenHeight);
+    Expected got;
+    for (const auto& item : items)
+        got.emplace_back(item.picture, item.kind, item.reason);
+    EXPECT_EQ(got, c.items) << c.what;
+}
+
+TEST(LayoutChecks, PassesWhatCompilesAndLoads) {
+    const LayoutCase cases[] = {
+        {"an ordinary layout",
+         {Pic("bg", "/p/bg.png", 0, 0, 240, 320),
+          Pic(U8(u8"背景"), U8(u8"/p/背景.png"), 10, 10, 5, 5),
+          Pic("hero", "/p/hero.png", 230, 310, 10, 10), Pic("", "/p/x.gif", 1, 1, 2, 2, false)},
+         {}},
+        {"one file under two names loads one resource",
+         {Named("bg", "/p/bg.png"), Named("bg_Tolvenar1", "/p/bg.png")},
+         {}},
+        {"names javac keeps apart",
+         {Named("bg"), Named("bgpos"), Named("Bg"), Named("bgPosPos"), Named("keyCode"),
+          Named("paint"), Named("Image"), Named("GUICanvas"), Named("ex"), Named("G")},
+         {}},
+        {"pictures without a UI name are not in the code",
+         {Pic("", "/p/1.bmp", 0, 0, 4, 4, false), Pic("", "/q/1.bmp", 0, 0, 4, 4, false, false),
+          Pic("", "/p/bad.png", 0, 0, 4, 4, true, false)},
+         {}},
+        {"a picture without pixels is nowhere",
+         {Pic("bg", "/p/bg.png", -500, 900, 0, 0), Pic("", "/p/x.png", 5000, 5000, 0, 0)},
+         {}},
+    };
+    for (const auto& c : cases)
+        ExpectItems(c);
+}
+
+TEST(LayoutChecks, ListsNamesThatAreNotIdentifiers) {
+    const LayoutCase cases[] = {
+        {"bad names",
+         {Named("1bg"), Named("class"), Named("a b"), Named("ok"), Named("null")},
+         {{0, CheckKind::kBadName, U8(u8"UI 名称“1bg”不是合法的 Java 标识符：不能以数字开头")},
+          {1, CheckKind::kBadName,
+           U8(u8"UI 名称“class”不是合法的 Java 标识符：class 是 Java 关键字")},
+          {2, CheckKind::kBadName, U8(u8"UI 名称“a b”不是合法的 Java 标识符：不能含空白字符")},
+          {4, CheckKind::kBadName,
+           U8(u8"UI 名称“null”不是合法的 Java 标识符：null 是 Java 字面量")}}},
+        {"invalid UTF-8 is quoted as valid UTF-8",
+         {Named("a\xFF", "/p/a.png")},
+         {{0, CheckKind::kBadName,
+           U8(u8"UI 名称“a\uFFFD”不是合法的 Java 标识符：不是有效的 UTF-8 文本")}}},
+        {"the same bad name twice is two bad names, not a clash",
+         {Named("1bg", "/p/bg.png"), Named("1bg", "/p/bg.png")},
+         {{0, CheckKind::kBadName, U8(u8"UI 名称“1bg”不是合法的 Java 标识符：不能以数字开头")},
+          {1, CheckKind::kBadName, U8(u8"UI 名称“1bg”不是合法的 Java 标识符：不能以数字开头")}}},
+    };
+    for (const auto& c : cases)
+        ExpectItems(c);
+}
+
+TEST(LayoutChecks, ListsClashingFieldsOnTheLaterPicture) {
+    const LayoutCase cases[] = {
+        {"the same name",
+         {Named("bg", "/p/bg.png"), Named("hero"), Named("bg", "/p/bg.png"),
+          Named("bg", "/p/bg.png")},
+         {{2, CheckKind::kFieldClash, U8(u8"UI 名称“bg”与第 1 张图片重名，生成的字段会重复")},
+          {3, CheckKind::kFieldClash, U8(u8"UI 名称“bg”与第 1 张图片重名，生成的字段会重复")}}},
+        {"a name that is an earlier coordinate field",
+         {Named("bg"), Named("bgPos")},
+         {{1, CheckKind::kFieldClash,
+           U8(u8"UI 名称“bgPos”与第 1 张图片“bg”的坐标字段 bgPos 重名")}}},
+        {"a coordinate field that is an earlier name",
+         {Named("bgPos"), Named("bg")},
+         {{1, CheckKind::kFieldClash,
+           U8(u8"UI 名称“bg”的坐标字段 bgPos 与第 1 张图片的 UI 名称重名")}}},
+        {"javac drops the ignorable character",
+         {Named("ab", "/p/ab.png"), Named(U8(u8"a\u200Bb"), "/p/ab.png")},
+         {{1, CheckKind::kFieldClash,
+           U8(u8"UI 名称“a\u200Bb”与第 1 张图片重名，生成的字段会重复")}}},
+        {"names of the canvas itself",
+         {Named("mainMid"), Named("g"), Named("Tools"), Named("Data"), Named("Thread")},
+         {{0, CheckKind::kFieldClash, U8(u8"UI 名称“mainMid”与 GUICanvas 自带的字段 mainMid 重名")},
+          {1, CheckKind::kFieldClash,
+           U8(u8"UI 名称“g”与 paint 方法的参数 g 重名，绘制时会用错对象")},
+          {2, CheckKind::kFieldClash, U8(u8"UI 名称“Tools”会遮住代码用到的类 Tools")},
+          {3, CheckKind::kFieldClash, U8(u8"UI 名称“Data”会遮住代码用到的类 Data")},
+          {4, CheckKind::kFieldClash, U8(u8"UI 名称“Thread”会遮住代码用到的类 Thread")}}},
+        {"an unnamed picture declares nothing",
+         {Pic("", "/p/bg.png", 0, 0, 1, 1), Named("bg", "/p/bg.png")},
+         {}},
+    };
+    for (const auto& c : cases)
+        ExpectItems(c);
+}
+
+TEST(LayoutChecks, ListsOneResourceFromTwoFiles) {
+    const LayoutCase cases[] = {
+        {"two files with one stem",
+         {Named("bg", "/a/bg.png"), Named("bg_Tolvenar1", "/b/bg.png")},
+         {{1, CheckKind::kResourceClash,
+           U8(u8"加载的资源“/bg”与第 1 张图片相同，但图片文件不同")}}},
+        {"the other file is not the first picture's",
+         {Named("bg", "/a/bg.png"), Named("bg_Tolvenar1", "/b/bg.png"),
+          Named("bg_Tolvenar2", "/a/bg.png"), Named("bg_Tolvenar3", "/b/bg.png")},
+         {{1, CheckKind::kResourceClash, U8(u8"加载的资源“/bg”与第 1 张图片相同，但图片文件不同")},
+          {2, CheckKind::kResourceClash, U8(u8"加载的资源“/bg”与第 2 张图片相同，但图片文件不同")},
+          {3, CheckKind::kResourceClash,
+           U8(u8"加载的资源“/bg”与第 1 张图片相同，但图片文件不同")}}},
+        {"an unnamed picture loads nothing",
+         {Pic("", "/a/bg.png", 0, 0, 1, 1), Named("bg", "/b/bg.png"),
+          Pic("", "/c/bg.png", 0, 0, 1, 1)},
+         {}},
+    };
+    for (const auto& c : cases)
+        ExpectItems(c);
+}
+
+TEST(LayoutChecks, ListsFilesThePhoneWillNotLoad) {
+    const LayoutCase cases[] = {
+        {"formats",
+         {Pic("jpeg", "/p/jpeg.jpg", 0, 0, 1, 1, false), Pic("png", "/p/png.png", 0, 0, 1, 1),
+          Pic("broken", "/p/broken.png", 0, 0, 0, 0, true, false),
+          Pic("gone", "/p/gone.bmp", 0, 0, 0, 0, false, false)},
+         {{0, CheckKind::kNotPng, U8(u8"图片文件不是 PNG，MIDP 手机只保证能加载 PNG")},
+          {2, CheckKind::kNotPng, U8(u8"PNG 文件已损坏，无法解码")},
+          {3, CheckKind::kNotPng, U8(u8"图片文件不是 PNG，MIDP 手机只保证能加载 PNG")}}},
+    };
+    for (const auto& c : cases)
+        ExpectItems(c);
+}
+
+TEST(LayoutChecks, ListsPicturesOffTheScreen) {
+    const std::string off = U8(u8"图片完全在手机屏幕之外");
+    const std::string part = U8(u8"图片有一部分在手机屏幕之外");
+    const LayoutCase cases[] = {
+        {"wholly off on each side, touching edges included",
+         {Pic("a", "/p/a.png", 240, 0, 10, 10), Pic("b", "/p/b.png", -10, 0, 10, 10),
+          Pic("c", "/p/c.png", 0, 320, 10, 10), Pic("d", "/p/d.png", 0, -10, 10, 10),
+          Pic("", "/p/e.png", INT_MAX - 5, INT_MIN, 10, 10)},
+         {{0, CheckKind::kOffScreen, off},
+          {1, CheckKind::kOffScreen, off},
+          {2, CheckKind::kOffScreen, off},
+          {3, CheckKind::kOffScreen, off},
+          {4, CheckKind::kOffScreen, off}}},
+        {"partly off on each side, unnamed included",
+         {Pic("a", "/p/a.png", 231, 0, 10, 10), Pic("b", "/p/b.png", -1, 0, 10, 10),
+          Pic("c", "/p/c.png", 0, 311, 10, 10), Pic("d", "/p/d.png", 0, -9, 10, 10),
+          Pic("", "/p/e.png", -1, -1, 242, 322), Pic("f", "/p/f.png", 100, 0, INT_MAX, 10)},
+         {{0, CheckKind::kPartlyOffScreen, part},
+          {1, CheckKind::kPartlyOffScreen, part},
+          {2, CheckKind::kPartlyOffScreen, part},
+          {3, CheckKind::kPartlyOffScreen, part},
+          {4, CheckKind::kPartlyOffScreen, part},
+          {5, CheckKind::kPartlyOffScreen, part}}},
+        {"a screen of no size has no pixel to show",
+         {Pic("a", "/p/a.png", 0, 0, 1, 1)},
+         {{0, CheckKind::kOffScreen, off}},
+         0,
+         0},
+    };
+    for (const auto& c : cases)
+        ExpectItems(c);
+}
+
+TEST(LayoutChecks, ListsItemsInPictureOrder) {
+    ExpectItems(
+        {"several kinds",
+         {Pic("1bg", "/p/1bg.jpg", -5, 0, 10, 10, false), Named("ok"),
+          Pic("", "/p/x.png", 500, 0, 10, 10), Named("ok", "/q/ok.png")},
+         {{0, CheckKind::kBadName, U8(u8"UI 名称“1bg”不是合法的 Java 标识符：不能以数字开头")},
+          {0, CheckKind::kNotPng, U8(u8"图片文件不是 PNG，MIDP 手机只保证能加载 PNG")},
+          {0, CheckKind::kPartlyOffScreen, U8(u8"图片有一部分在手机屏幕之外")},
+          {2, CheckKind::kOffScreen, U8(u8"图片完全在手机屏幕之外")},
+          {3, CheckKind::kFieldClash, U8(u8"UI 名称“ok”与第 2 张图片重名，生成的字段会重复")},
+          {3, CheckKind::kResourceClash,
+           U8(u8"加载的资源“/ok”与第 2 张图片相同，但图片文件不同")}}});
+}
+
+} // namespace

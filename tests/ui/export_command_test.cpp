@@ -1,0 +1,211 @@
+#include "ui_test_support.h"
+
+#include "app_font.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The program with no environment at all: no display, no home, no locale.
+Run Designer(const QStringList& arguments, const QString& folder = QString()) {
+    QProcess process;
+    process.setProgram(QStringLiteral("/usr/bin/env"));
+    process.setArguments(QStringList{QStringLiteral("-i"), QStringLiteral(MIDP_DESIGNER)} +
+                         arguments);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start();
+    Run run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// A layout with a picture of every kind the export draws: a PNG with alpha over an opaque one,
+// a renamed picture, one moved off the screen's corner, on a screen set with the sliders.
+void MakeLayout(Session& s) {
+    s.import({60, 40}, "bg.png");
+    Import(s.shown, WriteFile(s.dir, QStringLiteral("hero.png"),
+                              PictureBytes("png", {20, 30}, QColor(0, 0, 255, 128))));
+    s.f.ScrollBar3->setValue(33);
+    s.f.ScrollBar4->setValue(17);
+    s.f.Edit1->setText(QStringLiteral("hero"));
+    s.f.Button6->click();
+    Import(s.shown,
+           WriteFile(s.dir, QStringLiteral("j.jpg"), PictureBytes("jpg", {9, 9}, Qt::green)));
+    s.f.ScrollBar3->setValue(200);
+    s.f.ScrollBar4->setValue(290);
+    s.f.ScrollBar1->setValue(208);
+    s.f.ScrollBar2->setValue(300);
+    s.f.Button1->click();
+}
+
+struct Saved {
+    QByteArray txt;
+    QByteArray java;
+    QByteArray jpg;
+};
+
+// What the window's own buttons save.
+Saved SaveThroughButtons(Session& s) {
+    const QString folder = s.dir.filePath(QStringLiteral("window"));
+    QDir().mkpath(folder);
+    s.f.Button2->click();
+    s.shown.dialogs.answer(folder + QStringLiteral("/ui.txt"));
+    s.f.Button3->click();
+    s.f.Button9->click();
+    s.shown.dialogs.answer(folder + QStringLiteral("/GUICanvas.java"));
+    s.f.btn_SaveCode->click();
+    s.shown.dialogs.answer(folder + QStringLiteral("/shot"));
+    s.f.Button8->click();
+    const QStringList jpegs = QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files);
+    return {ReadAll(folder + QStringLiteral("/ui.txt")),
+            ReadAll(folder + QStringLiteral("/GUICanvas.java")),
+            jpegs.size() == 1 ? ReadAll(folder + QLatin1Char('/') + jpegs.first()) : QByteArray()};
+}
+
+QString SaveProject(Session& s, const QString& name = QStringLiteral("game.midplayout")) {
+    const QString project = s.dir.filePath(name);
+    s.shown.dialogs.answer(project);
+    s.f.saveLayoutAsAction->trigger();
+    return project;
+}
+
+} // namespace
+
+class ExportCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseDesignerFont(); }
+    void exportWritesWhatTheWindowSaves();
+    void failuresWriteNothing_data();
+    void failuresWriteNothing();
+    void usage_data();
+    void usage();
+};
+
+void ExportCommandTest::exportWritesWhatTheWindowSaves() {
+    Session s;
+    MakeLayout(s);
+    const Saved window = SaveThroughButtons(s);
+    QVERIFY(!window.jpg.isEmpty());
+    const QString project = SaveProject(s);
+
+    const QString out = s.dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(out);
+    // Relative paths are taken from where the command runs.
+    const Run run = Designer({QStringLiteral("--export"), project, QStringLiteral("--txt"),
+                              QStringLiteral("ui.txt"), QStringLiteral("--java"),
+                              out + QStringLiteral("/GUICanvas.java"), QStringLiteral("--jpg"),
+                              out + QStringLiteral("/shot.jpg")},
+                             out);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(ReadAll(out + QStringLiteral("/ui.txt")), window.txt);
+    QCOMPARE(ReadAll(out + QStringLiteral("/GUICanvas.java")), window.java);
+    QVERIFY(ReadAll(out + QStringLiteral("/shot.jpg")) == window.jpg);
+    // The names are taken as they stand: no extension rule applies.
+    QVERIFY(QFile::exists(out + QStringLiteral("/shot.jpg")));
+}
+
+void ExportCommandTest::failuresWriteNothing_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("bad project") << QStringLiteral("bad project") << U(u8"无法打开布局");
+    QTest::newRow("missing picture")
+        << QStringLiteral("missing picture") << QStringLiteral("gone.png");
+    QTest::newRow("character outside GBK") << QStringLiteral("gbk") << U(u8"第 3 行的字符“😀”");
+    QTest::newRow("unwritable output") << QStringLiteral("write") << QStringLiteral("no/such");
+}
+
+void ExportCommandTest::failuresWriteNothing() {
+    QFETCH(QString, fault);
+    QFETCH(QString, said);
+    Session s;
+    MakeLayout(s);
+    if (fault == QLatin1String("gbk")) {
+        s.f.Edit1->setText(U(u8"hero😀"));
+        s.f.Button6->click();
+    }
+    QString project = SaveProject(s);
+    if (fault == QLatin1String("bad project"))
+        WriteFile(s.dir, QStringLiteral("game.midplayout"), QByteArray("{\"format\": 1"));
+    if (fault == QLatin1String("missing picture")) {
+        s.import({2, 2}, "gone.png");
+        project = SaveProject(s);
+        QFile::remove(s.dir.filePath(QStringLiteral("gone.png")));
+    }
+    const QString out = s.dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(out);
+    const QString jpg = fault == QLatin1String("write") ? out + QStringLiteral("/no/such/shot.jpg")
+                                                        : out + QStringLiteral("/shot.jpg");
+    const Run run =
+        Designer({QStringLiteral("--export"), project, QStringLiteral("--txt"),
+                  out + QStringLiteral("/ui.txt"), QStringLiteral("--java"),
+                  out + QStringLiteral("/GUICanvas.java"), QStringLiteral("--jpg"), jpg});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(QString::fromUtf8(run.err).contains(said), run.err.constData());
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+}
+
+void ExportCommandTest::usage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // a part of stdout, or of stderr on failure
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0
+                          << QStringLiteral("--export PROJECT");
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0
+                             << QStringLiteral("midp-designer ");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << 2
+                                    << QStringLiteral("unknown option --frobnicate");
+    QTest::newRow("export without project")
+        << QStringList{QStringLiteral("--export")} << 2 << QStringLiteral("needs a project");
+    QTest::newRow("output without export")
+        << QStringList{QStringLiteral("p.midplayout"), QStringLiteral("--txt"), QStringLiteral("a")}
+        << 2 << QStringLiteral("go with --export");
+    QTest::newRow("output without name")
+        << QStringList{QStringLiteral("--export"), QStringLiteral("p.midplayout"),
+                       QStringLiteral("--jpg")}
+        << 2 << QStringLiteral("--jpg needs a file name");
+    QTest::newRow("two projects") << QStringList{QStringLiteral("--export"), QStringLiteral("a"),
+                                                 QStringLiteral("b")}
+                                  << 2 << QStringLiteral("only one project");
+}
+
+void ExportCommandTest::usage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    const Run run = Designer(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    const QByteArray shown = exitCode == 0 ? run.out : run.err;
+    QVERIFY2(QString::fromUtf8(shown).contains(output), shown.constData());
+    if (exitCode == 0)
+        QCOMPARE(run.err, QByteArray());
+}
+
+QTEST_MAIN(ExportCommandTest)
+#include "export_command_test.moc"

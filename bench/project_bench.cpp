@@ -1,0 +1,131 @@
+// Opening a project of 64 large pictures against decoding them one after another, and the
+// command-line export against the window's own way to the same three files.
+#include "Main.h"
+#include "bench_support.h"
+#include "file_writer.h"
+#include "jpeg_encoder.h"
+#include "message_box.h"
+#include "project_export.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kPictures = 64;
+
+QStringList MakePictures() {
+    const QString folder = BenchDir() + QStringLiteral("/project64");
+    QDir().mkpath(folder);
+    QStringList paths;
+    for (int i = 0; i < kPictures; ++i) {
+        const QString path = folder + QStringLiteral("/p%1.png").arg(i);
+        paths << path;
+        if (QFile::exists(path))
+            continue;
+        QImage image(1000, 1000, QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                row[x] =
+                    qRgba((x * 7 + i) & 255, (y * 3) & 255, ((x ^ y) * 5) & 255, (x + y) & 255);
+        }
+        image.save(path, "png");
+    }
+    return paths;
+}
+
+QString MakeProject() {
+    const QStringList paths = MakePictures();
+    const QString project = BenchDir() + QStringLiteral("/project64/game.midplayout");
+    QByteArray json = R"({"format": "midp-screen-layout", "version": 1,
+        "screen": {"width": 240, "height": 320}, "pictures": [)";
+    for (int i = 0; i < kPictures; ++i)
+        json += QStringLiteral(R"(%1{"file": "p%2.png", "name": "p%2", "x": %3, "y": %4})")
+                    .arg(i ? QStringLiteral(",") : QString())
+                    .arg(i)
+                    .arg(i * 3)
+                    .arg(i * 2)
+                    .toUtf8();
+    json += "]}";
+    QFile file(project);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(json);
+    return project;
+}
+
+void BM_BareDecodes64(benchmark::State& state) {
+    const QStringList paths = MakePictures();
+    for (auto _ : state) {
+        for (const QString& path : paths) {
+            QImageReader reader(path, "png");
+            QImage image = reader.read();
+            benchmark::DoNotOptimize(image.constBits());
+        }
+    }
+}
+BENCHMARK(BM_BareDecodes64)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+void BM_OpenProject64(benchmark::State& state) {
+    const QString project = MakeProject();
+    SetMessageHandlerForTesting([](const QString&, MessageIcon) {});
+    TForm1 form;
+    form.show();
+    for (auto _ : state) {
+        if (!form.openProject(project) || form.layout().images().size() != kPictures)
+            state.SkipWithError("not opened");
+        QCoreApplication::processEvents();
+    }
+    SetMessageHandlerForTesting(nullptr);
+}
+BENCHMARK(BM_OpenProject64)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+void BM_ExportCommand64(benchmark::State& state) {
+    const QString project = MakeProject();
+    const QString out = BenchDir() + QStringLiteral("/project64/out");
+    QDir().mkpath(out);
+    for (auto _ : state) {
+        const QString error = ExportProject({project, out + QStringLiteral("/ui.txt"),
+                                             out + QStringLiteral("/GUICanvas.java"),
+                                             out + QStringLiteral("/shot.jpg")});
+        if (!error.isEmpty())
+            state.SkipWithError("not exported");
+    }
+}
+BENCHMARK(BM_ExportCommand64)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+// What a user does in the window: open the project, then each output's button, without the
+// dialogs.
+void BM_WindowOutputs64(benchmark::State& state) {
+    const QString project = MakeProject();
+    const std::string out = (BenchDir() + QStringLiteral("/project64/out")).toStdString();
+    QDir().mkpath(QString::fromStdString(out));
+    SetMessageHandlerForTesting([](const QString&, MessageIcon) {});
+    TForm1 form;
+    form.show();
+    for (auto _ : state) {
+        form.openProject(project);
+        WriteFileReplacing(out + "/ui.txt", form.coordinateFile().bytes);
+        WriteFileReplacing(out + "/GUICanvas.java", form.javaFile().bytes);
+        const QImage shot = form.screenShot();
+        WriteFileReplacing(out + "/shot.jpg",
+                           EncodeJpeg(shot.constBits(), shot.width(), shot.height(),
+                                      static_cast<int>(shot.bytesPerLine()), PixelLayout::Bgrx));
+        QCoreApplication::processEvents();
+    }
+    SetMessageHandlerForTesting(nullptr);
+}
+BENCHMARK(BM_WindowOutputs64)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+[[maybe_unused]] const bool registered =
+    AddRatio({"BM_OpenProject64/min_time:3.000/real_time",
+              "BM_BareDecodes64/min_time:3.000/real_time", 0.6,
+              "open a project of 64 1000x1000 PNG / their bare decodes one after another"}) &&
+    AddRatio({"BM_ExportCommand64/min_time:3.000/real_time",
+              "BM_WindowOutputs64/min_time:3.000/real_time", 0,
+              "export of that project without a window / the window's open and three saves"});
+
+} // namespace

@@ -8,6 +8,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return line;
     };
     bool exporting = false;
+    bool checking = false;
     std::vector<std::string> positional;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -21,6 +22,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (argument == "--export") {
             exporting = true;
+            continue;
+        }
+        if (argument == "--check") {
+            checking = true;
             continue;
         }
         if (argument == "--txt" || argument == "--java" || argument == "--jpg") {
@@ -46,7 +51,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!positional.empty())
         line.project = positional.front();
     const bool outputs = !line.txt.empty() || !line.java.empty() || !line.jpg.empty();
-    if (exporting) {
+    if (checking) {
+        if (exporting || outputs)
+            return fail("--check goes alone");
+        if (line.project.empty())
+            return fail("--check needs a project file");
+        line.mode = CommandLine::Mode::Check;
+    } else if (exporting) {
         if (line.project.empty())
             return fail("--export needs a project file");
         line.mode = CommandLine::Mode::Export;
@@ -59,6 +70,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string UsageText() {
     return "Usage: midp-designer [PROJECT]\n"
            "       midp-designer --export PROJECT [--txt FILE] [--java FILE] [--jpg FILE]\n"
+           "       midp-designer --check PROJECT\n"
            "\n"
            "Lays out the screens of MIDP phone games. With PROJECT (a .midplayout file), the\n"
            "window opens it.\n"
@@ -67,6 +79,9 @@ std::string UsageText() {
            "    --txt FILE      the coordinate text (GBK, CR LF)\n"
            "    --java FILE     the GUICanvas Java source (GBK, CR LF)\n"
            "    --jpg FILE      the snapshot of the phone screen (JPEG)\n"
+           "  --check PROJECT   list what will not compile or load, and the budget totals\n"
+           "                    (exit 0 when clean, 1 when something is listed or over\n"
+           "                    budget, 2 on a bad project)\n"
            "  --help            show this text\n"
            "  --version         show the version\n"
            "\n"

@@ -5,7 +5,7 @@
 
 // What the program was asked to do by its arguments.
 struct CommandLine {
-    enum class Mode { Window, Export, Help, Version, UsageError };
+    enum class Mode { Window, Export, Check, Help, Version, UsageError };
     Mode mode = Mode::Window;
     std::string project; // the window's project to open, or the one to export
     std::string txt;     // export outputs; empty: not written

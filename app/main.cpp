@@ -2,6 +2,7 @@
 #include "app_font.h"
 #include "command_line.h"
 #include "file_writer.h"
+#include "project_check.h"
 #include "project_export.h"
 
 #include <QApplication>
@@ -16,6 +17,19 @@ constexpr const char* kVersion = "1.0";
 
 // An export speaks only through its exit code and one line on stderr.
 void QuietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+int RunCheck(int argc, char* argv[], const CommandLine& line) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietMessages);
+    QApplication app(argc, argv);
+    const ProjectCheck check = CheckProject(QString::fromLocal8Bit(line.project.c_str()));
+    if (!check.opened) {
+        std::fprintf(stderr, "midp-designer: %s\n", check.error.toUtf8().constData());
+        return 2;
+    }
+    std::fputs(check.report.c_str(), stdout);
+    return check.passed ? 0 : 1;
+}
 
 int RunExport(int argc, char* argv[], const CommandLine& line) {
     // No display is needed, nor any environment.
@@ -52,6 +66,8 @@ int main(int argc, char* argv[]) {
         return 2;
     case CommandLine::Mode::Export:
         return RunExport(argc, argv, line);
+    case CommandLine::Mode::Check:
+        return RunCheck(argc, argv, line);
     case CommandLine::Mode::Window:
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,4 +22,7 @@ struct ProjectDocument {
     std::optional<int> loadedCount;       // the import counter
     std::optional<bool> screenTexts;      // whether the screen area's texts are drawn
     std::string projectFile;              // recovery files only: the project it belongs to
+    std::string budget;                   // the budget class's id; empty: none chosen
+    std::uint64_t budgetJar = 0;          // the custom class's limits, in bytes
+    std::uint64_t budgetHeap = 0;
 };

@@ -129,6 +129,20 @@ ProjectDocument DocumentOf(const QJsonObject& root) {
             throw Refusal{U(u8"字段 screenTexts 应为 true 或 false")};
         document.screenTexts = texts.toBool();
     }
+    if (root.contains(QLatin1String("budget"))) {
+        const QJsonObject budget =
+            Object(root.value(QLatin1String("budget")), QStringLiteral("budget"));
+        document.budget = Text(budget.value(QLatin1String("class")), QStringLiteral("budget.class"))
+                              .toStdString();
+        // Exact in a double, and more than any phone ever had.
+        constexpr qint64 kMaxLimit = qint64(1) << 40;
+        if (budget.contains(QLatin1String("jar")))
+            document.budgetJar = static_cast<std::uint64_t>(Integer(
+                budget.value(QLatin1String("jar")), QStringLiteral("budget.jar"), 0, kMaxLimit));
+        if (budget.contains(QLatin1String("heap")))
+            document.budgetHeap = static_cast<std::uint64_t>(Integer(
+                budget.value(QLatin1String("heap")), QStringLiteral("budget.heap"), 0, kMaxLimit));
+    }
     if (root.contains(QLatin1String("projectFile")))
         document.projectFile =
             Text(root.value(QLatin1String("projectFile")), QStringLiteral("projectFile"))
@@ -208,6 +222,14 @@ QByteArray ProjectJson(const ProjectDocument& document) {
         root.insert(QLatin1String("loadedCount"), *document.loadedCount);
     if (document.screenTexts)
         root.insert(QLatin1String("screenTexts"), *document.screenTexts);
+    if (!document.budget.empty()) {
+        QJsonObject budget{{QLatin1String("class"), QString::fromStdString(document.budget)}};
+        if (document.budget == "custom") {
+            budget.insert(QLatin1String("jar"), static_cast<qint64>(document.budgetJar));
+            budget.insert(QLatin1String("heap"), static_cast<qint64>(document.budgetHeap));
+        }
+        root.insert(QLatin1String("budget"), budget);
+    }
     if (!document.projectFile.empty())
         root.insert(QLatin1String("projectFile"), QString::fromStdString(document.projectFile));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);

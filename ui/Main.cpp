@@ -95,6 +95,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connectHandlers();
     new PointerRouter(content_, this);
     createMenus();
+    createViewMenu();
+    layout_.setChangeListener([this] { layoutChanged(); });
     FormCreate();
 }
 

@@ -5,6 +5,7 @@
 #include "gbk.h"
 #include "layout_state.h"
 #include "picture_control.h"
+#include "picture_facts.h"
 #include "picture_layer.h"
 #include "project_document.h"
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class BudgetDock;
 class PictureReadJob;
 class PictureWatch;
 class QAction;
@@ -89,6 +91,10 @@ public:
     QAction* saveLayoutAsAction;
     QMenu* recentMenu;
     QAction* quitAction;
+    // 视图: phone screens and the budget dock.
+    QMenu* viewMenu;
+    QMenu* handsetMenu;
+    BudgetDock* budgetDock;
     FileDialog LayoutOpenDialog{FileDialog::Mode::Open};
     FileDialog LayoutSaveDialog{FileDialog::Mode::Save};
 
@@ -152,6 +158,13 @@ public:
     bool isModified() const;
     QStringList recentProjects() const;
 
+    // A phone screen size applied as 确定屏幕分辨率 applies the sliders.
+    void applyHandsetSize(int width, int height);
+    QStringList savedHandsetSizes() const;
+    void addCurrentHandsetSize();
+    // Selects a picture and shows it in the position panel without the sliders moving it.
+    void selectWithoutMoving(PlacedImage& image);
+
     // The three outputs as their buttons save them, without dialogs.
     GbkResult coordinateFile() const;
     GbkResult javaFile();
@@ -186,6 +199,10 @@ private:
     void writeRecovery();
     void watchPictureFiles();
     void pictureFileChanged(const QString& path);
+    void createViewMenu();
+    void rebuildHandsetMenu();
+    void refreshReport();
+    ProjectDocument currentDocument(const std::string& folder) const;
 
     QScrollArea* scrollArea_;
     QWidget* content_;
@@ -207,4 +224,7 @@ private:
     PictureWatch* pictureWatch_;
     std::map<const PlacedImage*, std::unique_ptr<PictureReadJob>> rereads_;
     QSet<QString> reportedBroken_;
+    bool budgetChanged_ = false; // the budget is saved with the layout
+    PictureFactsCache facts_;
+    QTimer* reportTimer_;
 };

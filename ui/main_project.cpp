@@ -2,9 +2,11 @@
 // and picture files that change on disk.
 #include "Main.h"
 
+#include "budget_dock.h"
 #include "captions.h"
 #include "file_writer.h"
 #include "import_job.h"
+#include "layout_report.h"
 #include "maker_settings.h"
 #include "message_box.h"
 #include "picture_reads.h"
@@ -76,12 +78,20 @@ void TForm1::createMenus() {
     connect(recoveryTimer_, &QTimer::timeout, this, &TForm1::writeRecovery);
     pictureWatch_ =
         new PictureWatch([this](const QString& path) { pictureFileChanged(path); }, this);
-    layout_.setChangeListener([this] { layoutChanged(); });
     updateTitle();
 }
 
 bool TForm1::isModified() const {
-    return unsavedRecovery_ || layout_.revision() != savedRevision_;
+    return unsavedRecovery_ || budgetChanged_ || layout_.revision() != savedRevision_;
+}
+
+ProjectDocument TForm1::currentDocument(const std::string& folder) const {
+    ProjectDocument document = DocumentOfLayout(layout_, folder, screenTextsShown_);
+    const BudgetClass budget = budgetDock->budget();
+    document.budget = budget.id;
+    document.budgetJar = budget.jarLimit;
+    document.budgetHeap = budget.heapLimit;
+    return document;
 }
 
 void TForm1::updateTitle() {
@@ -94,6 +104,8 @@ void TForm1::updateTitle() {
 
 void TForm1::layoutChanged() {
     updateTitle();
+    if (budgetDock->isVisible() && !reportTimer_->isActive())
+        reportTimer_->start();
     if (!recoveryTimer_->isActive())
         recoveryTimer_->start();
 }
@@ -101,6 +113,7 @@ void TForm1::layoutChanged() {
 void TForm1::markSaved() {
     savedRevision_ = layout_.revision();
     unsavedRecovery_ = false;
+    budgetChanged_ = false;
     recoveryTimer_->stop();
     recovery_->remove(); // the saved file holds all of it
     updateTitle();
@@ -111,7 +124,7 @@ void TForm1::writeRecovery() {
         recovery_->remove();
         return;
     }
-    ProjectDocument document = DocumentOfLayout(layout_, std::string(), screenTextsShown_);
+    ProjectDocument document = currentDocument(std::string());
     document.projectFile = ToUtf8(projectPath_);
     recovery_->write(ProjectJson(document));
 }
@@ -173,8 +186,7 @@ bool TForm1::saveLayoutAsTriggered() {
 
 bool TForm1::saveProject(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    const QByteArray json =
-        ProjectJson(DocumentOfLayout(layout_, Folder(absolute), screenTextsShown_));
+    const QByteArray json = ProjectJson(currentDocument(Folder(absolute)));
     const WriteResult written = WriteFileReplacing(
         QFile::encodeName(absolute).toStdString(),
         std::string_view(json.constData(), static_cast<std::size_t>(json.size())));
@@ -255,6 +267,7 @@ void TForm1::showProject(OpenedProject opened) {
     SetCaption(Label4, QStringLiteral("Y    "));
     Edit1->clear();
 
+    budgetDock->setBudget(BudgetOf(document));
     projectPath_ = opened.path;
     reportedBroken_.clear();
     watchPictureFiles();
@@ -356,6 +369,7 @@ void TForm1::pictureFileChanged(const QString& path) {
                 reportedBroken_.remove(path);
                 layout_.resizeImage(*current, picture.size.width(), picture.size.height());
                 pictures_->replace(*current, std::move(picture));
+                refreshReport();
                 return;
             }
         });

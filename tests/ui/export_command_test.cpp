@@ -104,6 +104,8 @@ private slots:
     void failuresWriteNothing();
     void usage_data();
     void usage();
+    void checkListsEachFault();
+    void checkPassesACleanProject();
 };
 
 void ExportCommandTest::exportWritesWhatTheWindowSaves() {
@@ -205,6 +207,72 @@ void ExportCommandTest::usage() {
     QVERIFY2(QString::fromUtf8(shown).contains(output), shown.constData());
     if (exitCode == 0)
         QCOMPARE(run.err, QByteArray());
+}
+
+void ExportCommandTest::checkListsEachFault() {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("other"));
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
+    WriteFile(dir, QStringLiteral("other/bg.png"), PictureBytes("png", {10, 10}, Qt::blue));
+    WriteFile(dir, QStringLiteral("photo.jpg"), PictureBytes("jpg", {10, 10}, Qt::green));
+    const QString project = WriteFile(dir, QStringLiteral("faults.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "budget": {"class": "custom", "jar": 100, "heap": 1000000},
+        "pictures": [
+            {"file": "bg.png", "name": "bg", "x": 0, "y": 0},
+            {"file": "bg.png", "name": "1bg", "x": 0, "y": 0},
+            {"file": "bg.png", "name": "int", "x": 0, "y": 0},
+            {"file": "other/bg.png", "name": "bg", "x": 0, "y": 0},
+            {"file": "bg.png", "name": "mainMid", "x": 0, "y": 0},
+            {"file": "photo.jpg", "name": "photo", "x": 0, "y": 0},
+            {"file": "bg.png", "name": "far", "x": 1000, "y": 0},
+            {"file": "bg.png", "name": "", "x": 235, "y": 0}
+        ]})");
+    const Run run = Designer({QStringLiteral("--check"), project});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QByteArray());
+    const QStringList lines =
+        QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Each fault on its picture's line: the UI name, or the file's name without one, a tab, the
+    // reason.
+    const QStringList expected{
+        U(u8"1bg\tUI 名称“1bg”不是合法的 Java 标识符"),
+        U(u8"int\tUI 名称“int”不是合法的 Java 标识符"),
+        U(u8"bg\tUI 名称“bg”与第 1 张图片重名"),
+        U(u8"bg\t加载的资源“/bg”与第 1 张图片相同"),
+        U(u8"mainMid\t"),
+        U(u8"photo\t图片文件不是 PNG"),
+        U(u8"far\t图片完全在手机屏幕之外"),
+        U(u8"bg.png\t图片有一部分在手机屏幕之外"),
+        U(u8"JAR\t"),
+        U(u8"堆\t"),
+    };
+    QCOMPARE(lines.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(lines.at(i).startsWith(expected.at(i)), qPrintable(lines.at(i)));
+    QVERIFY(lines.at(8).contains(U(u8"超出")));  // the JAR over its 100 bytes
+    QVERIFY(!lines.at(9).contains(U(u8"超出"))); // the heap within its limit
+}
+
+void ExportCommandTest::checkPassesACleanProject() {
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
+    const QString project = WriteFile(dir, QStringLiteral("clean.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "bg.png", "name": "bg", "x": 5, "y": 5},
+                     {"file": "bg.png", "name": "_x1", "x": 230, "y": 310},
+                     {"file": "bg.png", "name": "背景", "x": 0, "y": 0}]})");
+    const Run run = Designer({QStringLiteral("--check"), project});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines =
+        QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("JAR\t")));
+
+    const Run bad = Designer({QStringLiteral("--check"), dir.filePath(QStringLiteral("none"))});
+    QCOMPARE(bad.exitCode, 2);
+    QCOMPARE(bad.err.count('\n'), 1);
 }
 
 QTEST_MAIN(ExportCommandTest)

@@ -1,0 +1,136 @@
+// The 视图 menu: phone screen sizes, and the dock with the budget and the checks.
+#include "Main.h"
+
+#include "budget_dock.h"
+#include "captions.h"
+#include "qt_text.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+struct Handset {
+    int width;
+    int height;
+};
+
+constexpr Handset kHandsets[] = {{128, 128}, {128, 160}, {176, 208}, {176, 220}, {208, 208},
+                                 {240, 320}, {320, 240}, {352, 416}, {360, 640}};
+
+QSettings Settings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("midp-designer"),
+                     QStringLiteral("midp-designer"));
+}
+
+QString SizeText(int width, int height) {
+    return QString::number(width) + QStringLiteral("×") + QString::number(height);
+}
+
+} // namespace
+
+void TForm1::createViewMenu() {
+    viewMenu = menuBar()->addMenu(U(u8"视图"));
+    handsetMenu = viewMenu->addMenu(U(u8"手机屏幕"));
+    rebuildHandsetMenu();
+
+    budgetDock = new BudgetDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, budgetDock);
+    // Hidden until asked for, so that the window keeps its designed size.
+    budgetDock->hide();
+    viewMenu->addAction(budgetDock->toggleViewAction());
+    reportTimer_ = new QTimer(this);
+    reportTimer_->setSingleShot(true);
+    reportTimer_->setInterval(0); // a drag's many moves make one refresh
+    connect(reportTimer_, &QTimer::timeout, this, &TForm1::refreshReport);
+    connect(budgetDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            refreshReport();
+    });
+    budgetDock->budgetChanged = [this] {
+        budgetChanged_ = true;
+        layoutChanged();
+    };
+    budgetDock->pictureActivated = [this](std::size_t index) {
+        if (index < layout_.images().size())
+            selectWithoutMoving(*layout_.images()[index]);
+    };
+}
+
+void TForm1::refreshReport() {
+    if (budgetDock->isVisible())
+        budgetDock->refresh(layout_, facts_);
+}
+
+void TForm1::rebuildHandsetMenu() {
+    handsetMenu->clear();
+    for (const Handset& handset : kHandsets)
+        handsetMenu->addAction(SizeText(handset.width, handset.height), this, [this, handset] {
+            applyHandsetSize(handset.width, handset.height);
+        });
+    const QStringList saved = savedHandsetSizes();
+    if (!saved.isEmpty())
+        handsetMenu->addSeparator();
+    for (const QString& size : saved) {
+        const QStringList parts = size.split(QLatin1Char('x'));
+        const int width = parts.value(0).toInt();
+        const int height = parts.value(1).toInt();
+        handsetMenu->addAction(SizeText(width, height), this,
+                               [this, width, height] { applyHandsetSize(width, height); });
+    }
+    handsetMenu->addSeparator();
+    handsetMenu->addAction(U(u8"添加当前尺寸"), this, &TForm1::addCurrentHandsetSize);
+}
+
+QStringList TForm1::savedHandsetSizes() const {
+    QStringList sizes;
+    // Only sizes the sliders can show; a hand-edited settings file may hold anything.
+    for (const QString& size : Settings().value(QStringLiteral("handsetSizes")).toStringList()) {
+        const QStringList parts = size.split(QLatin1Char('x'));
+        bool wide = false;
+        bool high = false;
+        const int width = parts.value(0).toInt(&wide);
+        const int height = parts.value(1).toInt(&high);
+        if (parts.size() == 2 && wide && high && width >= 0 && width <= 800 && height >= 0 &&
+            height <= 600)
+            sizes << size;
+    }
+    return sizes;
+}
+
+void TForm1::addCurrentHandsetSize() {
+    const QString size = QString::number(layout_.screenWidth()) + QLatin1Char('x') +
+                         QString::number(layout_.screenHeight());
+    QStringList sizes = savedHandsetSizes();
+    if (sizes.contains(size))
+        return;
+    sizes << size;
+    Settings().setValue(QStringLiteral("handsetSizes"), sizes);
+    rebuildHandsetMenu();
+}
+
+void TForm1::applyHandsetSize(int width, int height) {
+    ScrollBar1->setValue(width);
+    ScrollBar2->setValue(height);
+    Button1Click();
+}
+
+void TForm1::selectWithoutMoving(PlacedImage& image) {
+    layout_.select(&image);
+    {
+        // The sliders show the picture; their change handlers would move it.
+        const QSignalBlocker x(ScrollBar3);
+        const QSignalBlocker y(ScrollBar4);
+        ScrollBar3->setValue(image.Left());
+        ScrollBar4->setValue(image.Top());
+    }
+    ShowPositionLabels();
+    RefreshSelectionInfo();
+}

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 #include <zlib.h>
@@ -191,7 +192,22 @@ void FilterRow(int type, const uchar* row, const uchar* above, qsizetype size, i
     }
 }
 
-constexpr int kMinimumSum = 5; // a filter per row, the one whose bytes sum smallest as signed
+// A filter per row: the one whose bytes sum smallest as signed, or the one whose bytes have the
+// least entropy.
+constexpr int kMinimumSum = 5;
+constexpr int kMinimumEntropy = 6;
+
+double Entropy(const std::vector<uchar>& bytes) {
+    int counts[256] = {};
+    for (const uchar byte : bytes)
+        ++counts[byte];
+    double bits = 0;
+    const double total = double(bytes.size());
+    for (const int count : counts)
+        if (count > 0)
+            bits -= count * std::log2(count / total);
+    return bits;
+}
 
 // The scanlines with their filter bytes: every row with one filter type, or kMinimumSum.
 QByteArray Filtered(const QByteArray& raw, qsizetype rowBytes, int height, int unit, int strategy) {
@@ -203,14 +219,17 @@ QByteArray Filtered(const QByteArray& raw, qsizetype rowBytes, int height, int u
         const uchar* above = y > 0 ? row - rowBytes : nullptr;
         auto* target = reinterpret_cast<uchar*>(out.data()) + y * (rowBytes + 1);
         int type = strategy;
-        if (strategy == kMinimumSum) {
-            quint64 best = ~quint64(0);
+        if (strategy == kMinimumSum || strategy == kMinimumEntropy) {
+            double best = 0;
             for (int candidate = 0; candidate < 5; ++candidate) {
                 FilterRow(candidate, row, above, rowBytes, unit, trial.data());
-                quint64 sum = 0;
-                for (const uchar byte : trial)
-                    sum += std::abs(int(static_cast<signed char>(byte)));
-                if (sum < best) {
+                double sum = 0;
+                if (strategy == kMinimumEntropy)
+                    sum = Entropy(trial);
+                else
+                    for (const uchar byte : trial)
+                        sum += std::abs(int(static_cast<signed char>(byte)));
+                if (candidate == 0 || sum < best) {
                     best = sum;
                     type = candidate;
                 }
@@ -222,20 +241,49 @@ QByteArray Filtered(const QByteArray& raw, qsizetype rowBytes, int height, int u
     return out;
 }
 
-qsizetype ZlibSize(const QByteArray& data) {
+// Past this much image data Zopfli would take seconds (about 2.5 s a megabyte of photograph at
+// one iteration here), so zlib's best level takes its place.
+constexpr qsizetype kZopfliLimit = qsizetype(1) << 20;
+
+QByteArray Zlib(const QByteArray& data, int level) {
     uLongf size = compressBound(uLong(data.size()));
-    std::vector<Bytef> out(size);
-    if (compress2(out.data(), &size, reinterpret_cast<const Bytef*>(data.constData()),
-                  uLong(data.size()), 6) != Z_OK)
-        return data.size();
-    return qsizetype(size);
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                  reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()),
+                  level) != Z_OK)
+        return {};
+    out.truncate(qsizetype(size));
+    return out;
 }
 
-QByteArray ZopfliZlib(const QByteArray& data) {
+// A quick estimate of how well scanlines deflate. On large pictures a quarter of them, in pieces
+// longer than deflate's window, stands for the whole.
+qsizetype QuickDeflatedSize(const QByteArray& scanlines) {
+    if (scanlines.size() <= kZopfliLimit) {
+        const QByteArray packed = Zlib(scanlines, 6);
+        return packed.isEmpty() ? scanlines.size() : packed.size();
+    }
+    constexpr qsizetype kPiece = 64 << 10;
+    QByteArray sample;
+    for (qsizetype at = 0; at < scanlines.size(); at += 4 * kPiece)
+        sample += QByteArrayView(scanlines).sliced(at, std::min(kPiece, scanlines.size() - at));
+    const QByteArray packed = Zlib(sample, 6);
+    const double ratio = packed.isEmpty() ? 1.0 : double(packed.size()) / double(sample.size());
+    return qsizetype(ratio * double(scanlines.size()));
+}
+
+QByteArray Deflate(const QByteArray& data) {
+    if (data.size() > kZopfliLimit)
+        return Zlib(data, 9);
     ZopfliOptions options;
     ZopfliInitOptions(&options);
-    // Past a few hundred kilobytes more iterations buy a fraction of a percent for seconds.
-    options.numiterations = data.size() <= (64 << 10) ? 15 : data.size() <= (512 << 10) ? 5 : 1;
+    // More iterations and block splitting buy a percent or two on small pictures; on larger
+    // ones they cost seconds. Splitting alone costs this Zopfli a tenth of a second or more on
+    // even a small noisy picture, so it is held to a few blocks.
+    const bool small = data.size() <= (64 << 10);
+    options.numiterations = small ? 15 : data.size() <= (256 << 10) ? 5 : 1;
+    options.blocksplitting = small;
+    options.blocksplittingmax = 3;
     unsigned char* out = nullptr;
     size_t outSize = 0;
     ZopfliZlibCompress(&options, reinterpret_cast<const unsigned char*>(data.constData()),
@@ -382,25 +430,32 @@ std::vector<Encoding> EightBitEncodings(const QImage& image) {
         encodings.push_back(encoding);
     }
     if (fewColours) {
+        // See-through entries first keeps tRNS shortest. Within each group two orders: as the
+        // colours first appear, which keeps runs and steps of the picture in its indices, and
+        // commonest first.
+        const auto seeThroughFirst = [](QRgb a, QRgb b) {
+            return (qAlpha(a) < 255) > (qAlpha(b) < 255);
+        };
         Encoding encoding;
         encoding.colourType = kPalette;
         encoding.palette = order;
+        std::stable_sort(encoding.palette.begin(), encoding.palette.end(), seeThroughFirst);
+        encoding.paletteAlphas = int(std::count_if(encoding.palette.begin(), encoding.palette.end(),
+                                                   [](QRgb c) { return qAlpha(c) < 255; }));
+        const std::size_t n = encoding.palette.size();
+        encoding.depth = n <= 2 ? 1 : n <= 4 ? 2 : n <= 16 ? 4 : 8;
+        encodings.push_back(encoding);
         std::stable_sort(encoding.palette.begin(), encoding.palette.end(), [&](QRgb a, QRgb b) {
-            const bool aSeeThrough = qAlpha(a) < 255;
-            const bool bSeeThrough = qAlpha(b) < 255;
-            if (aSeeThrough != bSeeThrough)
-                return aSeeThrough;
+            if (seeThroughFirst(a, b) || seeThroughFirst(b, a))
+                return seeThroughFirst(a, b);
             const int aCount = counts.value(a);
             const int bCount = counts.value(b);
             if (aCount != bCount)
                 return aCount > bCount;
             return a < b;
         });
-        encoding.paletteAlphas = int(std::count_if(encoding.palette.begin(), encoding.palette.end(),
-                                                   [](QRgb c) { return qAlpha(c) < 255; }));
-        const std::size_t n = encoding.palette.size();
-        encoding.depth = n <= 2 ? 1 : n <= 4 ? 2 : n <= 16 ? 4 : 8;
-        encodings.push_back(encoding);
+        if (encoding.palette != encodings.back().palette)
+            encodings.push_back(encoding);
     }
     if (!grey) {
         Encoding encoding;
@@ -499,20 +554,16 @@ OptimizedPng OptimizePng(const QImage& decoded, const QByteArray& originalFileBy
         return result;
 
     // Rank every encoding and filter by a quick deflate; only the winner gets Zopfli's time.
-    const qsizetype largestRaw = RowBytes(pixels.width(), Encoding{}) * pixels.height();
-    std::vector<int> strategies = {0, kMinimumSum};
-    if (largestRaw <= (4 << 20))
-        strategies = {0, 1, 2, 3, 4, kMinimumSum};
     const Encoding* best = nullptr;
     QByteArray bestScanlines;
     qsizetype bestSize = 0;
     for (const Encoding& encoding : encodings) {
         const qsizetype rowBytes = RowBytes(pixels.width(), encoding);
         const QByteArray raw = RawRows(pixels, encoding);
-        for (const int strategy : strategies) {
+        for (const int strategy : {0, 1, 2, 3, 4, kMinimumSum, kMinimumEntropy}) {
             QByteArray scanlines =
                 Filtered(raw, rowBytes, pixels.height(), FilterUnit(encoding), strategy);
-            const qsizetype size = ZlibSize(scanlines) + ChunkOverhead(encoding);
+            const qsizetype size = QuickDeflatedSize(scanlines) + ChunkOverhead(encoding);
             if (!best || size < bestSize) {
                 best = &encoding;
                 bestSize = size;
@@ -520,9 +571,12 @@ OptimizedPng OptimizePng(const QImage& decoded, const QByteArray& originalFileBy
             }
         }
     }
+    const QByteArray compressed = Deflate(bestScanlines);
+    if (compressed.isEmpty())
+        return result;
 
     result.ok = true;
-    result.bytes = Assemble(pixels.size(), *best, ZopfliZlib(bestScanlines));
+    result.bytes = Assemble(pixels.size(), *best, compressed);
     if (originalIsPng && SniffIsPng(originalFileBytes) &&
         originalFileBytes.size() < result.bytes.size()) {
         result.bytes = originalFileBytes;

@@ -17,8 +17,12 @@ struct OptimizedPng {
 // samples), see-through pixels with their colour. When originalIsPng and the original file is
 // already smaller, the original bytes come back unchanged.
 //
-// Zopfli runs 15 iterations up to 64 KiB of filtered image data, 5 up to 512 KiB and 1 above;
-// a 1000x1000 photograph takes about 1.5 s on one core of the development machine.
+// Every encoding that fits is tried with each filter type for all rows and with a choice per row
+// by least signed sum and by least entropy, ranked by a quick zlib deflate; only the winner
+// gets Zopfli. Zopfli runs 15 iterations with block splitting up to 64 KiB of filtered image
+// data, 5 up to 256 KiB and 1 up to 1 MiB; past that, where Zopfli would take several seconds
+// (about 2.5 s a megabyte of photograph here), zlib's level 9 deflates instead. A 1000x1000
+// photograph takes about 2 s on the development machine, a 640x480 one 2 to 4 s.
 OptimizedPng OptimizePng(const QImage& decoded, const QByteArray& originalFileBytes,
                          bool originalIsPng);
 

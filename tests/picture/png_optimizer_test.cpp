@@ -165,19 +165,24 @@ void AppendChunk(QByteArray& png, const char* type, const QByteArray& data) {
         png += char(crc >> shift & 0xff);
 }
 
-// A palette picture whose rows are x * (2y + 1) in the file's own palette order, a constant
-// step each that the Sub filter turns into one repeated byte. The optimiser orders a palette by
-// count and then by colour, and these colours are shuffled against their file order, so its own
-// rows have no pattern left and come out larger.
+// A palette picture whose rows after the first are x * (2y + 1) in the file's own palette
+// order, a constant step each that the Sub filter turns into one repeated byte. The first row
+// holds the colours shuffled, and the colours' values are shuffled against the file order, so
+// neither of the optimiser's palette orders (as the colours first appear; commonest first, then
+// by value) keeps a pattern in the other rows, and its file comes out larger.
 QByteArray PaletteInStepOrder(QImage* image) {
-    std::vector<int> values(256);
-    for (int i = 0; i < 256; ++i)
-        values[std::size_t(i)] = i;
-    quint32 state = 7;
-    for (int i = 255; i > 0; --i) {
-        state = state * 1664525u + 1013904223u;
-        std::swap(values[std::size_t(i)], values[state % quint32(i + 1)]);
-    }
+    const auto shuffled = [](quint32 state) {
+        std::vector<int> values(256);
+        for (int i = 0; i < 256; ++i)
+            values[std::size_t(i)] = i;
+        for (int i = 255; i > 0; --i) {
+            state = state * 1664525u + 1013904223u;
+            std::swap(values[std::size_t(i)], values[state % quint32(i + 1)]);
+        }
+        return values;
+    };
+    const std::vector<int> values = shuffled(7);
+    const std::vector<int> firstRow = shuffled(11);
     const auto colour = [&](int index) {
         const int v = values[std::size_t(index)];
         return qRgb(v, 255 - v, v * 7 % 256);
@@ -186,10 +191,11 @@ QByteArray PaletteInStepOrder(QImage* image) {
     *image = QImage(width, height, QImage::Format_RGB32);
     QByteArray scanlines;
     for (int y = 0; y < height; ++y) {
-        scanlines += char(1); // Sub
+        scanlines += char(y == 0 ? 0 : 1); // none, then Sub
         for (int x = 0; x < width; ++x) {
-            image->setPixel(x, y, colour(x * (2 * y + 1) % 256));
-            scanlines += char(x == 0 ? 0 : 2 * y + 1);
+            const int index = y == 0 ? firstRow[std::size_t(x)] : x * (2 * y + 1) % 256;
+            image->setPixel(x, y, colour(index));
+            scanlines += char(y == 0 ? index : x == 0 ? 0 : 2 * y + 1);
         }
     }
     uLongf size = compressBound(uLong(scanlines.size()));

@@ -109,6 +109,22 @@ std::vector<PngKind> PngKinds() {
                                                       : qRgb(x * 5, y * 7, x * y % 256);
                                }),
                      2, 8, 6});
+    // A key must stand for the see-through pixels alone, and for all of them.
+    kinds.push_back({"see-through colour also opaque",
+                     Generated(size, QImage::Format_ARGB32,
+                               [](int x, int y) {
+                                   return x % 11 == 3   ? qRgba(1, 2, 3, 0)
+                                          : x % 11 == 4 ? qRgb(1, 2, 3)
+                                                        : qRgb(x * 5, y * 7, x * y % 256);
+                               }),
+                     6, 8, -1});
+    kinds.push_back({"two see-through colours",
+                     Generated(size, QImage::Format_ARGB32,
+                               [](int x, int y) {
+                                   return x % 11 == 3 ? qRgba(1, 2, 3 + y % 2, 0)
+                                                      : qRgb(x * 5, y * 7, x * y % 256);
+                               }),
+                     6, 8, -1});
     kinds.push_back({"rgba 16-bit", Wide(size, false, true), 6, 16, -1});
     kinds.push_back({"rgb 16-bit", Wide(size, false, false), 2, 16, -1});
     kinds.push_back({"grey 16-bit", Wide(size, true, false), 0, 16, -1});

@@ -256,17 +256,20 @@ QByteArray Zlib(const QByteArray& data, int level) {
     return out;
 }
 
-// A quick estimate of how well scanlines deflate. On large pictures a quarter of them, in pieces
-// longer than deflate's window, stands for the whole.
+// A quick estimate of how well scanlines deflate. On large pictures eight pieces spread over
+// them, each longer than deflate's window, stand for the whole, so ranking costs the same
+// however large the picture.
 qsizetype QuickDeflatedSize(const QByteArray& scanlines) {
     if (scanlines.size() <= kZopfliLimit) {
         const QByteArray packed = Zlib(scanlines, 6);
         return packed.isEmpty() ? scanlines.size() : packed.size();
     }
     constexpr qsizetype kPiece = 64 << 10;
+    constexpr int kPieces = 8;
+    const qsizetype stride = scanlines.size() / kPieces;
     QByteArray sample;
-    for (qsizetype at = 0; at < scanlines.size(); at += 4 * kPiece)
-        sample += QByteArrayView(scanlines).sliced(at, std::min(kPiece, scanlines.size() - at));
+    for (int piece = 0; piece < kPieces; ++piece)
+        sample += QByteArrayView(scanlines).sliced(piece * stride, std::min(kPiece, stride));
     const QByteArray packed = Zlib(sample, 6);
     const double ratio = packed.isEmpty() ? 1.0 : double(packed.size()) / double(sample.size());
     return qsizetype(ratio * double(scanlines.size()));

@@ -22,7 +22,8 @@ struct OptimizedPng {
 // gets Zopfli. Zopfli runs 15 iterations with block splitting up to 64 KiB of filtered image
 // data, 5 up to 256 KiB and 1 up to 1 MiB; past that, where Zopfli would take several seconds
 // (about 2.5 s a megabyte of photograph here), zlib's level 9 deflates instead. A 1000x1000
-// photograph takes about 2 s on the development machine, a 640x480 one 2 to 4 s.
+// photograph takes about 1.7 s of processor time on the development machine, a 640x480 one,
+// still deflated by Zopfli, about 3 s.
 OptimizedPng OptimizePng(const QImage& decoded, const QByteArray& originalFileBytes,
                          bool originalIsPng);
 

@@ -3,6 +3,7 @@
 #include "gif_animation.h"
 #include "picture_loader.h"
 
+#include <algorithm>
 #include <cmath>
 
 SpriteStrip MakeSpriteStrip(const QByteArray& gif, const QImage& firstFrame) {

@@ -28,12 +28,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             checking = true;
             continue;
         }
-        if (argument == "--txt" || argument == "--java" || argument == "--jpg") {
+        if (argument == "--txt" || argument == "--java" || argument == "--jpg" ||
+            argument == "--pictures" || argument == "--sprites") {
             if (i + 1 >= arguments.size() || arguments[i + 1].empty())
                 return fail(argument + " needs a file name");
-            std::string& target = argument == "--txt"    ? line.txt
-                                  : argument == "--java" ? line.java
-                                                         : line.jpg;
+            std::string& target = argument == "--txt"        ? line.txt
+                                  : argument == "--java"     ? line.java
+                                  : argument == "--jpg"      ? line.jpg
+                                  : argument == "--pictures" ? line.pictures
+                                                             : line.sprites;
             target = arguments[++i];
             continue;
         }
@@ -50,7 +53,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return fail("only one project may be given");
     if (!positional.empty())
         line.project = positional.front();
-    const bool outputs = !line.txt.empty() || !line.java.empty() || !line.jpg.empty();
+    const bool outputs = !line.txt.empty() || !line.java.empty() || !line.jpg.empty() ||
+                         !line.pictures.empty() || !line.sprites.empty();
     if (checking) {
         if (exporting || outputs)
             return fail("--check goes alone");
@@ -62,7 +66,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail("--export needs a project file");
         line.mode = CommandLine::Mode::Export;
     } else if (outputs) {
-        return fail("--txt, --java and --jpg go with --export");
+        return fail("--txt, --java, --jpg, --pictures and --sprites go with --export");
     }
     return line;
 }
@@ -70,6 +74,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string UsageText() {
     return "Usage: midp-designer [PROJECT]\n"
            "       midp-designer --export PROJECT [--txt FILE] [--java FILE] [--jpg FILE]\n"
+           "                     [--pictures DIR] [--sprites DIR]\n"
            "       midp-designer --check PROJECT\n"
            "\n"
            "Lays out the screens of MIDP phone games. With PROJECT (a .midplayout file), the\n"
@@ -79,6 +84,10 @@ std::string UsageText() {
            "    --txt FILE      the coordinate text (GBK, CR LF)\n"
            "    --java FILE     the GUICanvas Java source (GBK, CR LF)\n"
            "    --jpg FILE      the snapshot of the phone screen (JPEG)\n"
+           "    --pictures DIR  every named picture as the smallest lossless PNG, named\n"
+           "                    by the resource the code loads (<stem>.png)\n"
+           "    --sprites DIR   a sprite strip (<stem>_strip.png) and its Java\n"
+           "                    (<stem>_strip.txt, GBK) for every animated GIF\n"
            "  --check PROJECT   list what will not compile or load, and the budget totals\n"
            "                    (exit 0 when clean, 1 when something is listed or over\n"
            "                    budget, 2 on a bad project)\n"

@@ -11,6 +11,8 @@ struct CommandLine {
     std::string txt;     // export outputs; empty: not written
     std::string java;
     std::string jpg;
+    std::string pictures; // folders
+    std::string sprites;
     std::string error; // for UsageError
 };
 

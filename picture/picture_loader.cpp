@@ -349,6 +349,10 @@ DecodedPicture LoadPictureWithin(const QString& path, std::chrono::milliseconds 
     return Decode(std::move(bytes), format, deadline);
 }
 
+bool ReadPictureFile(const QString& path, QByteArray& bytes) {
+    return ReadFile(path, bytes);
+}
+
 DecodedPicture DecodePicture(QByteArray bytes, const QByteArray& format) {
     return Decode(std::move(bytes), format, Clock::now() + kDecodeTimeLimit);
 }

@@ -31,6 +31,9 @@ DecodedPicture LoadPicture(const QString& path);
 // LoadPicture with a time limit of the caller's.
 DecodedPicture LoadPictureWithin(const QString& path, std::chrono::milliseconds timeLimit);
 
+// Reads a regular file of a size a picture may have, as LoadPicture reads it; false otherwise.
+bool ReadPictureFile(const QString& path, QByteArray& bytes);
+
 // Decodes a file's bytes with the decoder named by format (see PictureFormatFor).
 DecodedPicture DecodePicture(QByteArray bytes, const QByteArray& format);
 

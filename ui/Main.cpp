@@ -96,6 +96,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     new PointerRouter(content_, this);
     createMenus();
     createViewMenu();
+    createToolsMenu();
     layout_.setChangeListener([this] { layoutChanged(); });
     FormCreate();
 }

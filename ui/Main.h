@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QSet>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@ class BudgetDock;
 class PictureReadJob;
 class PictureWatch;
 class QAction;
+class QDialog;
 class QGroupBox;
 class QMenu;
 class QLabel;
@@ -95,6 +97,13 @@ public:
     QMenu* viewMenu;
     QMenu* handsetMenu;
     BudgetDock* budgetDock;
+    // 工具: sprite strips and JAR-ready pictures.
+    QMenu* toolsMenu;
+    FileDialog FolderDialog{FileDialog::Mode::Folder};
+    void exportSpriteStripTriggered();
+    void exportJarPicturesTriggered();
+    // Test seam: receives the report instead of it being shown modally.
+    std::function<void(QDialog& report)> jarReportShown;
     FileDialog LayoutOpenDialog{FileDialog::Mode::Open};
     FileDialog LayoutSaveDialog{FileDialog::Mode::Save};
 
@@ -200,6 +209,7 @@ private:
     void watchPictureFiles();
     void pictureFileChanged(const QString& path);
     void createViewMenu();
+    void createToolsMenu();
     void rebuildHandsetMenu();
     void refreshReport();
     ProjectDocument currentDocument(const std::string& folder) const;

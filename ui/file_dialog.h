@@ -9,7 +9,7 @@ class QWidget;
 // written as "description|pattern|description|pattern"; FilterIndex counts from 1.
 class FileDialog {
 public:
-    enum class Mode { Open, Save };
+    enum class Mode { Open, Save, Folder };
 
     explicit FileDialog(Mode mode) : mode_(mode) {}
 

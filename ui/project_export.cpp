@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "captions.h"
 #include "file_writer.h"
+#include "jar_exports.h"
 #include "jpeg_encoder.h"
 #include "picture_reads.h"
 #include "project_file.h"
@@ -83,11 +84,28 @@ QString ExportProject(const ExportRequest& request) {
     for (const auto& [path, bytes] : outputs)
         if (QString why = CannotWrite(path); !why.isEmpty())
             return why;
+    for (const QString& folder : {request.pictures, request.sprites}) {
+        if (folder.isEmpty())
+            continue;
+        if (!QFileInfo(folder).isDir() ||
+            ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+            return U(u8"无法写入文件夹“") + folder + U(u8"”：它不存在或不可写。");
+    }
     for (const auto& [path, bytes] : outputs) {
         const WriteResult written =
             WriteFileReplacing(QFile::encodeName(path).toStdString(), bytes);
         if (!written.ok)
             return U(u8"无法写入“") + path + U(u8"”：") + ToQString(written.message);
+    }
+    if (!request.pictures.isEmpty()) {
+        for (const JarPictureRow& row : ExportJarPictures(form.layout(), request.pictures, {}))
+            if (!row.error.isEmpty())
+                return row.picture + U(u8"：") + row.error;
+    }
+    if (!request.sprites.isEmpty()) {
+        for (const SpriteExport& sprite : ExportSprites(form.layout(), request.sprites))
+            if (!sprite.error.isEmpty())
+                return sprite.picture + U(u8"：") + sprite.error;
     }
     return {};
 }

@@ -9,6 +9,8 @@ struct ExportRequest {
     QString txt;
     QString java;
     QString jpg;
+    QString pictures; // a folder for the JAR-ready pictures
+    QString sprites;  // a folder for the sprite strips and their Java
 };
 
 // Empty on success; otherwise why nothing was written, on one line.

@@ -104,6 +104,7 @@ private slots:
     void failuresWriteNothing();
     void usage_data();
     void usage();
+    void picturesAndSpritesForTheJar();
     void checkListsEachFault();
     void checkPassesACleanProject();
 };
@@ -207,6 +208,61 @@ void ExportCommandTest::usage() {
     QVERIFY2(QString::fromUtf8(shown).contains(output), shown.constData());
     if (exitCode == 0)
         QCOMPARE(run.err, QByteArray());
+}
+
+namespace {
+// A 2x1 canvas and two 1x1 frames at its corner, blue for 100 ms and red for 300 ms.
+QByteArray TwoFrameGif() {
+    QByteArray gif("GIF89a");
+    gif += QByteArray("\x02\x00\x01\x00\x80\x00\x00", 7);
+    gif += QByteArray("\xff\x00\x00\x00\x00\xff", 6); // red, blue
+    gif += QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    const char* delays[] = {"\x0a\x00", "\x1e\x00"};
+    const char* pixels[] = {"\x4c\x01", "\x44\x01"}; // LZW: index 1, then index 0
+    for (int i = 0; i < 2; ++i) {
+        gif += QByteArray("\x21\xf9\x04\x00", 4) + QByteArray(delays[i], 2) +
+               QByteArray("\x00\x00", 2);
+        gif += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);
+        gif += QByteArray("\x02\x02", 2) + QByteArray(pixels[i], 2) + QByteArray(1, '\0');
+    }
+    return gif + ";";
+}
+} // namespace
+
+void ExportCommandTest::picturesAndSpritesForTheJar() {
+    QTemporaryDir dir;
+    QImage alpha(12, 9, QImage::Format_ARGB32);
+    for (int y = 0; y < alpha.height(); ++y)
+        for (int x = 0; x < alpha.width(); ++x)
+            alpha.setPixel(x, y, qRgba(x * 20, y * 25, 7, (x * 40 + y) % 256));
+    alpha.save(dir.filePath(QStringLiteral("hero.png")));
+    WriteFile(dir, QStringLiteral("walk.gif"), TwoFrameGif());
+    const QString project = WriteFile(dir, QStringLiteral("jar.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "hero.png", "name": "hero", "x": 0, "y": 0},
+                     {"file": "walk.gif", "name": "walk", "x": 0, "y": 0}]})");
+    QDir(dir.path()).mkdir(QStringLiteral("jar"));
+    QDir(dir.path()).mkdir(QStringLiteral("sprites"));
+    const Run run = Designer({QStringLiteral("--export"), project, QStringLiteral("--pictures"),
+                              dir.filePath(QStringLiteral("jar")), QStringLiteral("--sprites"),
+                              dir.filePath(QStringLiteral("sprites"))});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("jar"))).entryList(QDir::Files),
+             (QStringList{QStringLiteral("hero.png"), QStringLiteral("walk.png")}));
+    QCOMPARE(
+        QImage(dir.filePath(QStringLiteral("jar/hero.png"))).convertToFormat(QImage::Format_ARGB32),
+        alpha);
+
+    const QImage strip(dir.filePath(QStringLiteral("sprites/walk_strip.png")));
+    QCOMPARE(strip.size(), QSize(4, 1));
+    QCOMPARE(strip.pixel(0, 0), qRgb(0, 0, 255));
+    QCOMPARE(strip.pixel(2, 0), qRgb(255, 0, 0));
+    const QByteArray snippet = ReadAll(dir.filePath(QStringLiteral("sprites/walk_strip.txt")));
+    QVERIFY2(snippet.contains("Sprite walkSprite = new Sprite(walkStrip, 2, 1);\r\n"),
+             snippet.constData());
+    QVERIFY(snippet.contains("setFrameSequence(new int[]{0,1,1,1});\r\n"));
+    QVERIFY(snippet.contains("Tools.createImage(\"/walk_strip\")"));
 }
 
 void ExportCommandTest::checkListsEachFault() {

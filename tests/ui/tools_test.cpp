@@ -1,0 +1,218 @@
+#include "ui_test_support.h"
+
+#include "app_font.h"
+#include "budget_dock.h"
+#include "project_file.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+QAction* ActionNamed(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+QStringList Column(QTableWidget* table, int column) {
+    QStringList cells;
+    for (int row = 0; row < table->rowCount(); ++row)
+        cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return cells;
+}
+
+void Rename(Session& s, const QString& name) {
+    s.f.Edit1->setText(name);
+    s.f.Button6->click();
+}
+
+} // namespace
+
+class ToolsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseDesignerFont(); }
+    void handsetSizesApplyAsTheScreenButton_data();
+    void handsetSizesApplyAsTheScreenButton();
+    void savedHandsetSizesAreKept();
+    void dockFollowsTheLayout();
+    void checkRowSelectsWithoutMoving();
+    void budgetIsKeptWithTheProject();
+    void jarPicturesDecodeAsTheOriginals();
+};
+
+void ToolsTest::handsetSizesApplyAsTheScreenButton_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("128x128") << QStringLiteral("128×128") << QSize(128, 128);
+    QTest::newRow("176x208") << QStringLiteral("176×208") << QSize(176, 208);
+    QTest::newRow("320x240") << QStringLiteral("320×240") << QSize(320, 240);
+    QTest::newRow("360x640 beyond the height slider")
+        << QStringLiteral("360×640") << QSize(360, 600);
+}
+
+void ToolsTest::handsetSizesApplyAsTheScreenButton() {
+    QFETCH(QString, entry);
+    QFETCH(QSize, size);
+    Session s;
+    QAction* action = ActionNamed(s.f.handsetMenu, entry);
+    QVERIFY(action);
+    action->trigger();
+    // What the sliders then hold and 确定屏幕分辨率 would take.
+    QCOMPARE(QSize(s.f.ScrollBar1->value(), s.f.ScrollBar2->value()), size);
+    QCOMPARE(QSize(s.f.layout().screenWidth(), s.f.layout().screenHeight()), size);
+    QCOMPARE(s.f.screenShot().size(), size);
+    QVERIFY(s.f.isModified());
+}
+
+void ToolsTest::savedHandsetSizesAreKept() {
+    Session s;
+    s.f.ScrollBar1->setValue(99);
+    s.f.ScrollBar2->setValue(77);
+    s.f.Button1->click();
+    ActionNamed(s.f.handsetMenu, U(u8"添加当前尺寸"))->trigger();
+    ActionNamed(s.f.handsetMenu, U(u8"添加当前尺寸"))->trigger(); // once only
+    QCOMPARE(s.f.savedHandsetSizes(), QStringList{QStringLiteral("99x77")});
+    TForm1 fresh;
+    QAction* saved = ActionNamed(fresh.handsetMenu, QStringLiteral("99×77"));
+    QVERIFY(saved);
+    saved->trigger();
+    QCOMPARE(QSize(fresh.layout().screenWidth(), fresh.layout().screenHeight()), QSize(99, 77));
+}
+
+void ToolsTest::dockFollowsTheLayout() {
+    Session s;
+    QVERIFY(!s.f.budgetDock->isVisible());
+    s.f.budgetDock->toggleViewAction()->trigger();
+    QVERIFY(s.f.budgetDock->isVisible());
+    s.import({100, 100}, "bg.png");
+    QTRY_COMPARE(s.f.budgetDock->costs->rowCount(), 1);
+    QCOMPARE(Column(s.f.budgetDock->costs, 3), QStringList{QStringLiteral("39.1 KB")});
+    QCOMPARE(Column(s.f.budgetDock->checks, 1).size(), 0);
+
+    // Over the smallest class's heap: 512 KB at 32 bits a pixel is passed by 400x400.
+    s.import({400, 400}, "big.png");
+    Rename(s, QStringLiteral("1big"));
+    s.f.ScrollBar3->setValue(700);
+    QTRY_COMPARE(s.f.budgetDock->costs->rowCount(), 2);
+    QTRY_VERIFY(s.f.budgetDock->heapBar->property("over").toBool());
+    QVERIFY(!s.f.budgetDock->jarBar->property("over").toBool());
+    const QStringList reasons = Column(s.f.budgetDock->checks, 1);
+    QCOMPARE(reasons.size(), 2);
+    QVERIFY(reasons.at(0).contains(QStringLiteral("1big")));
+    QVERIFY(reasons.at(1).contains(U(u8"屏幕")));
+    QCOMPARE(Column(s.f.budgetDock->checks, 0),
+             (QStringList{QStringLiteral("1big"), QStringLiteral("1big")}));
+
+    // A larger class takes it; removing the picture clears its checks.
+    s.f.budgetDock->budgetChoice->setCurrentIndex(3);
+    QTRY_VERIFY(!s.f.budgetDock->heapBar->property("over").toBool());
+    s.f.btn_removeImg->click();
+    QTRY_COMPARE(s.f.budgetDock->checks->rowCount(), 0);
+    QCOMPARE(s.f.budgetDock->costs->rowCount(), 1);
+}
+
+void ToolsTest::checkRowSelectsWithoutMoving() {
+    Session s;
+    s.f.budgetDock->show();
+    s.import({10, 10}, "a.png");
+    s.f.ScrollBar3->setValue(40);
+    s.f.ScrollBar4->setValue(50);
+    s.import({10, 10}, "b.jpg"); // not a PNG: listed
+    s.f.ScrollBar3->setValue(5);
+    s.f.ScrollBar4->setValue(6);
+    s.import({10, 10}, "c.png"); // selected last, at 0, 0
+    QTRY_COMPARE(s.f.budgetDock->checks->rowCount(), 1);
+    QTableWidget* checks = s.f.budgetDock->checks;
+    const QRect cell = checks->visualRect(checks->model()->index(0, 0));
+    // A double click is a press and a release, then the second press.
+    QTest::mouseClick(checks->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(checks->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    const PlacedImage* b = s.f.layout().images().at(1).get();
+    QCOMPARE(s.f.layout().selectedImage(), b);
+    QCOMPARE(QPoint(b->Left(), b->Top()), QPoint(5, 6));
+    QCOMPARE(QPoint(s.f.layout().images().at(0)->Left(), s.f.layout().images().at(0)->Top()),
+             QPoint(40, 50));
+    QCOMPARE(s.f.Edit1->text(), QStringLiteral("b"));
+    QCOMPARE(s.f.ScrollBar3->value(), 5);
+    QCOMPARE(s.f.ScrollBar4->value(), 6);
+}
+
+void ToolsTest::budgetIsKeptWithTheProject() {
+    Session s;
+    s.import({10, 10});
+    s.f.budgetDock->budgetChoice->setCurrentIndex(s.f.budgetDock->budgetChoice->count() - 1);
+    s.f.budgetDock->customJar->setValue(300);
+    s.f.budgetDock->customHeap->setValue(700);
+    const QString project = s.dir.filePath(QStringLiteral("b.midplayout"));
+    s.shown.dialogs.answer(project);
+    s.f.saveLayoutAsAction->trigger();
+    QVERIFY(!s.f.isModified());
+    const ProjectReadResult read = ReadProjectFile(project);
+    QVERIFY(read.ok);
+    QCOMPARE(read.document.budget, std::string("custom"));
+    QCOMPARE(read.document.budgetJar, std::uint64_t(300 * 1024));
+    QCOMPARE(read.document.budgetHeap, std::uint64_t(700 * 1024));
+    // Choosing another budget is a change that asks to be saved.
+    s.f.budgetDock->budgetChoice->setCurrentIndex(0);
+    QVERIFY(s.f.isModified());
+
+    TForm1 fresh;
+    s.shown.dialogs.answer(project);
+    fresh.openLayoutAction->trigger();
+    const BudgetClass budget = fresh.budgetDock->budget();
+    QCOMPARE(budget.id, std::string("custom"));
+    QCOMPARE(budget.jarLimit, std::uint64_t(300 * 1024));
+    QVERIFY(!fresh.isModified());
+}
+
+void ToolsTest::jarPicturesDecodeAsTheOriginals() {
+    Session s;
+    QImage alpha(30, 20, QImage::Format_ARGB32);
+    for (int y = 0; y < alpha.height(); ++y)
+        for (int x = 0; x < alpha.width(); ++x)
+            alpha.setPixel(x, y, qRgba(x * 8, y * 12, 90, (x * y) % 256));
+    alpha.save(s.dir.filePath(QStringLiteral("alpha.png")));
+    Import(s.shown, s.dir.filePath(QStringLiteral("alpha.png")));
+    Import(s.shown, WriteFile(s.dir, QStringLiteral("photo.jpg"),
+                              PictureBytes("jpg", {16, 16}, Qt::darkCyan)));
+    s.import({5, 5}, "unnamed.png");
+    Rename(s, QString()); // out of the code, so out of the JAR
+
+    const QString folder = s.dir.filePath(QStringLiteral("jar"));
+    QDir().mkpath(folder);
+    s.shown.dialogs.answer(folder);
+    QStringList reported;
+    s.f.jarReportShown = [&reported](QDialog& report) {
+        auto* table = report.findChild<QTableWidget*>(QStringLiteral("jarPictures"));
+        reported = Column(table, 1);
+    };
+    ActionNamed(s.f.toolsMenu, U(u8"导出优化图片…"))->trigger();
+    QCOMPARE(reported, (QStringList{QStringLiteral("alpha.png"), QStringLiteral("photo.png")}));
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             (QStringList{QStringLiteral("alpha.png"), QStringLiteral("photo.png")}));
+    const QImage written(folder + QStringLiteral("/alpha.png"));
+    QCOMPARE(written.convertToFormat(QImage::Format_ARGB32), alpha);
+    const QImage photo(folder + QStringLiteral("/photo.png"));
+    const QImage original(s.dir.filePath(QStringLiteral("photo.jpg")));
+    QCOMPARE(photo.convertToFormat(QImage::Format_RGB32),
+             original.convertToFormat(QImage::Format_RGB32));
+}
+
+QTEST_MAIN(ToolsTest)
+#include "tools_test.moc"

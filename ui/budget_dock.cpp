@@ -32,6 +32,7 @@ QTableWidget* MakeTable(QWidget* parent, const QStringList& headers) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
@@ -164,7 +165,9 @@ void BudgetDock::refresh(const LayoutState& layout, PictureFactsCache& facts) {
         const int r = static_cast<int>(i);
         checkPictures_.push_back(items[i].picture);
         checks->setItem(r, 0, new QTableWidgetItem(PictureLabel(*images[items[i].picture])));
-        checks->setItem(r, 1, new QTableWidgetItem(ToQString(items[i].reason)));
+        auto* reason = new QTableWidgetItem(ToQString(items[i].reason));
+        reason->setToolTip(reason->text()); // the column is narrower than most reasons
+        checks->setItem(r, 1, reason);
     }
     tabs->setTabText(1, items.empty()
                             ? U(u8"检查")

@@ -44,10 +44,18 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
 
 value() { sed -n "s/^ *$1: *//p" "$work/window.txt" | head -n 1; }
 x=$(value "Absolute upper-left X")
-y=$(value "Absolute upper-left Y")
+top=$(value "Absolute upper-left Y")
 width=$(value "Width")
 height=$(value "Height")
 pixel() { convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }
+
+# The content starts below the menu bar: at the frame's first red row.
+y=
+for ((row = top; row < top + 80; row++)); do
+  if [ "$(pixel $((x + 400)) $row)" = 255,0,0 ]; then y=$row; break; fi
+done
+[ -n "$y" ] || { echo "FAIL: no frame below the menu bar"; exit 1; }
+echo "ok: content at $((y - top)) pixels below the window's top, under the menu bar"
 
 status=0
 check() { # what expected actual

@@ -73,9 +73,14 @@ QImage GrabContent(TForm1& form, QRect area) {
 
 void Import(ShownForm& shown, const QString& path) {
     shown.dialogs.answer(path);
-    // The button may lie under the window's scroll bar until the content is scrolled.
-    shown.form->findChild<QScrollArea*>()->ensureWidgetVisible(shown.form->Button5);
+    // The button may lie under the window's scroll bar until the content is scrolled; the
+    // scroll goes back afterwards, so the callers' window coordinates stay as they were.
+    QScrollArea* area = shown.form->findChild<QScrollArea*>();
+    const QPoint scrolled(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+    area->ensureWidgetVisible(shown.form->Button5);
     QTest::mouseClick(shown.form->Button5, Qt::LeftButton);
+    area->horizontalScrollBar()->setValue(scrolled.x());
+    area->verticalScrollBar()->setValue(scrolled.y());
 }
 
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {

@@ -18,8 +18,12 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
   { cat "$work/install.log"; fail "cmake --install failed"; }
 bindir=$(cache_value CMAKE_INSTALL_BINDIR)
 libexecdir=$(cache_value CMAKE_INSTALL_LIBEXECDIR)
+# Left empty, these two follow the data root, as GNUInstallDirs does.
+datarootdir=$(cache_value CMAKE_INSTALL_DATAROOTDIR)
 datadir=$(cache_value CMAKE_INSTALL_DATADIR)
+datadir=${datadir:-$datarootdir}
 mandir=$(cache_value CMAKE_INSTALL_MANDIR)
+mandir=${mandir:-$datarootdir/man}
 program=$prefix/$bindir/midp-designer
 helper=$prefix/$libexecdir/midp-designer/midp-metafile
 for file in "$program" "$helper"; do

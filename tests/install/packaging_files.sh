@@ -42,7 +42,8 @@ mime)
   need update-mime-database
   mkdir -p "$work/mime/packages"
   cp "$dir/midp-designer-mime.xml" "$work/mime/packages/midp-designer.xml"
-  update-mime-database "$work/mime" >"$work/out" 2>&1 || { cat "$work/out"; fail "update-mime-database failed"; }
+  # Pointed at the temporary folder, it does not warn that desktops will not look there.
+  XDG_DATA_HOME=$work XDG_DATA_DIRS=$work update-mime-database "$work/mime" >"$work/out" 2>&1 || { cat "$work/out"; fail "update-mime-database failed"; }
   [ -s "$work/out" ] && { cat "$work/out"; fail "update-mime-database complained"; }
   grep -qx '[0-9]*:application/x-midplayout+json:\*\.midplayout' "$work/mime/globs2" ||
     fail "no glob *.midplayout"

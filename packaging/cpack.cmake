@@ -13,7 +13,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What dpkg-shlibdeps cannot see: the fonts the window and libwmf draw text with, and the Qt
-# plugins that decode pictures.
+# plugins that decode pictures. Qt Svg needs no entry: the helper links it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-noto-cjk, fonts-liberation2, fonts-urw-base35, qt6-image-formats-plugins, libqt6svg6")
+    "fonts-noto-cjk, fonts-liberation2, fonts-urw-base35, qt6-image-formats-plugins")
 include(CPack)

@@ -1,8 +1,10 @@
 #include "metafile_decoder.h"
 
+#include "metafile_helper_fallback.h"
 #include "picture_loader.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QtDebug>
@@ -14,12 +16,22 @@ constexpr int kTimeoutMs = 10000;
 // The libraries may write much to standard error; the reason is at its end.
 constexpr qsizetype kKeptErrorBytes = 4096;
 
+// Only places fixed relative to the program itself, never a PATH search: what runs must not be
+// chosen by the environment.
 QString HelperPath() {
-    const QString beside =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/midp-metafile");
-    if (QFileInfo(beside).isExecutable())
-        return beside;
-    return QStringLiteral(MIDP_METAFILE_HELPER);
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QString path;
+    // Without an application there is no program folder, and a bare name would search PATH.
+    if (!programDir.isEmpty()) {
+        for (const char* relative : {"midp-metafile", MIDP_METAFILE_FROM_BINDIR}) {
+            path = QDir::cleanPath(QDir(programDir).filePath(QString::fromUtf8(relative)));
+            if (QFileInfo(path).isExecutable())
+                return path;
+        }
+    }
+    const QString fallback = QString::fromUtf8(MetafileHelperFallback());
+    // Without one, the install layout's path names what is missing in the failure.
+    return fallback.isEmpty() ? path : fallback;
 }
 
 // The helper's failure, passed on so that a machine without what the libraries need (their

@@ -1,0 +1,19 @@
+# The Debian package: scripts/package.sh builds it with prefix /usr.
+set(CPACK_PACKAGE_NAME midp-designer)
+# The same version as midp-designer --version (app/main.cpp).
+set(CPACK_PACKAGE_VERSION 1.0)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "screen layout designer for J2ME (MIDP) phone games")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Lays out the screens of J2ME (MIDP) phone games on the phone's screen size, and writes\n\
+the pictures' coordinates, a GameCanvas Java class that draws them, and a JPEG snapshot\n\
+of the screen. Both texts are written in GBK with CR LF line ends.")
+set(CPACK_PACKAGE_CONTACT "MIDP Screen Designer developers <midp-designer@example.org>")
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What dpkg-shlibdeps cannot see: the fonts the window and libwmf draw text with, and the Qt
+# plugins that decode pictures. Qt Svg needs no entry: the helper links it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-noto-cjk, fonts-liberation2, fonts-urw-base35, qt6-image-formats-plugins")
+include(CPack)

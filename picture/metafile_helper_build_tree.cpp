@@ -1,0 +1,5 @@
+#include "metafile_helper_fallback.h"
+
+const char* MetafileHelperFallback() {
+    return MIDP_METAFILE_HELPER;
+}

@@ -5,9 +5,12 @@
 #include "file_writer.h"
 #include "jpeg_encoder.h"
 #include "message_box.h"
+#include "picture_loader.h"
+#include "picture_reads.h"
 #include "project_export.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -69,16 +72,49 @@ void BM_BareDecodes64(benchmark::State& state) {
 }
 BENCHMARK(BM_BareDecodes64)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
+// The loader's own cost, one picture after another: reading the file, the cap, the memory.
+void BM_LoadPictures64(benchmark::State& state) {
+    const QStringList paths = MakePictures();
+    for (auto _ : state) {
+        for (const QString& path : paths) {
+            DecodedPicture picture = LoadPicture(path);
+            benchmark::DoNotOptimize(picture.image.constBits());
+        }
+    }
+}
+BENCHMARK(BM_LoadPictures64)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+// The parallel reads alone, without the window.
+void BM_ParallelReads64(benchmark::State& state) {
+    const QStringList paths = MakePictures();
+    for (auto _ : state) {
+        PictureReads reads(paths);
+        reads.wait();
+        benchmark::DoNotOptimize(reads.take());
+    }
+}
+BENCHMARK(BM_ParallelReads64)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
 void BM_OpenProject64(benchmark::State& state) {
     const QString project = MakeProject();
     SetMessageHandlerForTesting([](const QString&, MessageIcon) {});
     TForm1 form;
     form.show();
+    qint64 opening = 0;
+    qint64 painting = 0;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         if (!form.openProject(project) || form.layout().images().size() != kPictures)
             state.SkipWithError("not opened");
+        opening += timer.restart();
         QCoreApplication::processEvents();
+        painting += timer.elapsed();
     }
+    state.counters["open_ms"] =
+        benchmark::Counter(static_cast<double>(opening), benchmark::Counter::kAvgIterations);
+    state.counters["paint_ms"] =
+        benchmark::Counter(static_cast<double>(painting), benchmark::Counter::kAvgIterations);
     SetMessageHandlerForTesting(nullptr);
 }
 BENCHMARK(BM_OpenProject64)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();

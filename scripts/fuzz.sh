@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(naming generator import metafile)
+[ ${#targets[@]} -gt 0 ] || targets=(naming generator import metafile project)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMIDP_BUILD_FUZZ=ON -DMIDP_BUILD_TESTS=OFF \

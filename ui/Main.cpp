@@ -97,6 +97,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createMenus();
     createViewMenu();
     createToolsMenu();
+    createPlacement();
     layout_.setChangeListener([this] { layoutChanged(); });
     FormCreate();
 }

@@ -97,6 +97,17 @@ public:
     QMenu* viewMenu;
     QMenu* handsetMenu;
     BudgetDock* budgetDock;
+    // Several imports at once, files dropped on the window, keyboard moves.
+    QAction* importPicturesAction;
+    FileDialog ImportDialog{FileDialog::Mode::OpenMany};
+    void importPicturesTriggered();
+    // Imports each file as 导入图片 would and puts it with its top-left corner at, exactly.
+    void dropFiles(const QStringList& files, QPoint at);
+    // Moves the selected picture by exactly dx, dy.
+    void nudgeSelected(int dx, int dy);
+    // The import of 导入图片 after its dialog; the new picture, or none when the window went.
+    PlacedImage* importFile(const QString& path);
+
     // 工具: sprite strips and JAR-ready pictures.
     QMenu* toolsMenu;
     FileDialog FolderDialog{FileDialog::Mode::Folder};
@@ -191,6 +202,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -210,6 +224,7 @@ private:
     void pictureFileChanged(const QString& path);
     void createViewMenu();
     void createToolsMenu();
+    void createPlacement();
     void rebuildHandsetMenu();
     void refreshReport();
     ProjectDocument currentDocument(const std::string& folder) const;

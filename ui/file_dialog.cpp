@@ -65,8 +65,13 @@ QStringList NameFilters(const QString& filter) {
 }
 
 bool FileDialog::Execute(QWidget* parent) {
-    if (CurrentScript())
-        return CurrentScript()(*this);
+    if (CurrentScript()) {
+        const bool accepted = CurrentScript()(*this);
+        // A script answers several files one to a line.
+        if (accepted && mode_ == Mode::OpenMany)
+            FileNames = FileName.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return accepted;
+    }
 
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -88,7 +93,7 @@ bool FileDialog::Execute(QWidget* parent) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
     }
     // No check that the file or its folder exists, as the command reports that itself.
-    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setFileMode(mode_ == Mode::OpenMany ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
     const QStringList filters = NameFilters(Filter);
     dialog.setNameFilters(filters);
     if (FilterIndex >= 1 && FilterIndex <= filters.size())
@@ -99,6 +104,7 @@ bool FileDialog::Execute(QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     FileName = dialog.selectedFiles().constFirst();
+    FileNames = dialog.selectedFiles();
     FilterIndex = std::max(1, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -9,7 +10,7 @@ class QWidget;
 // written as "description|pattern|description|pattern"; FilterIndex counts from 1.
 class FileDialog {
 public:
-    enum class Mode { Open, Save, Folder };
+    enum class Mode { Open, OpenMany, Save, Folder };
 
     explicit FileDialog(Mode mode) : mode_(mode) {}
 
@@ -17,6 +18,7 @@ public:
     bool Execute(QWidget* parent);
 
     QString FileName;
+    QStringList FileNames; // OpenMany: every file chosen, in the order listed
     QString Filter;
     int FilterIndex = 1;
 

@@ -13,13 +13,16 @@
 void TForm1::Button5Click() {
     if (!OpenDialog1.Execute(this) || OpenDialog1.FileName.isEmpty())
         return;
-    const QString path = OpenDialog1.FileName;
+    importFile(OpenDialog1.FileName);
+}
+
+PlacedImage* TForm1::importFile(const QString& path) {
     const QPointer<TForm1> alive(this);
     try {
         // The window goes on painting while the file is read; a cancelled read failed.
         ShownPicture picture = ReadPictureWithProgress(this, path);
         if (!alive)
-            return;
+            return nullptr;
         if (!picture.ok) {
             ShowMessage(this, U(u8"不可识别的图片"));
             picture = ShownPicture{};
@@ -31,7 +34,9 @@ void TForm1::Button5Click() {
         watchPictureFiles();
         ShowPositionLabels();
         RefreshSelectionInfo();
+        return &image;
     } catch (const std::exception&) {
         ShowMessage(this, U(u8"不可识别的图片"));
     }
+    return nullptr;
 }

@@ -387,8 +387,7 @@ void ProjectTest::pictureFileRewrittenOnDisk() {
     QTRY_COMPARE(QSize(image.Width(), image.Height()), QSize(44, 9));
     QCOMPARE(s.f.controlOf(&image)->size(), QSize(44, 9));
     QCOMPARE(QPoint(image.Left(), image.Top()), QPoint(57, 33));
-    QCOMPARE(QTest::toString(s.f.controlOf(&image)->grab().toImage().pixelColor(1, 1)),
-             QTest::toString(QColor(Qt::green)));
+    QCOMPARE(s.f.controlOf(&image)->grab().toImage().pixelColor(1, 1), QColor(Qt::green));
     QCOMPARE(s.f.isModified(), modified);
 
     // Replaced by another file put in its place, as editors save.

@@ -8,6 +8,8 @@ public:
     virtual void pictureMoved(const PlacedImage& image) = 0;
     // Called while the picture still exists, just before the layout destroys it.
     virtual void pictureRemoved(const PlacedImage& image) = 0;
+    // The stacking order, which is also the order of the outputs, changed.
+    virtual void picturesRestacked() {}
 
 protected:
     ~LayoutObserver() = default;

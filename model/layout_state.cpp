@@ -100,6 +100,23 @@ void LayoutState::removeImage(const PlacedImage* image) {
     changed();
 }
 
+void LayoutState::restackImage(const PlacedImage* image, std::size_t place) {
+    const auto found = std::find_if(images_.begin(), images_.end(),
+                                    [image](const auto& placed) { return placed.get() == image; });
+    if (found == images_.end())
+        return;
+    const auto from = static_cast<std::size_t>(found - images_.begin());
+    place = std::min(place, images_.size() - 1);
+    if (place == from)
+        return;
+    std::unique_ptr<PlacedImage> moving = std::move(*found);
+    images_.erase(found);
+    images_.insert(images_.begin() + static_cast<std::ptrdiff_t>(place), std::move(moving));
+    if (observer_)
+        observer_->picturesRestacked();
+    changed();
+}
+
 void LayoutState::setScreenSize(int width, int height) {
     if (width == screenWidth_ && height == screenHeight_)
         return;

@@ -49,6 +49,9 @@ public:
     // Destroys the picture; the selection becomes none when it was the selected one.
     void removeImage(const PlacedImage* image);
 
+    // Puts the picture at place in the stacking order, 0 the bottom; the outputs follow it.
+    void restackImage(const PlacedImage* image, std::size_t place);
+
     void setScreenSize(int width, int height);
     void select(PlacedImage* image) { selectedImage_ = image; }
 

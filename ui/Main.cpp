@@ -92,6 +92,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createControls();
     pictures_ = std::make_unique<PictureLayer>(content_, Button1, this);
     layout_.setObserver(pictures_.get());
+    pictures_->setLayout(&layout_);
     connectHandlers();
     new PointerRouter(content_, this);
     createMenus();

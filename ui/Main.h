@@ -17,6 +17,7 @@
 #include <vector>
 
 class BudgetDock;
+class LayersDock;
 class PictureReadJob;
 class PictureWatch;
 class QAction;
@@ -97,6 +98,13 @@ public:
     QMenu* viewMenu;
     QMenu* handsetMenu;
     BudgetDock* budgetDock;
+    LayersDock* layersDock;
+    // 编辑: the stacking order of the selected picture.
+    QMenu* editMenu;
+    // +1 one place up, -1 one down, +2 to the top, -2 to the bottom.
+    void restackSelected(int step);
+    // Keeps the docks' visibility and places for the next start.
+    void saveDockState();
     // Several imports at once, files dropped on the window, keyboard moves.
     QAction* importPicturesAction;
     FileDialog ImportDialog{FileDialog::Mode::OpenMany};

@@ -3,6 +3,7 @@
 #include "Main.h"
 
 #include "budget_dock.h"
+#include "layers_dock.h"
 #include "captions.h"
 #include "file_writer.h"
 #include "import_job.h"
@@ -104,7 +105,7 @@ void TForm1::updateTitle() {
 
 void TForm1::layoutChanged() {
     updateTitle();
-    if (budgetDock->isVisible() && !reportTimer_->isActive())
+    if ((budgetDock->isVisible() || layersDock->isVisible()) && !reportTimer_->isActive())
         reportTimer_->start();
     if (!recoveryTimer_->isActive())
         recoveryTimer_->start();
@@ -145,6 +146,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     recovery_->remove();
+    saveDockState();
     event->accept();
 }
 

@@ -3,6 +3,7 @@
 
 #include "budget_dock.h"
 #include "captions.h"
+#include "layers_dock.h"
 #include "qt_text.h"
 
 #include <QAction>
@@ -62,11 +63,89 @@ void TForm1::createViewMenu() {
         if (index < layout_.images().size())
             selectWithoutMoving(*layout_.images()[index]);
     };
+
+    layersDock = new LayersDock(this, layout_, *pictures_);
+    addDockWidget(Qt::LeftDockWidgetArea, layersDock);
+    layersDock->hide();
+    viewMenu->addAction(layersDock->toggleViewAction());
+    connect(layersDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            refreshReport();
+    });
+    layersDock->selected = [this](PlacedImage& image) { selectWithoutMoving(image); };
+    layersDock->renamed = [this](PlacedImage& image, const QString& name) {
+        layout_.renameImage(image, ToUtf8(name));
+        if (layout_.selectedImage() == &image)
+            RefreshSelectionInfo();
+    };
+    layersDock->moved = [this](PlacedImage& image, int left, int top) {
+        layout_.moveImage(image, left, top);
+        if (layout_.selectedImage() == &image)
+            selectWithoutMoving(image);
+    };
+
+    editMenu = menuBar()->addMenu(U(u8"编辑"));
+    struct Restack {
+        const char8_t* caption;
+        QList<QKeySequence> keys;
+        int step; // +1 up, -1 down, +2 top, -2 bottom
+    };
+    const Restack restacks[] = {
+        {u8"上移一层", {QKeySequence(Qt::CTRL | Qt::Key_BracketRight)}, 1},
+        {u8"下移一层", {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)}, -1},
+        {u8"置于顶层",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight),
+          QKeySequence(Qt::CTRL | Qt::Key_BraceRight)},
+         2},
+        {u8"置于底层",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft),
+          QKeySequence(Qt::CTRL | Qt::Key_BraceLeft)},
+         -2},
+    };
+    for (const Restack& restack : restacks) {
+        QAction* action = editMenu->addAction(U(restack.caption));
+        action->setShortcuts(restack.keys);
+        const int step = restack.step;
+        connect(action, &QAction::triggered, this, [this, step] { restackSelected(step); });
+    }
+    // The menu bar moved the window's menus: 编辑 stands after 文件.
+    menuBar()->insertMenu(viewMenu->menuAction(), editMenu);
+
+    QSettings settings = Settings();
+    restoreState(settings.value(QStringLiteral("windowState")).toByteArray());
+}
+
+void TForm1::restackSelected(int step) {
+    const PlacedImage* selected = layout_.selectedImage();
+    if (!selected)
+        return;
+    const auto& images = layout_.images();
+    std::size_t at = 0;
+    while (at < images.size() && images[at].get() != selected)
+        ++at;
+    if (at == images.size())
+        return;
+    std::size_t place = at;
+    if (step == 1 && at + 1 < images.size())
+        place = at + 1;
+    else if (step == -1 && at > 0)
+        place = at - 1;
+    else if (step == 2)
+        place = images.size() - 1;
+    else if (step == -2)
+        place = 0;
+    layout_.restackImage(selected, place);
+}
+
+void TForm1::saveDockState() {
+    Settings().setValue(QStringLiteral("windowState"), saveState());
 }
 
 void TForm1::refreshReport() {
     if (budgetDock->isVisible())
         budgetDock->refresh(layout_, facts_);
+    if (layersDock->isVisible())
+        layersDock->refresh();
 }
 
 void TForm1::rebuildHandsetMenu() {

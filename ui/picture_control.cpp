@@ -27,8 +27,23 @@ PictureControl::PictureControl(QWidget* parent, ShownPicture picture) : QWidget(
     setPicture(std::move(picture));
 }
 
+const QPixmap& PictureControl::thumbnail() {
+    if (thumbnail_.isNull()) {
+        const QImage& picture = animation_ ? animation_->canvas() : image_;
+        if (picture.isNull()) {
+            thumbnail_ = QPixmap(1, 1);
+            thumbnail_.fill(Qt::transparent);
+        } else {
+            thumbnail_ = QPixmap::fromImage(
+                picture.scaled(32, 32, Qt::KeepAspectRatio, Qt::FastTransformation));
+        }
+    }
+    return thumbnail_;
+}
+
 void PictureControl::setPicture(ShownPicture picture) {
     frameTimer_.stop();
+    thumbnail_ = QPixmap();
     image_ = std::move(picture.still);
     animation_ = std::move(picture.animation);
     resize(picture.size);

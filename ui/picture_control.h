@@ -4,6 +4,7 @@
 #include "picture_loader.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -51,6 +52,8 @@ public:
     void followRecord();
 
     bool isAnimated() const { return animation_ != nullptr; }
+    // A small picture for lists, made once for each picture shown.
+    const QPixmap& thumbnail();
 
     // Shows another picture in the same place, at its size: the file was read again.
     void setPicture(ShownPicture picture);
@@ -74,4 +77,5 @@ private:
     QImage image_;
     std::unique_ptr<GifAnimation> animation_;
     QTimer frameTimer_;
+    QPixmap thumbnail_;
 };

@@ -1,5 +1,6 @@
 #include "picture_layer.h"
 
+#include "layout_state.h"
 #include "placed_image.h"
 #include "qt_text.h"
 
@@ -30,6 +31,15 @@ void PictureLayer::replace(const PlacedImage& image, ShownPicture picture) {
 void PictureLayer::pictureMoved(const PlacedImage& image) {
     if (PictureControl* control = controlOf(&image))
         control->followRecord();
+}
+
+void PictureLayer::picturesRestacked() {
+    if (!layout_)
+        return;
+    // Each goes just under the lowest control, so over every picture before it.
+    for (const auto& image : layout_->images())
+        if (PictureControl* control = controlOf(image.get()))
+            control->stackUnder(lowestControl_);
 }
 
 void PictureLayer::pictureRemoved(const PlacedImage& image) {

@@ -23,10 +23,15 @@ public:
 
     void pictureMoved(const PlacedImage& image) override;
     void pictureRemoved(const PlacedImage& image) override;
+    void picturesRestacked() override;
+
+    // The layout whose order the widgets follow when it is restacked.
+    void setLayout(const class LayoutState* layout) { layout_ = layout; }
 
 private:
     QWidget* surface_;
     QWidget* lowestControl_;
     PictureEvents* events_;
+    const LayoutState* layout_ = nullptr;
     std::unordered_map<const PlacedImage*, PictureControl*> controls_; // owned by surface_
 };

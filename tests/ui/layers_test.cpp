@@ -1,0 +1,145 @@
+#include "ui_test_support.h"
+
+#include "app_font.h"
+#include "layers_dock.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+QStringList Column(QTableWidget* table, int column) {
+    QStringList cells;
+    for (int row = 0; row < table->rowCount(); ++row)
+        cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return cells;
+}
+
+QAction* ActionNamed(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// Three pictures: a at 40,50, a broken 0x0 one, c selected at 0,0.
+struct LayersSession : Session {
+    LayersSession() {
+        f.layersDock->show();
+        import({10, 10}, "a.png");
+        f.ScrollBar3->setValue(40);
+        f.ScrollBar4->setValue(50);
+        Import(shown, WriteFile(dir, QStringLiteral("broken.png"), QByteArray("no picture")));
+        import({6, 4}, "c.png");
+    }
+    QTableWidget* table() { return f.layersDock->table; }
+};
+
+} // namespace
+
+class LayersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseDesignerFont(); }
+    void listsEveryPictureTopmostFirst();
+    void selectingARowMovesNothing();
+    void typedPositionAndNameAreExact();
+    void stackingOrdersBothOutputs();
+    void zeroSizedPictureCanBeSelectedAndRemoved();
+};
+
+void LayersTest::listsEveryPictureTopmostFirst() {
+    LayersSession s;
+    QTRY_COMPARE(s.table()->rowCount(), 3);
+    QCOMPARE(Column(s.table(), LayersDock::kName),
+             (QStringList{QStringLiteral("c"), QStringLiteral("broken"), QStringLiteral("a")}));
+    QCOMPARE(Column(s.table(), LayersDock::kX),
+             (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("40")}));
+    QCOMPARE(Column(s.table(), LayersDock::kSize),
+             (QStringList{QStringLiteral("6×4"), QStringLiteral("0×0"), QStringLiteral("10×10")}));
+    // It follows the controls: a slider move, a rename and a removal.
+    s.f.ScrollBar3->setValue(77);
+    s.f.Edit1->setText(QStringLiteral("hero"));
+    s.f.Button6->click();
+    QTRY_COMPARE(Column(s.table(), LayersDock::kX).first(), QStringLiteral("77"));
+    QTRY_COMPARE(Column(s.table(), LayersDock::kName).first(), QStringLiteral("hero"));
+    s.f.btn_removeImg->click();
+    QTRY_COMPARE(s.table()->rowCount(), 2);
+}
+
+void LayersTest::selectingARowMovesNothing() {
+    LayersSession s;
+    QTRY_COMPARE(s.table()->rowCount(), 3);
+    // The slider rule would move a to the sliders' 0, 0 (c's place) on a click; a row does not.
+    const QRect cell = s.table()->visualRect(s.table()->model()->index(2, LayersDock::kSize));
+    QTest::mouseClick(s.table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    const PlacedImage* a = s.f.layout().images().front().get();
+    QCOMPARE(s.f.layout().selectedImage(), a);
+    QCOMPARE(QPoint(a->Left(), a->Top()), QPoint(40, 50));
+    QCOMPARE(s.f.Edit1->text(), QStringLiteral("a"));
+    QCOMPARE(s.f.Label3->text(), QStringLiteral("X 40   "));
+    QCOMPARE(s.f.ScrollBar4->value(), 50);
+}
+
+void LayersTest::typedPositionAndNameAreExact() {
+    LayersSession s;
+    QTRY_COMPARE(s.table()->rowCount(), 3);
+    s.table()->item(2, LayersDock::kX)->setText(QStringLiteral("-1234"));
+    s.table()->item(2, LayersDock::kY)->setText(QStringLiteral("32767"));
+    s.table()->item(2, LayersDock::kName)->setText(QStringLiteral("  bg "));
+    const PlacedImage* a = s.f.layout().images().front().get();
+    QCOMPARE(QPoint(a->Left(), a->Top()), QPoint(-1234, 32767));
+    QCOMPARE(QString::fromStdString(a->Hint()), QStringLiteral("bg"));
+    QCOMPARE(s.table()->item(2, LayersDock::kName)->text(), QStringLiteral("bg"));
+    // Beyond a short, or not a number: refused, the cell shows the picture's own again.
+    s.table()->item(2, LayersDock::kX)->setText(QStringLiteral("40000"));
+    s.table()->item(2, LayersDock::kY)->setText(QStringLiteral("x"));
+    QCOMPARE(QPoint(a->Left(), a->Top()), QPoint(-1234, 32767));
+    QCOMPARE(s.table()->item(2, LayersDock::kX)->text(), QStringLiteral("-1234"));
+    QVERIFY(s.f.isModified());
+}
+
+void LayersTest::stackingOrdersBothOutputs() {
+    LayersSession s;
+    QTRY_COMPARE(s.table()->rowCount(), 3);
+    // c, selected and on top, over a where they meet.
+    s.table()->item(0, LayersDock::kX)->setText(QStringLiteral("40"));
+    s.table()->item(0, LayersDock::kY)->setText(QStringLiteral("50"));
+    const auto topmostAt = [&s] { return s.f.content()->childAt(41, 51); };
+    PictureControl* a = s.f.controlOf(s.f.layout().images().at(0).get());
+    PictureControl* c = s.f.controlOf(s.f.layout().images().at(2).get());
+    QCOMPARE(topmostAt(), c);
+    // To the bottom, then one up.
+    ActionNamed(s.f.editMenu, U(u8"置于底层"))->trigger();
+    QCOMPARE(topmostAt(), a);
+    QCOMPARE(QString::fromStdString(s.f.layout().images().front()->Hint()), QStringLiteral("c"));
+    QVERIFY(QByteArray::fromStdString(s.f.coordinateFile().bytes)
+                .startsWith("short[] cPos = {40,50};\r\nshort[] aPos = {40,50};\r\n"));
+    const QByteArray java = QByteArray::fromStdString(s.f.javaFile().bytes);
+    QVERIFY(java.indexOf("g.drawImage(c, 40, 50, 0);") < java.indexOf("g.drawImage(a, 40, 50, 0);"));
+    ActionNamed(s.f.editMenu, U(u8"上移一层"))->trigger();
+    QTRY_COMPARE(Column(s.table(), LayersDock::kName),
+                 (QStringList{QStringLiteral("broken"), QStringLiteral("c"), QStringLiteral("a")}));
+    QCOMPARE(topmostAt(), c);
+}
+
+void LayersTest::zeroSizedPictureCanBeSelectedAndRemoved() {
+    LayersSession s;
+    QTRY_COMPARE(s.table()->rowCount(), 3);
+    s.table()->setCurrentCell(1, LayersDock::kName);
+    const PlacedImage* broken = s.f.layout().images().at(1).get();
+    QCOMPARE(s.f.layout().selectedImage(), broken);
+    s.f.btn_removeImg->click();
+    QTRY_COMPARE(Column(s.table(), LayersDock::kName),
+                 (QStringList{QStringLiteral("c"), QStringLiteral("a")}));
+}
+
+QTEST_MAIN(LayersTest)
+#include "layers_test.moc"

@@ -1,0 +1,125 @@
+#include "layers_dock.h"
+
+#include "captions.h"
+#include "layout_state.h"
+#include "picture_layer.h"
+#include "qt_text.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace {
+
+// The outputs write positions as Java short values.
+constexpr int kMinPosition = -32768;
+constexpr int kMaxPosition = 32767;
+
+void SetText(QTableWidget* table, int row, int column, const QString& text, bool editable) {
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        if (editable)
+            flags |= Qt::ItemIsEditable;
+        item->setFlags(flags);
+        table->setItem(row, column, item);
+    }
+    if (item->text() != text)
+        item->setText(text);
+}
+
+} // namespace
+
+LayersDock::LayersDock(QWidget* parent, const LayoutState& layout, PictureLayer& pictures)
+    : QDockWidget(U(u8"图层"), parent), layout_(layout), pictures_(pictures) {
+    setObjectName(QStringLiteral("layersDock"));
+    table = new QTableWidget(0, kColumns, this);
+    table->setObjectName(QStringLiteral("layers"));
+    table->setHorizontalHeaderLabels(
+        {QString(), U(u8"名称"), QStringLiteral("X"), QStringLiteral("Y"), U(u8"尺寸")});
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setIconSize(QSize(32, 32));
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    setWidget(table);
+    connect(table, &QTableWidget::itemChanged, this, &LayersDock::itemEdited);
+    connect(table, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (refreshing_)
+            return;
+        if (PlacedImage* image = pictureAt(row); image && selected)
+            selected(*image);
+    });
+}
+
+PlacedImage* LayersDock::pictureAt(int row) const {
+    const auto& images = layout_.images();
+    if (row < 0 || static_cast<std::size_t>(row) >= images.size())
+        return nullptr;
+    return images[images.size() - 1 - static_cast<std::size_t>(row)].get(); // topmost first
+}
+
+int LayersDock::rowOf(const PlacedImage* image) const {
+    const auto& images = layout_.images();
+    for (std::size_t i = 0; i < images.size(); ++i)
+        if (images[i].get() == image)
+            return static_cast<int>(images.size() - 1 - i);
+    return -1;
+}
+
+void LayersDock::refresh() {
+    refreshing_ = true;
+    const auto& images = layout_.images();
+    const int rows = static_cast<int>(images.size());
+    if (table->rowCount() != rows)
+        table->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        PlacedImage* image = pictureAt(row);
+        QTableWidgetItem* thumbnail = table->item(row, kThumbnail);
+        if (!thumbnail) {
+            thumbnail = new QTableWidgetItem;
+            thumbnail->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            table->setItem(row, kThumbnail, thumbnail);
+        }
+        // The picture a row shows may change with the stacking: its thumbnail goes with it.
+        const auto key = reinterpret_cast<qulonglong>(image);
+        if (thumbnail->data(Qt::UserRole).toULongLong() != key) {
+            thumbnail->setData(Qt::UserRole, key);
+            if (PictureControl* control = pictures_.controlOf(image))
+                thumbnail->setIcon(QIcon(control->thumbnail()));
+        }
+        SetText(table, row, kName, ToQString(image->Hint()), true);
+        SetText(table, row, kX, QString::number(image->Left()), true);
+        SetText(table, row, kY, QString::number(image->Top()), true);
+        SetText(table, row, kSize,
+                QString::number(image->Width()) + QStringLiteral("×") +
+                    QString::number(image->Height()),
+                false);
+    }
+    const int current = rowOf(layout_.selectedImage());
+    if (current != table->currentRow())
+        table->setCurrentCell(current, current < 0 ? -1 : kName);
+    refreshing_ = false;
+}
+
+void LayersDock::itemEdited(QTableWidgetItem* item) {
+    if (refreshing_)
+        return;
+    PlacedImage* image = pictureAt(item->row());
+    if (!image)
+        return;
+    if (item->column() == kName) {
+        if (renamed)
+            renamed(*image, item->text());
+    } else if (item->column() == kX || item->column() == kY) {
+        bool number = false;
+        const int value = item->text().trimmed().toInt(&number);
+        if (number && value >= kMinPosition && value <= kMaxPosition && moved) {
+            moved(*image, item->column() == kX ? value : image->Left(),
+                  item->column() == kY ? value : image->Top());
+        }
+    }
+    refresh(); // a refused value shows the picture's own again
+}

@@ -63,7 +63,7 @@ QJsonObject Object(const QJsonValue& value, const QString& field) {
     return value.toObject();
 }
 
-ProjectPicture PictureOf(const QJsonValue& value, qsizetype index) {
+ProjectPicture PictureOf(const QJsonValue& value, qsizetype index, ProjectRange range) {
     const QString at = QStringLiteral("pictures[") + QString::number(index) + QLatin1Char(']');
     const QJsonObject object = Object(value, at);
     ProjectPicture picture;
@@ -80,8 +80,10 @@ ProjectPicture PictureOf(const QJsonValue& value, qsizetype index) {
         const QString field = at + QLatin1Char('.') + QLatin1String(key);
         if (!object.contains(QLatin1String(key)))
             throw Refusal{U(u8"缺少字段 ") + field};
-        *target = static_cast<int>(
-            Integer(object.value(QLatin1String(key)), field, kMinCoordinate, kMaxCoordinate));
+        // Half of int's range at most, so that moves from there cannot overflow.
+        const qint64 low = range == ProjectRange::Recovery ? -(qint64(1) << 30) : kMinCoordinate;
+        const qint64 high = range == ProjectRange::Recovery ? qint64(1) << 30 : kMaxCoordinate;
+        *target = static_cast<int>(Integer(object.value(QLatin1String(key)), field, low, high));
     }
     if (object.contains(QLatin1String("tag")))
         picture.tag = static_cast<int>(
@@ -89,7 +91,7 @@ ProjectPicture PictureOf(const QJsonValue& value, qsizetype index) {
     return picture;
 }
 
-ProjectDocument DocumentOf(const QJsonObject& root) {
+ProjectDocument DocumentOf(const QJsonObject& root, ProjectRange range) {
     ProjectDocument document;
     if (root.value(QLatin1String("format")) != QLatin1String(kProjectFormat))
         throw Refusal{U(u8"它不是 MIDP 屏幕布局（format 应为 \"") + QLatin1String(kProjectFormat) +
@@ -118,7 +120,7 @@ ProjectDocument DocumentOf(const QJsonObject& root) {
         const QJsonArray list = pictures.toArray();
         document.pictures.reserve(static_cast<std::size_t>(list.size()));
         for (qsizetype i = 0; i < list.size(); ++i)
-            document.pictures.push_back(PictureOf(list.at(i), i));
+            document.pictures.push_back(PictureOf(list.at(i), i, range));
     }
     if (root.contains(QLatin1String("loadedCount")))
         document.loadedCount = static_cast<int>(Integer(root.value(QLatin1String("loadedCount")),
@@ -152,7 +154,7 @@ ProjectDocument DocumentOf(const QJsonObject& root) {
 
 } // namespace
 
-ProjectReadResult ParseProject(const QByteArray& json) {
+ProjectReadResult ParseProject(const QByteArray& json, ProjectRange range) {
     ProjectReadResult result;
     QJsonParseError error{};
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &error);
@@ -166,7 +168,7 @@ ProjectReadResult ParseProject(const QByteArray& json) {
         return result;
     }
     try {
-        result.document = DocumentOf(parsed.object());
+        result.document = DocumentOf(parsed.object(), range);
         result.ok = true;
     } catch (const Refusal& refusal) {
         result.message = refusal.message;
@@ -174,7 +176,7 @@ ProjectReadResult ParseProject(const QByteArray& json) {
     return result;
 }
 
-ProjectReadResult ReadProjectFile(const QString& path) {
+ProjectReadResult ReadProjectFile(const QString& path, ProjectRange range) {
     ProjectReadResult result;
     QFile file(path);
     const QFileInfo info(path);
@@ -196,7 +198,7 @@ ProjectReadResult ReadProjectFile(const QString& path) {
         result.message = U(u8"无法读取：") + file.errorString();
         return result;
     }
-    return ParseProject(json);
+    return ParseProject(json, range);
 }
 
 QByteArray ProjectJson(const ProjectDocument& document) {

@@ -16,10 +16,14 @@ struct ProjectReadResult {
     QString message; // why the file was refused
 };
 
+// Projects hold coordinates that the outputs can write; a recovery file holds whatever the
+// window had, so that nothing of it is lost.
+enum class ProjectRange { Project, Recovery };
+
 // Checks everything before it accepts anything: a refused file leaves no partial document.
-ProjectReadResult ParseProject(const QByteArray& json);
+ProjectReadResult ParseProject(const QByteArray& json, ProjectRange range = ProjectRange::Project);
 
 // Reads a regular file of at most kProjectFileLimit bytes and parses it.
-ProjectReadResult ReadProjectFile(const QString& path);
+ProjectReadResult ReadProjectFile(const QString& path, ProjectRange range = ProjectRange::Project);
 
 QByteArray ProjectJson(const ProjectDocument& document);

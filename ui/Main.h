@@ -227,7 +227,7 @@ private:
     void rememberRecent(const QString& path);
     void rebuildRecentMenu();
     void markSaved();
-    void writeRecovery();
+    bool writeRecovery();
     void watchPictureFiles();
     void pictureFileChanged(const QString& path);
     void createViewMenu();

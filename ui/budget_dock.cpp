@@ -85,8 +85,16 @@ BudgetDock::BudgetDock(QWidget* parent) : QDockWidget(U(u8"资源预算"), paren
     setWidget(tabs);
 
     connect(budgetChoice, &QComboBox::currentIndexChanged, this, &BudgetDock::budgetEdited);
-    connect(customJar, &QSpinBox::valueChanged, this, &BudgetDock::budgetEdited);
-    connect(customHeap, &QSpinBox::valueChanged, this, &BudgetDock::budgetEdited);
+    connect(customJar, &QSpinBox::valueChanged, this, [this](int kilobytes) {
+        if (!settingBudget_)
+            customJarBytes_ = static_cast<std::uint64_t>(kilobytes) * kKiB;
+        budgetEdited();
+    });
+    connect(customHeap, &QSpinBox::valueChanged, this, [this](int kilobytes) {
+        if (!settingBudget_)
+            customHeapBytes_ = static_cast<std::uint64_t>(kilobytes) * kKiB;
+        budgetEdited();
+    });
     connect(checks, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (row >= 0 && static_cast<std::size_t>(row) < checkPictures_.size() && pictureActivated)
             pictureActivated(checkPictures_[static_cast<std::size_t>(row)]);
@@ -106,8 +114,7 @@ BudgetClass BudgetDock::budget() const {
     const std::string id = ToUtf8(budgetChoice->currentData().toString());
     if (auto standard = StandardBudgetClass(id))
         return *standard;
-    return CustomBudgetClass(static_cast<std::uint64_t>(customJar->value()) * kKiB,
-                             static_cast<std::uint64_t>(customHeap->value()) * kKiB);
+    return CustomBudgetClass(customJarBytes_, customHeapBytes_);
 }
 
 void BudgetDock::setBudget(const BudgetClass& budget) {
@@ -115,6 +122,8 @@ void BudgetDock::setBudget(const BudgetClass& budget) {
     const int index = budgetChoice->findData(ToQString(budget.id));
     budgetChoice->setCurrentIndex(index < 0 ? 0 : index);
     if (budget.id == kCustomBudgetId) {
+        customJarBytes_ = budget.jarLimit;
+        customHeapBytes_ = budget.heapLimit;
         customJar->setValue(
             static_cast<int>(std::min<std::uint64_t>(budget.jarLimit / kKiB, 1 << 20)));
         customHeap->setValue(

@@ -48,4 +48,7 @@ private:
 
     std::vector<std::size_t> checkPictures_; // the picture of each check row
     bool settingBudget_ = false;
+    // The custom limits as a project gave them, to the byte; the boxes show them in KB.
+    std::uint64_t customJarBytes_ = 1024 * 1024;
+    std::uint64_t customHeapBytes_ = 1024 * 1024;
 };

@@ -19,6 +19,12 @@
 
 namespace {
 
+// A resource name that stays inside the chosen folder.
+bool PlainName(const QString& stem) {
+    return !stem.isEmpty() && !stem.contains(QLatin1Char('/')) && !stem.contains(QChar(0)) &&
+           stem != QLatin1String(".") && stem != QLatin1String("..");
+}
+
 QString Write(const QString& path, const QByteArray& bytes) {
     const WriteResult written = WriteFileReplacing(
         QFile::encodeName(path).toStdString(),
@@ -69,7 +75,7 @@ std::vector<JarPictureRow> ExportJarPictures(const LayoutState& layout, const QS
         if (image->Hint().empty())
             continue; // not in the generated code, so not in the JAR
         const QString stem = ToQString(StemFromUiName(image->Hint()));
-        if (stem.isEmpty() || stem.contains(QLatin1Char('/')) || resources.contains(stem))
+        if (!PlainName(stem) || resources.contains(stem))
             continue;
         resources.insert(stem);
         sources.push_back(
@@ -140,7 +146,8 @@ std::vector<SpriteExport> ExportSprites(const LayoutState& layout, const QString
     QSet<QString> done;
     for (const auto& image : layout.images()) {
         const QString path = ToQString(image->Path());
-        if (image->Hint().empty() || PictureFormatFor(path) != "gif")
+        if (image->Hint().empty() || PictureFormatFor(path) != "gif" ||
+            !PlainName(ToQString(StemFromUiName(image->Hint()))))
             continue;
         QByteArray bytes;
         if (!ReadPictureFile(path, bytes) || DecodePicture(bytes, "gif").animated.isEmpty())

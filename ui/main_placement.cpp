@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
@@ -106,9 +108,12 @@ void TForm1::importPicturesTriggered() {
     if (!ImportDialog.Execute(this))
         return;
     const QStringList files = ImportDialog.FileNames;
-    for (const QString& file : files)
-        if (!importFile(file))
-            return; // the window went away
+    const QPointer<TForm1> alive(this);
+    for (const QString& file : files) {
+        importFile(file);
+        if (!alive)
+            return;
+    }
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
@@ -127,7 +132,9 @@ void TForm1::dropEvent(QDropEvent* event) {
         return;
     event->acceptProposedAction();
     const QPoint at = content_->mapFrom(this, event->position().toPoint());
-    dropFiles(files, at);
+    // After the drop has ended: the program the files came from need not wait for the reads
+    // and their messages.
+    QTimer::singleShot(0, this, [this, files, at] { dropFiles(files, at); });
 }
 
 void TForm1::dropFiles(const QStringList& files, QPoint at) {

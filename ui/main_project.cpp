@@ -3,10 +3,10 @@
 #include "Main.h"
 
 #include "budget_dock.h"
-#include "layers_dock.h"
 #include "captions.h"
 #include "file_writer.h"
 #include "import_job.h"
+#include "layers_dock.h"
 #include "layout_report.h"
 #include "maker_settings.h"
 #include "message_box.h"
@@ -120,14 +120,14 @@ void TForm1::markSaved() {
     updateTitle();
 }
 
-void TForm1::writeRecovery() {
+bool TForm1::writeRecovery() {
     if (!isModified()) {
         recovery_->remove();
-        return;
+        return true;
     }
     ProjectDocument document = currentDocument(std::string());
     document.projectFile = ToUtf8(projectPath_);
-    recovery_->write(ProjectJson(document));
+    return recovery_->write(ProjectJson(document));
 }
 
 bool TForm1::maybeSaveChanges() {
@@ -187,6 +187,19 @@ bool TForm1::saveLayoutAsTriggered() {
 }
 
 bool TForm1::saveProject(const QString& path) {
+    // A file the program would refuse to open again is no save.
+    for (const auto& image : layout_.images()) {
+        for (const int value : {image->Left(), image->Top()}) {
+            if (value < -32768 || value > 32767) {
+                ShowMessage(this,
+                            U(u8"布局未保存：图片“") + ToQString(image->Hint()) + U(u8"”的坐标 ") +
+                                QString::number(value) +
+                                U(u8" 超出 -32768..32767（输出的 short 范围），请先移动它。"),
+                            MessageIcon::Error);
+                return false;
+            }
+        }
+    }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const QByteArray json = ProjectJson(currentDocument(Folder(absolute)));
     const WriteResult written = WriteFileReplacing(
@@ -283,7 +296,8 @@ void TForm1::rememberRecent(const QString& path) {
     while (recent.size() > kRecentCount)
         recent.removeLast();
     Settings().setValue(QStringLiteral("recentLayouts"), recent);
-    rebuildRecentMenu();
+    // Later: this may run inside the click of one of the menu's own entries.
+    QMetaObject::invokeMethod(this, &TForm1::rebuildRecentMenu, Qt::QueuedConnection);
 }
 
 QStringList TForm1::recentProjects() const {
@@ -305,11 +319,9 @@ void TForm1::rebuildRecentMenu() {
 void TForm1::offerRecovery() {
     const QStringList leftBehind = recovery_->claimLeftBehind();
     for (const QString& file : leftBehind) {
-        ProjectReadResult read = ReadProjectFile(file);
-        if (!read.ok) {
-            recovery_->discard(file);
-            continue;
-        }
+        ProjectReadResult read = ReadProjectFile(file, ProjectRange::Recovery);
+        if (!read.ok)
+            continue; // kept: a later program may read it
         const int answer =
             AskQuestion(this, U(u8"上次运行没有正常结束，留下了未保存的布局。是否恢复它？"),
                         {U(u8"是"), U(u8"否")}, 0, 1);
@@ -331,10 +343,11 @@ void TForm1::offerRecovery() {
         opened.document = std::move(read.document);
         opened.pictures = std::move(*shown);
         showProject(std::move(opened));
-        recovery_->discard(file);
         unsavedRecovery_ = true;
         updateTitle();
-        writeRecovery();
+        // The left-behind file goes only once this window's own holds the layout.
+        if (writeRecovery())
+            recovery_->discard(file);
         return;
     }
 }

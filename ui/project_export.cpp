@@ -10,8 +10,12 @@
 #include "project_layout.h"
 #include "qt_text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -91,21 +95,45 @@ QString ExportProject(const ExportRequest& request) {
             ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
             return U(u8"无法写入文件夹“") + folder + U(u8"”：它不存在或不可写。");
     }
+    // The pictures and strips are made in folders of their own beside their places, and moved
+    // there only when every output is made, so that a failure leaves nothing written.
+    std::unique_ptr<QTemporaryDir> pictures;
+    std::unique_ptr<QTemporaryDir> sprites;
+    if (!request.pictures.isEmpty()) {
+        pictures = std::make_unique<QTemporaryDir>(request.pictures +
+                                                   QStringLiteral("/.midp-export-XXXXXX"));
+        if (!pictures->isValid())
+            return U(u8"无法写入文件夹“") + request.pictures + U(u8"”。");
+        for (const JarPictureRow& row : ExportJarPictures(form.layout(), pictures->path(), {}))
+            if (!row.error.isEmpty())
+                return row.picture + U(u8"：") + row.error;
+    }
+    if (!request.sprites.isEmpty()) {
+        sprites = std::make_unique<QTemporaryDir>(request.sprites +
+                                                  QStringLiteral("/.midp-export-XXXXXX"));
+        if (!sprites->isValid())
+            return U(u8"无法写入文件夹“") + request.sprites + U(u8"”。");
+        for (const SpriteExport& sprite : ExportSprites(form.layout(), sprites->path()))
+            if (!sprite.error.isEmpty())
+                return sprite.picture + U(u8"：") + sprite.error;
+    }
     for (const auto& [path, bytes] : outputs) {
         const WriteResult written =
             WriteFileReplacing(QFile::encodeName(path).toStdString(), bytes);
         if (!written.ok)
             return U(u8"无法写入“") + path + U(u8"”：") + ToQString(written.message);
     }
-    if (!request.pictures.isEmpty()) {
-        for (const JarPictureRow& row : ExportJarPictures(form.layout(), request.pictures, {}))
-            if (!row.error.isEmpty())
-                return row.picture + U(u8"：") + row.error;
-    }
-    if (!request.sprites.isEmpty()) {
-        for (const SpriteExport& sprite : ExportSprites(form.layout(), request.sprites))
-            if (!sprite.error.isEmpty())
-                return sprite.picture + U(u8"：") + sprite.error;
+    for (const auto& [staged, folder] :
+         {std::pair{pictures.get(), request.pictures}, std::pair{sprites.get(), request.sprites}}) {
+        if (!staged)
+            continue;
+        const QDir from(staged->path());
+        for (const QString& name : from.entryList(QDir::Files)) {
+            const QString target = folder + QLatin1Char('/') + name;
+            if (::rename(QFile::encodeName(from.filePath(name)).constData(),
+                         QFile::encodeName(target).constData()) != 0)
+                return U(u8"无法写入“") + target + U(u8"”。");
+        }
     }
     return {};
 }

@@ -18,6 +18,21 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// A 1000x1000 canvas and 70 1x1 frames: 4 MB a frame, a strip of 280 MB, past the cap.
+QByteArray ManyFrameGif() {
+    QByteArray gif("GIF89a");
+    gif += QByteArray("\xe8\x03\xe8\x03\x80\x00\x00", 7);
+    gif += QByteArray("\xff\x00\x00\x00\x00\xff", 6);
+    gif += QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    for (int i = 0; i < 70; ++i) {
+        gif += QByteArray("\x21\xf9\x04\x00\x02\x00\x00\x00", 8);
+        gif += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);
+        gif += QByteArray("\x02\x02", 2) + QByteArray(i % 2 ? "\x44\x01" : "\x4c\x01", 2) +
+               QByteArray(1, '\0');
+    }
+    return gif + ";";
+}
+
 struct Run {
     int exitCode = -1;
     QByteArray out;
@@ -141,6 +156,7 @@ void ExportCommandTest::failuresWriteNothing_data() {
         << QStringLiteral("missing picture") << QStringLiteral("gone.png");
     QTest::newRow("character outside GBK") << QStringLiteral("gbk") << U(u8"第 3 行的字符“😀”");
     QTest::newRow("unwritable output") << QStringLiteral("write") << QStringLiteral("no/such");
+    QTest::newRow("sprite strip too large") << QStringLiteral("sprites") << U(u8"huge：");
 }
 
 void ExportCommandTest::failuresWriteNothing() {
@@ -155,6 +171,10 @@ void ExportCommandTest::failuresWriteNothing() {
     QString project = SaveProject(s);
     if (fault == QLatin1String("bad project"))
         WriteFile(s.dir, QStringLiteral("game.midplayout"), QByteArray("{\"format\": 1"));
+    if (fault == QLatin1String("sprites")) {
+        Import(s.shown, WriteFile(s.dir, QStringLiteral("huge.gif"), ManyFrameGif()));
+        project = SaveProject(s);
+    }
     if (fault == QLatin1String("missing picture")) {
         s.import({2, 2}, "gone.png");
         project = SaveProject(s);
@@ -164,14 +184,19 @@ void ExportCommandTest::failuresWriteNothing() {
     QDir().mkpath(out);
     const QString jpg = fault == QLatin1String("write") ? out + QStringLiteral("/no/such/shot.jpg")
                                                         : out + QStringLiteral("/shot.jpg");
-    const Run run =
-        Designer({QStringLiteral("--export"), project, QStringLiteral("--txt"),
-                  out + QStringLiteral("/ui.txt"), QStringLiteral("--java"),
-                  out + QStringLiteral("/GUICanvas.java"), QStringLiteral("--jpg"), jpg});
-    QCOMPARE(run.exitCode, 1);
+    QStringList arguments{QStringLiteral("--export"),   project,
+                          QStringLiteral("--txt"),      out + QStringLiteral("/ui.txt"),
+                          QStringLiteral("--java"),     out + QStringLiteral("/GUICanvas.java"),
+                          QStringLiteral("--jpg"),      jpg,
+                          QStringLiteral("--pictures"), out};
+    if (fault == QLatin1String("sprites"))
+        arguments << QStringLiteral("--sprites") << out;
+    const Run run = Designer(arguments);
+    QVERIFY2(run.exitCode == 1, run.err.constData());
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(QString::fromUtf8(run.err).contains(said), run.err.constData());
-    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
 }
 
 void ExportCommandTest::usage_data() {
@@ -240,7 +265,8 @@ void ExportCommandTest::picturesAndSpritesForTheJar() {
     const QString project = WriteFile(dir, QStringLiteral("jar.midplayout"), R"({
         "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
         "pictures": [{"file": "hero.png", "name": "hero", "x": 0, "y": 0},
-                     {"file": "walk.gif", "name": "walk", "x": 0, "y": 0}]})");
+                     {"file": "walk.gif", "name": "walk", "x": 0, "y": 0},
+                     {"file": "walk.gif", "name": "../../escape", "x": 0, "y": 0}]})");
     QDir(dir.path()).mkdir(QStringLiteral("jar"));
     QDir(dir.path()).mkdir(QStringLiteral("sprites"));
     const Run run = Designer({QStringLiteral("--export"), project, QStringLiteral("--pictures"),
@@ -250,6 +276,11 @@ void ExportCommandTest::picturesAndSpritesForTheJar() {
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QDir(dir.filePath(QStringLiteral("jar"))).entryList(QDir::Files),
              (QStringList{QStringLiteral("hero.png"), QStringLiteral("walk.png")}));
+    // A name that would climb out of the folder gets no file anywhere.
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("sprites"))).entryList(QDir::Files),
+             (QStringList{QStringLiteral("walk_strip.png"), QStringLiteral("walk_strip.txt")}));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("../escape_strip.png"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("escape_strip.png"))));
     QCOMPARE(
         QImage(dir.filePath(QStringLiteral("jar/hero.png"))).convertToFormat(QImage::Format_ARGB32),
         alpha);

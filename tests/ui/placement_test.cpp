@@ -62,8 +62,8 @@ void PlacementTest::dropImportsEachFileAtTheDropPoint() {
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&s.f, &drop);
 
-    QCOMPARE(Summary(s.f),
-             QStringLiteral("first@0,0:5x5 a@123,45:10x8 broken@123,45:0x0 c@123,45:3x4"));
+    QTRY_COMPARE(Summary(s.f),
+                 QStringLiteral("first@0,0:5x5 a@123,45:10x8 broken@123,45:0x0 c@123,45:3x4"));
     QCOMPARE(s.shown.dialogs.messages, QStringList{U(u8"不可识别的图片")});
     QCOMPARE(s.f.layout().images().back()->Tag(), 3);
     QCOMPARE(s.f.layout().selectedImage(), s.f.layout().images().back().get());

@@ -125,6 +125,7 @@ private slots:
     void unsavedChangesAreAskedFor_data();
     void unsavedChangesAreAskedFor();
     void titleShowsTheProjectAndItsChanges();
+    void coordinatesBeyondShortAreNotSaved();
     void recentLayoutsAreKept();
     void pictureFileRewrittenOnDisk();
     void recoveryAfterAKill_data();
@@ -351,6 +352,25 @@ void ProjectTest::titleShowsTheProjectAndItsChanges() {
     // Nothing asked when nothing changed.
     s.f.newLayoutAction->trigger();
     QCOMPARE(s.shown.dialogs.questions, QStringList());
+}
+
+void ProjectTest::coordinatesBeyondShortAreNotSaved() {
+    Session s;
+    // Centred on the 800-wide screen, a 70000-wide picture starts at 400 - 35000.
+    s.import({70000, 1}, "wide.png");
+    QTest::mouseClick(s.f.Button4, Qt::LeftButton);
+    QCOMPARE(s.f.layout().images().back()->Left(), -34600);
+    const QString project = s.dir.filePath(QStringLiteral("wide.midplayout"));
+    SaveAs(s, project);
+    QCOMPARE(s.shown.dialogs.errorMessages.size(), 1);
+    QVERIFY(s.shown.dialogs.errorMessages.first().contains(QStringLiteral("-34600")));
+    QVERIFY(!QFile::exists(project));
+    QVERIFY(s.f.isModified());
+    // A recovery file keeps it, and reads back.
+    ProjectDocument document;
+    document.pictures.push_back({"/wide.png", std::string("wide"), -34600, 0, 0});
+    QVERIFY(!ParseProject(ProjectJson(document)).ok);
+    QVERIFY(ParseProject(ProjectJson(document), ProjectRange::Recovery).ok);
 }
 
 void ProjectTest::recentLayoutsAreKept() {

@@ -4,6 +4,7 @@
 #include "naming.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -24,12 +25,61 @@ PlacedImage& LayoutState::importImage(const std::string& path, int width, int he
         names.push_back(placed->hint_);
     names.emplace_back();
     const int tag = loadedCount_;
-    auto& image = *images_.emplace_back(
-        std::make_unique<PlacedImage>(tag, NewUiName(path, tag, names), width, height, path));
+    auto& image =
+        append(std::make_unique<PlacedImage>(tag, NewUiName(path, tag, names), width, height, path));
     ++loadedCount_;
     selectedImage_ = &image;
     changed();
     return image;
+}
+
+PlacedImage& LayoutState::append(std::unique_ptr<PlacedImage> image) {
+    image->id_ = nextId_++;
+    return *images_.emplace_back(std::move(image));
+}
+
+PlacedImage& LayoutState::reviveImage(std::uint64_t id, const std::string& path, int tag,
+                                      std::string hint, int left, int top, int width, int height) {
+    auto& image = *images_.emplace_back(
+        std::make_unique<PlacedImage>(tag, std::move(hint), width, height, path));
+    image.id_ = id;
+    nextId_ = std::max(nextId_, id + 1);
+    image.left_ = left;
+    image.top_ = top;
+    changed();
+    return image;
+}
+
+void LayoutState::setHint(PlacedImage& image, std::string hint) {
+    if (hint == image.hint_)
+        return;
+    image.hint_ = std::move(hint);
+    changed();
+}
+
+void LayoutState::arrange(const std::vector<std::uint64_t>& bottomFirst) {
+    std::unordered_map<std::uint64_t, std::size_t> rank;
+    rank.reserve(bottomFirst.size());
+    for (std::size_t i = 0; i < bottomFirst.size(); ++i)
+        rank.emplace(bottomFirst[i], i);
+    const auto rankOf = [&rank](const std::unique_ptr<PlacedImage>& image) {
+        const auto found = rank.find(image->id_);
+        return found == rank.end() ? rank.size() : found->second;
+    };
+    const auto inOrder = [&rankOf](const auto& a, const auto& b) { return rankOf(a) < rankOf(b); };
+    if (std::is_sorted(images_.begin(), images_.end(), inOrder))
+        return;
+    std::stable_sort(images_.begin(), images_.end(), inOrder);
+    if (observer_)
+        observer_->picturesRestacked();
+    changed();
+}
+
+PlacedImage* LayoutState::find(std::uint64_t id) const {
+    for (const auto& image : images_)
+        if (image->id_ == id)
+            return image.get();
+    return nullptr;
 }
 
 void LayoutState::changed() {
@@ -40,8 +90,7 @@ void LayoutState::changed() {
 
 PlacedImage& LayoutState::restoreImage(const std::string& path, int tag, std::string hint, int left,
                                        int top, int width, int height) {
-    auto& image = *images_.emplace_back(
-        std::make_unique<PlacedImage>(tag, std::move(hint), width, height, path));
+    auto& image = append(std::make_unique<PlacedImage>(tag, std::move(hint), width, height, path));
     image.left_ = left;
     image.top_ = top;
     changed();

@@ -52,6 +52,15 @@ public:
     // Puts the picture at place in the stacking order, 0 the bottom; the outputs follow it.
     void restackImage(const PlacedImage* image, std::size_t place);
 
+    // Brings back a removed picture with its id, above the others.
+    PlacedImage& reviveImage(std::uint64_t id, const std::string& path, int tag, std::string hint,
+                             int left, int top, int width, int height);
+    // The UI name exactly as given, as a saved step recorded it.
+    void setHint(PlacedImage& image, std::string hint);
+    // Orders the pictures as the ids, bottom first; pictures not named keep their order on top.
+    void arrange(const std::vector<std::uint64_t>& bottomFirst);
+    PlacedImage* find(std::uint64_t id) const;
+
     void setScreenSize(int width, int height);
     void select(PlacedImage* image) { selectedImage_ = image; }
 
@@ -76,7 +85,9 @@ private:
     int screenHeight_ = kMaxScreenHeight;
     LayoutObserver* observer_ = nullptr;
     unsigned long revision_ = 0;
+    std::uint64_t nextId_ = 1;
     std::function<void()> changeListener_;
 
     void changed();
+    PlacedImage& append(std::unique_ptr<PlacedImage> image);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class LayoutState;
@@ -18,6 +19,8 @@ public:
     int Width() const { return width_; } // the decoded picture's size; 0x0 when undecodable
     int Height() const { return height_; }
     const std::string& Path() const { return path_; } // the picture file, as imported
+    // Unique within its layout for the layout's lifetime, and kept when a removal is undone.
+    std::uint64_t Id() const { return id_; }
 
 private:
     friend class LayoutState;
@@ -30,4 +33,5 @@ private:
     int width_;
     int height_;
     std::string path_;
+    std::uint64_t id_ = 0;
 };

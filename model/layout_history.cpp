@@ -1,0 +1,142 @@
+#include "layout_history.h"
+
+#include "layout_state.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+std::vector<std::uint64_t> Order(const LayoutRecord& record) {
+    std::vector<std::uint64_t> order;
+    order.reserve(record.pictures.size());
+    for (const PictureRecord& picture : record.pictures)
+        order.push_back(picture.id);
+    return order;
+}
+
+} // namespace
+
+bool PictureRecord::samePlacement(const PictureRecord& other) const {
+    return id == other.id && tag == other.tag && left == other.left && top == other.top &&
+           hint == other.hint && path == other.path;
+}
+
+bool LayoutRecord::operator==(const LayoutRecord& other) const {
+    if (screenWidth != other.screenWidth || screenHeight != other.screenHeight ||
+        loadedCount != other.loadedCount || selected != other.selected ||
+        pictures.size() != other.pictures.size())
+        return false;
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (!pictures[i].samePlacement(other.pictures[i]))
+            return false;
+    return true;
+}
+
+LayoutRecord RecordLayout(const LayoutState& layout) {
+    LayoutRecord record;
+    record.pictures.reserve(layout.images().size());
+    for (const auto& image : layout.images())
+        record.pictures.push_back({image->Id(), image->Path(), image->Hint(), image->Tag(),
+                                   image->Left(), image->Top(), image->Width(), image->Height()});
+    record.screenWidth = layout.screenWidth();
+    record.screenHeight = layout.screenHeight();
+    record.loadedCount = layout.loadedCount();
+    record.selected = layout.selectedImage() ? layout.selectedImage()->Id() : 0;
+    return record;
+}
+
+LayoutChange LayoutChange::Between(const LayoutRecord& before, const LayoutRecord& after) {
+    LayoutChange change;
+    change.before_ = {before.screenWidth, before.screenHeight, before.loadedCount, before.selected};
+    change.after_ = {after.screenWidth, after.screenHeight, after.loadedCount, after.selected};
+
+    std::unordered_map<std::uint64_t, const PictureRecord*> earlier;
+    earlier.reserve(before.pictures.size());
+    for (const PictureRecord& picture : before.pictures)
+        earlier.emplace(picture.id, &picture);
+    for (const PictureRecord& picture : after.pictures) {
+        const auto found = earlier.find(picture.id);
+        if (found == earlier.end()) {
+            change.entries_.push_back({picture.id, std::nullopt, picture});
+            continue;
+        }
+        if (!found->second->samePlacement(picture))
+            change.entries_.push_back({picture.id, *found->second, picture});
+        earlier.erase(found);
+    }
+    for (const PictureRecord& picture : before.pictures)
+        if (earlier.count(picture.id))
+            change.entries_.push_back({picture.id, picture, std::nullopt});
+
+    std::vector<std::uint64_t> orderBefore = Order(before);
+    std::vector<std::uint64_t> orderAfter = Order(after);
+    if (orderBefore != orderAfter) {
+        change.orderBefore_ = std::move(orderBefore);
+        change.orderAfter_ = std::move(orderAfter);
+    }
+    return change;
+}
+
+bool LayoutChange::empty() const {
+    return entries_.empty() && !orderBefore_ && before_.screenWidth == after_.screenWidth &&
+           before_.screenHeight == after_.screenHeight && before_.loadedCount == after_.loadedCount;
+}
+
+void LayoutChange::append(const LayoutChange& later) {
+    for (const Entry& next : later.entries_) {
+        const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                        [&next](const Entry& entry) { return entry.id == next.id; });
+        if (found == entries_.end())
+            entries_.push_back(next);
+        else
+            found->after = next.after;
+    }
+    // A side without its own order saw the stacking unchanged, so the other side's holds.
+    if (later.orderBefore_) {
+        if (!orderBefore_)
+            orderBefore_ = later.orderBefore_;
+        orderAfter_ = later.orderAfter_;
+    }
+    after_ = later.after_;
+}
+
+void LayoutChange::apply(LayoutState& layout, Side side, const Target& target) const {
+    const bool toBefore = side == Side::Before;
+    std::unordered_map<std::uint64_t, PlacedImage*> present;
+    present.reserve(layout.images().size());
+    for (const auto& image : layout.images())
+        present.emplace(image->Id(), image.get());
+
+    for (const Entry& entry : entries_) {
+        const std::optional<PictureRecord>& wanted = toBefore ? entry.before : entry.after;
+        const auto found = present.find(entry.id);
+        PlacedImage* image = found == present.end() ? nullptr : found->second;
+        if (!wanted) {
+            if (image) {
+                if (target.removing)
+                    target.removing(*image);
+                layout.removeImage(image);
+            }
+            continue;
+        }
+        if (!image) {
+            PlacedImage& revived =
+                layout.reviveImage(wanted->id, wanted->path, wanted->tag, wanted->hint,
+                                   wanted->left, wanted->top, wanted->width, wanted->height);
+            if (target.revived)
+                target.revived(revived);
+            continue;
+        }
+        layout.setHint(*image, wanted->hint);
+        if (image->Left() != wanted->left || image->Top() != wanted->top)
+            layout.moveImage(*image, wanted->left, wanted->top);
+    }
+    if (const auto& order = toBefore ? orderBefore_ : orderAfter_)
+        layout.arrange(*order);
+
+    const Scalars& scalars = toBefore ? before_ : after_;
+    layout.setScreenSize(scalars.screenWidth, scalars.screenHeight);
+    layout.setLoadedCount(scalars.loadedCount);
+    layout.select(scalars.selected ? layout.find(scalars.selected) : nullptr);
+}

@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "app_font.h"
 #include "file_dialog.h"
+#include "layers_dock.h"
 #include "message_box.h"
 
 #include <QImage>
@@ -26,7 +27,7 @@ protected:
     }
 };
 
-void BM_DragMove(benchmark::State& state) {
+void DragMove(benchmark::State& state, bool layersShown) {
     UseDesignerFont();
     const QString path = BenchDir() + QStringLiteral("/sprite.png");
     QImage sprite(24, 24, QImage::Format_ARGB32);
@@ -39,8 +40,10 @@ void BM_DragMove(benchmark::State& state) {
     SetMessageHandlerForTesting([](const QString&, MessageIcon) {});
 
     TForm1 form;
+    if (layersShown)
+        form.layersDock->show(); // it follows each move
     form.show();
-    QTest::qWaitForWindowExposed(&form);
+    (void)QTest::qWaitForWindowExposed(&form);
     // The other pictures fill the lower part of the screen, away from the drag's path.
     for (int i = 0; i < state.range(0); ++i) {
         form.Button5Click();
@@ -73,6 +76,13 @@ void BM_DragMove(benchmark::State& state) {
     FileDialog::SetScriptForTesting(nullptr);
     SetMessageHandlerForTesting(nullptr);
 }
+void BM_DragMove(benchmark::State& state) {
+    DragMove(state, false);
+}
+void BM_DragMoveLayersShown(benchmark::State& state) {
+    DragMove(state, true);
+}
+BENCHMARK(BM_DragMoveLayersShown)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragMove)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 const bool kRatios = AddRatio({"BM_DragMove/1000", "BM_DragMove/10", 1.5,

@@ -83,10 +83,19 @@ bool LayoutChange::empty() const {
            before_.screenHeight == after_.screenHeight && before_.loadedCount == after_.loadedCount;
 }
 
+std::vector<std::uint64_t> LayoutChange::comingAndGoing() const {
+    std::vector<std::uint64_t> ids;
+    for (const Entry& entry : entries_)
+        if (!entry.before || !entry.after)
+            ids.push_back(entry.id);
+    return ids;
+}
+
 void LayoutChange::append(const LayoutChange& later) {
     for (const Entry& next : later.entries_) {
-        const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                        [&next](const Entry& entry) { return entry.id == next.id; });
+        const auto found =
+            std::find_if(entries_.begin(), entries_.end(),
+                         [&next](const Entry& entry) { return entry.id == next.id; });
         if (found == entries_.end())
             entries_.push_back(next);
         else
@@ -99,6 +108,15 @@ void LayoutChange::append(const LayoutChange& later) {
         orderAfter_ = later.orderAfter_;
     }
     after_ = later.after_;
+    // What came back to where it began is no change.
+    std::erase_if(entries_, [](const Entry& entry) {
+        return entry.before ? entry.after && entry.before->samePlacement(*entry.after)
+                            : !entry.after;
+    });
+    if (orderBefore_ && *orderBefore_ == *orderAfter_) {
+        orderBefore_.reset();
+        orderAfter_.reset();
+    }
 }
 
 void LayoutChange::apply(LayoutState& layout, Side side, const Target& target) const {

@@ -48,13 +48,16 @@ public:
     // Told of each picture that a change takes out or brings back.
     struct Target {
         std::function<void(const PlacedImage&)> removing; // before the layout destroys it
-        std::function<void(PlacedImage&)> revived;         // after the layout made it again
+        std::function<void(PlacedImage&)> revived;        // after the layout made it again
     };
 
     static LayoutChange Between(const LayoutRecord& before, const LayoutRecord& after);
 
     // Nothing but the selection changed.
     bool empty() const;
+    // The pictures that this change takes out or brings back: those whose decoded pictures an
+    // undo or a redo needs.
+    std::vector<std::uint64_t> comingAndGoing() const;
     // later followed this one with nothing between: the two become one step.
     void append(const LayoutChange& later);
     // Puts the layout as it was on that side: pictures, names, positions, stacking, screen,

@@ -25,8 +25,8 @@ PlacedImage& LayoutState::importImage(const std::string& path, int width, int he
         names.push_back(placed->hint_);
     names.emplace_back();
     const int tag = loadedCount_;
-    auto& image =
-        append(std::make_unique<PlacedImage>(tag, NewUiName(path, tag, names), width, height, path));
+    auto& image = append(
+        std::make_unique<PlacedImage>(tag, NewUiName(path, tag, names), width, height, path));
     ++loadedCount_;
     selectedImage_ = &image;
     changed();

@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 
@@ -95,15 +96,28 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     pictures_->setLayout(&layout_);
     connectHandlers();
     new PointerRouter(content_, this);
+    history = new QUndoStack(this); // the title asks it from the first menu on
     createMenus();
     createViewMenu();
+    createHistory();
     createToolsMenu();
     createPlacement();
-    layout_.setChangeListener([this] { layoutChanged(); });
+    layout_.setChangeListener([this] {
+        // A change outside every step cannot be undone: the saved state is out of reach.
+        if (step_.depth == 0 && !applyingStep_) {
+            history->resetClean();
+            lastStepEnd_.reset();
+        }
+        layoutChanged();
+    });
     FormCreate();
+    history->clear(); // what start-up drew is no step
+    noteSliders();
 }
 
 TForm1::~TForm1() {
+    // The steps let go of their pictures while the picture layer is still there.
+    history->clear();
     // Pictures go before the layer that the layout tells of their removal.
     layout_.setChangeListener(nullptr);
     rereads_.clear();
@@ -195,6 +209,9 @@ void TForm1::connectHandlers() {
     connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
     connect(ScrollBar3, &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
     connect(ScrollBar4, &QScrollBar::valueChanged, this, &TForm1::ScrollBar4Change);
+    // After each handler: the value that the next step starts from.
+    for (QScrollBar* slider : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4})
+        connect(slider, &QScrollBar::valueChanged, this, &TForm1::noteSliders);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);

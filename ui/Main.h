@@ -4,16 +4,19 @@
 #include "file_dialog.h"
 #include "gbk.h"
 #include "layout_state.h"
+#include "layout_step.h"
 #include "picture_control.h"
 #include "picture_facts.h"
 #include "picture_layer.h"
 #include "project_document.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BudgetDock;
@@ -31,12 +34,13 @@ class QPushButton;
 class QScrollArea;
 class QScrollBar;
 class QTimer;
+class QUndoStack;
 class RecoveryStore;
 class ScreenImage;
 
 // The designer's one window. Controls keep the names of the window's layout; each handler is
 // named after its control and event.
-class TForm1 : public QMainWindow, public PictureEvents {
+class TForm1 : public QMainWindow, public PictureEvents, public StepTarget {
     Q_OBJECT
 
 public:
@@ -99,8 +103,21 @@ public:
     QMenu* handsetMenu;
     BudgetDock* budgetDock;
     LayersDock* layersDock;
-    // 编辑: the stacking order of the selected picture.
+    // 编辑: undo and redo, and the stacking order of the selected picture.
     QMenu* editMenu;
+    QUndoStack* history;
+    QAction* undoAction;
+    QAction* redoAction;
+    void undoTriggered();
+    void redoTriggered();
+    // Each user action that changes the layout is one step of the history. The outermost
+    // begin opens it, nested ones join it; the matching end records what changed.
+    void beginStep(const QString& text, StepRun run = StepRun::None, std::uint64_t subject = 0);
+    void endStep();
+    void renameStep(const QString& text);
+    void applyStep(const LayoutChange& change, LayoutChange::Side side,
+                   const ControlsView& controls) override;
+    void holdPictures(const std::vector<std::uint64_t>& ids, bool hold) override;
     // +1 one place up, -1 one down, +2 to the top, -2 to the bottom.
     void restackSelected(int step);
     // Keeps the docks' visibility and places for the next start.
@@ -222,6 +239,12 @@ private:
     void showNoSelection(QScrollBar* pressed = nullptr);
     void saveTextBox(QPlainTextEdit* box, const QString& filter, const char* extension);
     void createMenus();
+    void createHistory();
+    // With noted, the sliders as the window last saw them: a slider's change handler runs
+    // once the value has already changed.
+    ControlsView controlsView(bool noted) const;
+    void showControlsView(const ControlsView& controls, bool redrawScreen);
+    void noteSliders();
     void layoutChanged();
     void updateTitle();
     void rememberRecent(const QString& path);
@@ -250,7 +273,21 @@ private:
     bool screenTextsShown_ = false;
 
     QString projectPath_;
-    unsigned long savedRevision_ = 0;
+    struct OpenStep {
+        int depth = 0;
+        QString text;
+        LayoutRecord before;
+        ControlsView controls;
+        LayoutStep::Run run;
+        unsigned long revision = 0;
+    };
+    OpenStep step_;
+    bool applyingStep_ = false;
+    bool dragStep_ = false; // opened by a press on a picture, ended by its release
+    // Where the last recorded step left the layout, while nothing has happened since.
+    std::optional<LayoutRecord> lastStepEnd_;
+    ControlsView lastControlsEnd_;
+    std::array<int, 4> notedSliders_{};
     bool unsavedRecovery_ = false; // restored from a recovery file: unsaved until saved
     std::unique_ptr<RecoveryStore> recovery_;
     QTimer* recoveryTimer_;
@@ -260,4 +297,17 @@ private:
     bool budgetChanged_ = false; // the budget is saved with the layout
     PictureFactsCache facts_;
     QTimer* reportTimer_;
+};
+
+// Opens a step of the window's history for its lifetime; safe when the window goes first.
+class StepScope {
+public:
+    StepScope(TForm1* form, const QString& text, StepRun run = StepRun::None,
+              std::uint64_t subject = 0);
+    ~StepScope();
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+
+private:
+    QPointer<TForm1> form_;
 };

@@ -28,6 +28,11 @@ void TForm1::SyncPositionSliders() {
 }
 
 void TForm1::imgMouseDown(PlacedImage& image) {
+    // From the press to the release, the jump of the slider rule included, is one step.
+    if (dragStep_)
+        endStep();
+    dragStep_ = true;
+    beginStep(U(u8"移动 ") + StepSubject(image));
     dragging_ = true;
     layout_.select(&image);
     ShowPositionLabels();
@@ -49,6 +54,10 @@ void TForm1::ImgMouseUp(PlacedImage&) {
     ShowPositionLabels();
     SyncPositionSliders();
     RefreshSelectionInfo();
+    if (dragStep_) {
+        dragStep_ = false;
+        endStep();
+    }
 }
 
 void TForm1::ScrollBar3Change() {
@@ -65,6 +74,9 @@ void TForm1::positionSliderChanged(QScrollBar* changed) {
         showNoSelection(changed);
         return;
     }
+    const StepScope step(this, U(u8"移动 ") + StepSubject(*selected),
+                         changed == ScrollBar3 ? StepRun::SliderX : StepRun::SliderY,
+                         selected->Id());
     SetCaption(Label3,
                QStringLiteral("X ") + QString::number(ScrollBar3->value()) + QStringLiteral("   "));
     SetCaption(Label4,
@@ -90,6 +102,7 @@ void TForm1::Button4Click() {
         showNoSelection();
         return;
     }
+    const StepScope step(this, U(u8"水平居中 ") + StepSubject(*selected));
     layout_.centreHorizontally(*selected);
     ShowPositionLabels();
     SyncPositionSliders();
@@ -101,6 +114,7 @@ void TForm1::Button7Click() {
         showNoSelection();
         return;
     }
+    const StepScope step(this, U(u8"垂直居中 ") + StepSubject(*selected));
     layout_.centreVertically(*selected);
     ShowPositionLabels();
     SyncPositionSliders();
@@ -108,12 +122,16 @@ void TForm1::Button7Click() {
 
 void TForm1::Button6Click() {
     // Without a selection there is nothing to rename, and nothing else changes.
-    if (PlacedImage* selected = layout_.selectedImage())
+    if (PlacedImage* selected = layout_.selectedImage()) {
+        const StepScope step(this, U(u8"重命名 ") + StepSubject(*selected));
         layout_.renameImage(*selected, ToUtf8(Edit1->text()));
+    }
 }
 
 void TForm1::btn_removeImgClick() {
     if (const PlacedImage* selected = layout_.selectedImage()) {
+        // Undo brings it back with its decoded picture, which the picture layer keeps.
+        const StepScope step(this, U(u8"删除 ") + StepSubject(*selected));
         rereads_.erase(selected);
         layout_.removeImage(selected); // the picture layer takes its widget away
         watchPictureFiles();

@@ -13,7 +13,9 @@
 void TForm1::Button5Click() {
     if (!OpenDialog1.Execute(this) || OpenDialog1.FileName.isEmpty())
         return;
-    importFile(OpenDialog1.FileName);
+    const StepScope step(this, U(u8"导入图片"));
+    if (const PlacedImage* image = importFile(OpenDialog1.FileName))
+        renameStep(U(u8"导入 ") + StepSubject(*image));
 }
 
 PlacedImage* TForm1::importFile(const QString& path) {

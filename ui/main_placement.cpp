@@ -37,6 +37,10 @@ int ClampToShort(int value) {
     return std::clamp(value, -32768, 32767);
 }
 
+QString ImportStepText(qsizetype files) {
+    return files == 1 ? U(u8"导入图片") : U(u8"导入 ") + QString::number(files) + U(u8" 个图片");
+}
+
 bool IsTextBox(const QWidget* widget) {
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
            qobject_cast<const QAbstractSpinBox*>(widget);
@@ -109,10 +113,13 @@ void TForm1::importPicturesTriggered() {
         return;
     const QStringList files = ImportDialog.FileNames;
     const QPointer<TForm1> alive(this);
+    const StepScope step(this, ImportStepText(files.size()));
     for (const QString& file : files) {
-        importFile(file);
+        const PlacedImage* image = importFile(file);
         if (!alive)
             return;
+        if (image && files.size() == 1)
+            renameStep(U(u8"导入 ") + StepSubject(*image));
     }
 }
 
@@ -139,6 +146,7 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 void TForm1::dropFiles(const QStringList& files, QPoint at) {
     const QPointer<TForm1> alive(this);
+    const StepScope step(this, ImportStepText(files.size()));
     for (const QString& file : files) {
         PlacedImage* image = importFile(file);
         if (!alive)
@@ -147,6 +155,8 @@ void TForm1::dropFiles(const QStringList& files, QPoint at) {
             continue;
         layout_.moveImage(*image, ClampToShort(at.x()), ClampToShort(at.y()));
         selectWithoutMoving(*image);
+        if (files.size() == 1)
+            renameStep(U(u8"导入 ") + StepSubject(*image));
     }
 }
 
@@ -154,6 +164,8 @@ void TForm1::nudgeSelected(int dx, int dy) {
     PlacedImage* selected = layout_.selectedImage();
     if (!selected)
         return;
+    const StepScope step(this, U(u8"移动 ") + StepSubject(*selected), StepRun::Nudge,
+                         selected->Id());
     layout_.moveImage(*selected, ClampToShort(selected->Left() + dx),
                       ClampToShort(selected->Top() + dy));
     selectWithoutMoving(*selected);

@@ -83,7 +83,8 @@ void TForm1::createMenus() {
 }
 
 bool TForm1::isModified() const {
-    return unsavedRecovery_ || budgetChanged_ || layout_.revision() != savedRevision_;
+    return unsavedRecovery_ || budgetChanged_ || !history->isClean() ||
+           (step_.depth > 0 && layout_.revision() != step_.revision);
 }
 
 ProjectDocument TForm1::currentDocument(const std::string& folder) const {
@@ -112,7 +113,7 @@ void TForm1::layoutChanged() {
 }
 
 void TForm1::markSaved() {
-    savedRevision_ = layout_.revision();
+    history->setClean();
     unsavedRecovery_ = false;
     budgetChanged_ = false;
     recoveryTimer_->stop();
@@ -255,6 +256,8 @@ void TForm1::showProject(OpenedProject opened) {
     const ProjectDocument& document = opened.document;
     const std::vector<PictureToRestore> pictures = PicturesToRestore(document, Folder(opened.path));
     dragging_ = false;
+    dragStep_ = false;
+    step_ = OpenStep{};
     rereads_.clear();
     layout_.clear();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
@@ -269,7 +272,6 @@ void TForm1::showProject(OpenedProject opened) {
         pictures_->add(image, std::move(picture));
     }
     layout_.setLoadedCount(LoadedCountAfter(document, pictures));
-    layout_.select(nullptr);
 
     // The sliders show the screen, and the screen area is drawn as the layout left it.
     ScrollBar1->setValue(document.screenWidth);
@@ -281,11 +283,16 @@ void TForm1::showProject(OpenedProject opened) {
     SetCaption(Label3, QStringLiteral("X  "));
     SetCaption(Label4, QStringLiteral("Y    "));
     Edit1->clear();
+    noteSliders();
 
     budgetDock->setBudget(BudgetOf(document));
     projectPath_ = opened.path;
     reportedBroken_.clear();
     watchPictureFiles();
+    // Another layout: nothing of the old one can be brought back.
+    history->clear();
+    lastStepEnd_.reset();
+    pictures_->sweepRemoved();
     markSaved();
 }
 

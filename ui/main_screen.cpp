@@ -30,6 +30,7 @@ void TForm1::FormShow() {
 }
 
 void TForm1::ScrollBar1Change() {
+    const StepScope step(this, U(u8"屏幕宽度"), StepRun::ScreenWidth);
     content_->repaint();
     SetCaption(Label1, U(u8"屏幕宽度 ") + QString::number(ScrollBar1->value()) +
                            QStringLiteral(" pixels "));
@@ -39,6 +40,7 @@ void TForm1::ScrollBar1Change() {
 }
 
 void TForm1::ScrollBar2Change() {
+    const StepScope step(this, U(u8"屏幕高度"), StepRun::ScreenHeight);
     content_->repaint();
     SetCaption(Label2, U(u8"屏幕高度 ") + QString::number(ScrollBar2->value()) +
                            QStringLiteral(" pixels "));
@@ -47,6 +49,7 @@ void TForm1::ScrollBar2Change() {
 }
 
 void TForm1::Button1Click() {
+    const StepScope step(this, U(u8"屏幕尺寸"));
     content_->repaint();
     layout_.setScreenSize(ScrollBar1->value(), ScrollBar2->value());
     DrawScreenFrame();

@@ -74,11 +74,13 @@ void TForm1::createViewMenu() {
     });
     layersDock->selected = [this](PlacedImage& image) { selectWithoutMoving(image); };
     layersDock->renamed = [this](PlacedImage& image, const QString& name) {
+        const StepScope step(this, U(u8"重命名 ") + StepSubject(image));
         layout_.renameImage(image, ToUtf8(name));
         if (layout_.selectedImage() == &image)
             RefreshSelectionInfo();
     };
     layersDock->moved = [this](PlacedImage& image, int left, int top) {
+        const StepScope step(this, U(u8"移动 ") + StepSubject(image));
         layout_.moveImage(image, left, top);
         if (layout_.selectedImage() == &image)
             selectWithoutMoving(image);
@@ -106,7 +108,13 @@ void TForm1::createViewMenu() {
         QAction* action = editMenu->addAction(U(restack.caption));
         action->setShortcuts(restack.keys);
         const int step = restack.step;
-        connect(action, &QAction::triggered, this, [this, step] { restackSelected(step); });
+        connect(action, &QAction::triggered, this, [this, step, action] {
+            if (const PlacedImage* selected = layout_.selectedImage()) {
+                const StepScope scope(this,
+                                      action->text() + QLatin1Char(' ') + StepSubject(*selected));
+                restackSelected(step);
+            }
+        });
     }
     // The menu bar moved the window's menus: 编辑 stands after 文件.
     menuBar()->insertMenu(viewMenu->menuAction(), editMenu);
@@ -196,6 +204,7 @@ void TForm1::addCurrentHandsetSize() {
 }
 
 void TForm1::applyHandsetSize(int width, int height) {
+    const StepScope step(this, U(u8"屏幕尺寸"));
     ScrollBar1->setValue(width);
     ScrollBar2->setValue(height);
     Button1Click();
@@ -210,6 +219,7 @@ void TForm1::selectWithoutMoving(PlacedImage& image) {
         ScrollBar3->setValue(image.Left());
         ScrollBar4->setValue(image.Top());
     }
+    noteSliders();
     ShowPositionLabels();
     RefreshSelectionInfo();
 }

@@ -52,6 +52,17 @@ void PictureControl::setPicture(ShownPicture picture) {
         frameTimer_.start(animation_->delay());
 }
 
+ShownPicture PictureControl::takePicture() {
+    frameTimer_.stop();
+    ShownPicture picture;
+    picture.size = size();
+    picture.ok = !image_.isNull() || animation_ != nullptr;
+    picture.still = std::move(image_);
+    picture.animation = std::move(animation_);
+    image_ = QImage();
+    return picture;
+}
+
 PictureControl::~PictureControl() = default;
 
 void PictureControl::bind(PlacedImage* record, PictureEvents* events) {

@@ -57,6 +57,8 @@ public:
 
     // Shows another picture in the same place, at its size: the file was read again.
     void setPicture(ShownPicture picture);
+    // Gives the picture up, leaving the control empty: it is kept for an undone removal.
+    ShownPicture takePicture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

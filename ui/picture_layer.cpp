@@ -18,6 +18,32 @@ PictureControl* PictureLayer::add(PlacedImage& image, ShownPicture picture) {
     return control;
 }
 
+PictureControl* PictureLayer::revive(PlacedImage& image) {
+    ShownPicture picture;
+    if (const auto found = removed_.find(image.Id()); found != removed_.end()) {
+        picture = std::move(found->second);
+        removed_.erase(found);
+    }
+    return add(image, std::move(picture));
+}
+
+void PictureLayer::hold(std::uint64_t id, bool held) {
+    if (held) {
+        ++holds_[id];
+        return;
+    }
+    const auto found = holds_.find(id);
+    if (found == holds_.end() || --found->second > 0)
+        return;
+    holds_.erase(found);
+    removed_.erase(id);
+}
+
+void PictureLayer::sweepRemoved() {
+    for (auto it = removed_.begin(); it != removed_.end();)
+        it = holds_.count(it->first) ? std::next(it) : removed_.erase(it);
+}
+
 PictureControl* PictureLayer::controlOf(const PlacedImage* image) const {
     const auto found = controls_.find(image);
     return found == controls_.end() ? nullptr : found->second;
@@ -46,6 +72,7 @@ void PictureLayer::pictureRemoved(const PlacedImage& image) {
     const auto found = controls_.find(&image);
     if (found == controls_.end())
         return;
+    removed_[image.Id()] = found->second->takePicture();
     // The area it covered is repainted without it.
     delete found->second;
     controls_.erase(found);

@@ -3,6 +3,7 @@
 #include "layout_observer.h"
 #include "picture_control.h"
 
+#include <cstdint>
 #include <unordered_map>
 
 class PlacedImage;
@@ -17,6 +18,13 @@ public:
     PictureLayer(QWidget* surface, QWidget* lowestControl, PictureEvents* events);
 
     PictureControl* add(PlacedImage& image, ShownPicture picture);
+    // Shows a picture that came back with its id, with the decoded picture it had when it was
+    // removed; nothing is read again.
+    PictureControl* revive(PlacedImage& image);
+    // A removed picture is kept while a step of the history holds it, so that undo can bring
+    // it back; one that nothing holds goes at the next sweep.
+    void hold(std::uint64_t id, bool held);
+    void sweepRemoved();
     PictureControl* controlOf(const PlacedImage* image) const;
     // The picture's file was read again; its record already has the new size.
     void replace(const PlacedImage& image, ShownPicture picture);
@@ -34,4 +42,6 @@ private:
     PictureEvents* events_;
     const LayoutState* layout_ = nullptr;
     std::unordered_map<const PlacedImage*, PictureControl*> controls_; // owned by surface_
+    std::unordered_map<std::uint64_t, ShownPicture> removed_;          // by picture id
+    std::unordered_map<std::uint64_t, int> holds_;
 };

@@ -27,8 +27,8 @@ void ThreePictures(LayoutState& layout) {
 std::string Describe(const LayoutState& layout) {
     std::string text = std::to_string(layout.screenWidth()) + "x" +
                        std::to_string(layout.screenHeight()) + " n" +
-                       std::to_string(layout.loadedCount()) + " sel:" +
-                       (layout.selectedImage() ? layout.selectedImage()->Hint() : "-");
+                       std::to_string(layout.loadedCount()) +
+                       " sel:" + (layout.selectedImage() ? layout.selectedImage()->Hint() : "-");
     for (const auto& image : layout.images())
         text += " " + std::to_string(image->Id()) + ":" + image->Hint() + "#" +
                 std::to_string(image->Tag()) + "@" + std::to_string(image->Left()) + "," +
@@ -47,7 +47,8 @@ const StepCase kSteps[] = {
     {"rename", [](LayoutState& l) { l.renameImage(Nth(l, 1), "  hero "); }},
     {"import", [](LayoutState& l) { l.importImage("/p/d.png", 4, 4); }},
     {"remove the middle one", [](LayoutState& l) { l.removeImage(&Nth(l, 1)); }},
-    {"remove two and import", [](LayoutState& l) {
+    {"remove two and import",
+     [](LayoutState& l) {
          l.removeImage(&Nth(l, 0));
          l.removeImage(&Nth(l, 1));
          l.importImage("/p/a.png", 1, 1);
@@ -140,6 +141,20 @@ TEST(LayoutChange, AppendedStepsUndoAsOne) {
     EXPECT_EQ(Describe(layout), start);
     total.apply(layout, LayoutChange::Side::After, {});
     EXPECT_EQ(Describe(layout), end);
+}
+
+TEST(LayoutChange, ARunBackToItsStartIsEmpty) {
+    LayoutState layout;
+    ThreePictures(layout);
+    const LayoutRecord start = RecordLayout(layout);
+    layout.moveImage(Nth(layout, 1), 5, 5);
+    layout.restackImage(&Nth(layout, 1), 2);
+    const LayoutRecord middle = RecordLayout(layout);
+    layout.restackImage(&Nth(layout, 2), 1);
+    layout.moveImage(Nth(layout, 1), 0, 0);
+    LayoutChange run = LayoutChange::Between(start, middle);
+    run.append(LayoutChange::Between(middle, RecordLayout(layout)));
+    EXPECT_TRUE(run.empty());
 }
 
 TEST(LayoutState, RevivedPicturesKeepTheirIdAndNewOnesNeverReuseIt) {

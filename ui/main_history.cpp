@@ -1,0 +1,184 @@
+// The layout's history: every user action that changes the layout is one step, undone and
+// redone from the 编辑 menu.
+#include "Main.h"
+
+#include "captions.h"
+#include "import_job.h"
+#include "naming.h"
+#include "qt_text.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QUndoStack>
+
+StepScope::StepScope(TForm1* form, const QString& text, StepRun run, std::uint64_t subject)
+    : form_(form) {
+    form->beginStep(text, run, subject);
+}
+
+StepScope::~StepScope() {
+    if (form_)
+        form_->endStep();
+}
+
+namespace {
+
+// Enough for any session's second thoughts; the oldest steps, and the removed pictures only
+// they could bring back, go beyond it.
+constexpr int kHistoryLimit = 200;
+
+} // namespace
+
+void TForm1::createHistory() {
+    history->setUndoLimit(kHistoryLimit);
+    undoAction = new QAction(U(u8"撤销"), this);
+    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoAction->setEnabled(false);
+    redoAction = new QAction(U(u8"重做"), this);
+    redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction->setEnabled(false);
+    connect(undoAction, &QAction::triggered, this, &TForm1::undoTriggered);
+    connect(redoAction, &QAction::triggered, this, &TForm1::redoTriggered);
+    connect(history, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
+    connect(history, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
+    connect(history, &QUndoStack::undoTextChanged, undoAction, [this](const QString& text) {
+        undoAction->setText(text.isEmpty() ? U(u8"撤销") : U(u8"撤销 ") + text);
+    });
+    connect(history, &QUndoStack::redoTextChanged, redoAction, [this](const QString& text) {
+        redoAction->setText(text.isEmpty() ? U(u8"重做") : U(u8"重做 ") + text);
+    });
+    connect(history, &QUndoStack::indexChanged, this, [this] { layoutChanged(); });
+    connect(history, &QUndoStack::cleanChanged, this, [this] { updateTitle(); });
+
+    QAction* first = editMenu->actions().value(0);
+    editMenu->insertAction(first, undoAction);
+    editMenu->insertAction(first, redoAction);
+    editMenu->insertSeparator(first);
+}
+
+void TForm1::beginStep(const QString& text, StepRun run, std::uint64_t subject) {
+    if (step_.depth++ > 0)
+        return;
+    step_.text = text;
+    step_.before = RecordLayout(layout_);
+    step_.controls = controlsView(true);
+    step_.run = {run, subject,
+                 lastStepEnd_ && *lastStepEnd_ == step_.before &&
+                     lastControlsEnd_ == step_.controls};
+    step_.revision = layout_.revision();
+}
+
+void TForm1::renameStep(const QString& text) {
+    if (step_.depth > 0)
+        step_.text = text;
+}
+
+void TForm1::endStep() {
+    if (step_.depth == 0 || --step_.depth > 0)
+        return;
+    LayoutRecord after = RecordLayout(layout_);
+    const ControlsView controls = controlsView(false);
+    auto* step = new LayoutStep(*this, step_.text, LayoutChange::Between(step_.before, after),
+                                step_.controls, controls, step_.run);
+    if (step->empty()) {
+        delete step;
+        pictures_->sweepRemoved();
+        return;
+    }
+    const int index = history->index();
+    history->push(step);
+    pictures_->sweepRemoved(); // removed pictures that no step can bring back
+    // A run that came back to where it began is dropped: the step before it does not follow.
+    if (history->index() < index) {
+        lastStepEnd_.reset();
+        return;
+    }
+    lastStepEnd_ = std::move(after);
+    lastControlsEnd_ = controls;
+}
+
+void TForm1::undoTriggered() {
+    // A press whose release never came cannot hold the history for ever.
+    if (dragStep_ && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        dragStep_ = false;
+        dragging_ = false;
+        endStep();
+    }
+    if (step_.depth > 0 || !history->canUndo())
+        return;
+    history->undo();
+    lastStepEnd_.reset();
+}
+
+void TForm1::redoTriggered() {
+    if (step_.depth > 0 || !history->canRedo())
+        return;
+    history->redo();
+    lastStepEnd_.reset();
+}
+
+void TForm1::holdPictures(const std::vector<std::uint64_t>& ids, bool hold) {
+    for (const std::uint64_t id : ids)
+        pictures_->hold(id, hold);
+}
+
+ControlsView TForm1::controlsView(bool noted) const {
+    ControlsView view;
+    view.sliders = noted ? notedSliders_
+                         : std::array<int, 4>{ScrollBar1->value(), ScrollBar2->value(),
+                                              ScrollBar3->value(), ScrollBar4->value()};
+    view.captions = {Label1->text(), Label2->text(), Label3->text(),
+                     Label4->text(), Label6->text(), Label7->text()};
+    view.screenTexts = screenTextsShown_;
+    return view;
+}
+
+void TForm1::noteSliders() {
+    notedSliders_ = {ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(),
+                     ScrollBar4->value()};
+}
+
+void TForm1::showControlsView(const ControlsView& controls, bool redrawScreen) {
+    QScrollBar* const sliders[] = {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4};
+    for (std::size_t i = 0; i < std::size(sliders); ++i) {
+        // The layout is already as the step left it; the change handlers would move it.
+        const QSignalBlocker blocker(sliders[i]);
+        sliders[i]->setValue(controls.sliders[i]);
+    }
+    noteSliders();
+    QLabel* const labels[] = {Label1, Label2, Label3, Label4, Label6, Label7};
+    for (std::size_t i = 0; i < std::size(labels); ++i)
+        SetCaption(labels[i], controls.captions[i]);
+    // The name box shows the selected picture's name, as a selection shows it.
+    if (const PlacedImage* selected = layout_.selectedImage())
+        Edit1->setText(ToQString(Trim(selected->Hint())));
+    else
+        Edit1->clear();
+    if (redrawScreen) {
+        DrawScreenFrame();
+        if (controls.screenTexts)
+            DrawScreenTexts();
+    }
+}
+
+void TForm1::applyStep(const LayoutChange& change, LayoutChange::Side side,
+                       const ControlsView& controls) {
+    applyingStep_ = true;
+    dragging_ = false;
+    const bool texts = screenTextsShown_;
+    const int width = layout_.screenWidth();
+    const int height = layout_.screenHeight();
+    change.apply(layout_, side,
+                 {[this](const PlacedImage& image) { rereads_.erase(&image); },
+                  [this](PlacedImage& image) { pictures_->revive(image); }});
+    showControlsView(controls, texts != controls.screenTexts || width != layout_.screenWidth() ||
+                                   height != layout_.screenHeight());
+    applyingStep_ = false;
+    watchPictureFiles();
+}

@@ -18,6 +18,9 @@ public:
 
     static constexpr int kMaxScreenWidth = 800;
     static constexpr int kMaxScreenHeight = 600;
+    // The outputs write positions as Java short values.
+    static constexpr int kMinPosition = -32768;
+    static constexpr int kMaxPosition = 32767;
 
     // The observer is not owned; it is told of every move and removal until it is replaced.
     void setObserver(LayoutObserver* observer) { observer_ = observer; }

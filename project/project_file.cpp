@@ -1,5 +1,7 @@
 #include "project_file.h"
 
+#include "layout_state.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -16,9 +18,8 @@ QString U(const char8_t* text) {
     return QString::fromUtf8(reinterpret_cast<const char*>(text));
 }
 
-// The outputs write coordinates as Java short values.
-constexpr qint64 kMinCoordinate = -32768;
-constexpr qint64 kMaxCoordinate = 32767;
+constexpr qint64 kMinCoordinate = LayoutState::kMinPosition;
+constexpr qint64 kMaxCoordinate = LayoutState::kMaxPosition;
 // Far beyond any layout, and far from overflowing the counter that names the next import.
 constexpr qint64 kMaxTag = qint64(1) << 30;
 

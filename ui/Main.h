@@ -51,6 +51,8 @@ public:
     QWidget* content() const { return content_; }
     const LayoutState& layout() const { return layout_; }
     PictureControl* controlOf(const PlacedImage* image) const;
+    // Removed pictures kept decoded for undo.
+    std::size_t keptPictures() const;
     bool dragging() const { return dragging_; }
 
     // Controls, in creation order.
@@ -162,6 +164,7 @@ public:
     void imgMouseDown(PlacedImage& image) override;
     void imgMouseMove(PlacedImage& image, int x, int y) override;
     void ImgMouseUp(PlacedImage& image) override;
+    void pointerReleased() override;
     void ScrollBar3Change();
     void ScrollBar4Change();
     void Button4Click();
@@ -245,6 +248,7 @@ private:
     ControlsView controlsView(bool noted) const;
     void showControlsView(const ControlsView& controls, bool redrawScreen);
     void noteSliders();
+    void endDragStep();
     void layoutChanged();
     void updateTitle();
     void rememberRecent(const QString& path);
@@ -279,7 +283,8 @@ private:
         LayoutRecord before;
         ControlsView controls;
         LayoutStep::Run run;
-        unsigned long revision = 0;
+        unsigned long revision = 0; // at its start, or at a save made while it was open
+        bool savedInside = false;
     };
     OpenStep step_;
     bool applyingStep_ = false;

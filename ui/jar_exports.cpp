@@ -7,6 +7,7 @@
 #include "naming.h"
 #include "picture_loader.h"
 #include "png_optimizer.h"
+#include "qt_file_writer.h"
 #include "qt_text.h"
 #include "sprite_snippet.h"
 #include "sprite_strip.h"
@@ -23,13 +24,6 @@ namespace {
 bool PlainName(const QString& stem) {
     return !stem.isEmpty() && !stem.contains(QLatin1Char('/')) && !stem.contains(QChar(0)) &&
            stem != QLatin1String(".") && stem != QLatin1String("..");
-}
-
-QString Write(const QString& path, const QByteArray& bytes) {
-    const WriteResult written = WriteFileReplacing(
-        QFile::encodeName(path).toStdString(),
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return written.ok ? QString() : ToQString(written.message);
 }
 
 struct Source {
@@ -60,7 +54,7 @@ JarPictureRow Optimize(const Source& source, const QString& folder) {
     }
     row.after = png.bytes.size();
     row.copied = png.copiedOriginal;
-    row.error = Write(folder + QLatin1Char('/') + source.fileName, png.bytes);
+    row.error = WriteFailure(folder + QLatin1Char('/') + source.fileName, png.bytes);
     return row;
 }
 
@@ -158,11 +152,11 @@ std::vector<SpriteExport> ExportSprites(const LayoutState& layout, const QString
             continue;
         done.insert(result.stripFile);
         if (result.error.isEmpty())
-            result.error = Write(folder + QLatin1Char('/') + result.stripFile, strip);
+            result.error = WriteFailure(folder + QLatin1Char('/') + result.stripFile, strip);
         if (result.error.isEmpty()) {
             const GbkResult encoded = EncodeGbk(result.snippet);
-            result.error = encoded.ok ? Write(folder + QLatin1Char('/') + result.snippetFile,
-                                              QByteArray::fromStdString(encoded.bytes))
+            result.error = encoded.ok ? WriteFailure(folder + QLatin1Char('/') + result.snippetFile,
+                                                     QByteArray::fromStdString(encoded.bytes))
                                       : U(u8"代码中有 GBK 无法保存的字符");
         }
         results.push_back(std::move(result));

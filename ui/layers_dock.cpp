@@ -10,10 +10,6 @@
 
 namespace {
 
-// The outputs write positions as Java short values.
-constexpr int kMinPosition = -32768;
-constexpr int kMaxPosition = 32767;
-
 void SetText(QTableWidget* table, int row, int column, const QString& text, bool editable) {
     QTableWidgetItem* item = table->item(row, column);
     if (!item) {
@@ -84,7 +80,8 @@ void LayersDock::refresh() {
             table->setItem(row, kThumbnail, thumbnail);
         }
         // The picture a row shows may change with the stacking: its thumbnail goes with it.
-        const auto key = reinterpret_cast<qulonglong>(image);
+        // Keyed by id, as an undone removal may bring another picture back at a freed address.
+        const auto key = qulonglong(image->Id());
         if (thumbnail->data(Qt::UserRole).toULongLong() != key) {
             thumbnail->setData(Qt::UserRole, key);
             if (PictureControl* control = pictures_.controlOf(image))
@@ -116,7 +113,8 @@ void LayersDock::itemEdited(QTableWidgetItem* item) {
     } else if (item->column() == kX || item->column() == kY) {
         bool number = false;
         const int value = item->text().trimmed().toInt(&number);
-        if (number && value >= kMinPosition && value <= kMaxPosition && moved) {
+        if (number && value >= LayoutState::kMinPosition && value <= LayoutState::kMaxPosition &&
+            moved) {
             moved(*image, item->column() == kX ? value : image->Left(),
                   item->column() == kY ? value : image->Top());
         }

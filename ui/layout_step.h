@@ -8,10 +8,11 @@
 #include <cstdint>
 
 // What the window's controls show of the layout beside the pictures: the four sliders, the
-// captions that follow them, and whether the screen area's texts are drawn.
+// captions that follow them, the name box, and whether the screen area's texts are drawn.
 struct ControlsView {
     std::array<int, 4> sliders{};    // ScrollBar1 to ScrollBar4
     std::array<QString, 6> captions; // Label1 to Label4, Label6, Label7
+    QString name;                    // Edit1, typed text included
     bool screenTexts = false;
 
     bool operator==(const ControlsView&) const = default;

@@ -29,8 +29,7 @@ void TForm1::SyncPositionSliders() {
 
 void TForm1::imgMouseDown(PlacedImage& image) {
     // From the press to the release, the jump of the slider rule included, is one step.
-    if (dragStep_)
-        endStep();
+    endDragStep();
     dragStep_ = true;
     beginStep(U(u8"移动 ") + StepSubject(image));
     dragging_ = true;
@@ -54,10 +53,12 @@ void TForm1::ImgMouseUp(PlacedImage&) {
     ShowPositionLabels();
     SyncPositionSliders();
     RefreshSelectionInfo();
-    if (dragStep_) {
-        dragStep_ = false;
-        endStep();
-    }
+    endDragStep();
+}
+
+void TForm1::pointerReleased() {
+    // A release over no picture, or one another button made, still ends the press's step.
+    endDragStep();
 }
 
 void TForm1::ScrollBar3Change() {

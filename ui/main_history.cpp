@@ -4,7 +4,6 @@
 
 #include "captions.h"
 #include "import_job.h"
-#include "naming.h"
 #include "qt_text.h"
 
 #include <QAction>
@@ -62,7 +61,17 @@ void TForm1::createHistory() {
     editMenu->insertSeparator(first);
 }
 
+void TForm1::endDragStep() {
+    if (!dragStep_)
+        return;
+    dragStep_ = false;
+    endStep();
+}
+
 void TForm1::beginStep(const QString& text, StepRun run, std::uint64_t subject) {
+    // A press whose release never reached a picture cannot hold the history open.
+    if (dragStep_ && QGuiApplication::mouseButtons() == Qt::NoButton)
+        endDragStep();
     if (step_.depth++ > 0)
         return;
     step_.text = text;
@@ -72,6 +81,7 @@ void TForm1::beginStep(const QString& text, StepRun run, std::uint64_t subject) 
                  lastStepEnd_ && *lastStepEnd_ == step_.before &&
                      lastControlsEnd_ == step_.controls};
     step_.revision = layout_.revision();
+    step_.savedInside = false;
 }
 
 void TForm1::renameStep(const QString& text) {
@@ -86,14 +96,28 @@ void TForm1::endStep() {
     const ControlsView controls = controlsView(false);
     auto* step = new LayoutStep(*this, step_.text, LayoutChange::Between(step_.before, after),
                                 step_.controls, controls, step_.run);
+    // Saved while the step was open: the file holds the state after it, if nothing changed
+    // since the save; otherwise no state of the history is the saved one.
+    const bool savedInside = step_.savedInside;
+    const bool changedSinceSave = layout_.revision() != step_.revision;
     if (step->empty()) {
         delete step;
         pictures_->sweepRemoved();
+        if (savedInside && changedSinceSave)
+            history->resetClean();
+        updateTitle(); // moves that came back to their start marked it
         return;
     }
     const int index = history->index();
     history->push(step);
     pictures_->sweepRemoved(); // removed pictures that no step can bring back
+    if (savedInside) {
+        if (changedSinceSave)
+            history->resetClean();
+        else
+            history->setClean();
+    }
+    updateTitle();
     // A run that came back to where it began is dropped: the step before it does not follow.
     if (history->index() < index) {
         lastStepEnd_.reset();
@@ -105,10 +129,9 @@ void TForm1::endStep() {
 
 void TForm1::undoTriggered() {
     // A press whose release never came cannot hold the history for ever.
-    if (dragStep_ && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
-        dragStep_ = false;
+    if (dragStep_ && QGuiApplication::mouseButtons() == Qt::NoButton) {
         dragging_ = false;
-        endStep();
+        endDragStep();
     }
     if (step_.depth > 0 || !history->canUndo())
         return;
@@ -123,6 +146,10 @@ void TForm1::redoTriggered() {
     lastStepEnd_.reset();
 }
 
+std::size_t TForm1::keptPictures() const {
+    return pictures_->keptCount();
+}
+
 void TForm1::holdPictures(const std::vector<std::uint64_t>& ids, bool hold) {
     for (const std::uint64_t id : ids)
         pictures_->hold(id, hold);
@@ -135,6 +162,7 @@ ControlsView TForm1::controlsView(bool noted) const {
                                               ScrollBar3->value(), ScrollBar4->value()};
     view.captions = {Label1->text(), Label2->text(), Label3->text(),
                      Label4->text(), Label6->text(), Label7->text()};
+    view.name = Edit1->text();
     view.screenTexts = screenTextsShown_;
     return view;
 }
@@ -155,11 +183,7 @@ void TForm1::showControlsView(const ControlsView& controls, bool redrawScreen) {
     QLabel* const labels[] = {Label1, Label2, Label3, Label4, Label6, Label7};
     for (std::size_t i = 0; i < std::size(labels); ++i)
         SetCaption(labels[i], controls.captions[i]);
-    // The name box shows the selected picture's name, as a selection shows it.
-    if (const PlacedImage* selected = layout_.selectedImage())
-        Edit1->setText(ToQString(Trim(selected->Hint())));
-    else
-        Edit1->clear();
+    Edit1->setText(controls.name);
     if (redrawScreen) {
         DrawScreenFrame();
         if (controls.screenTexts)
@@ -176,7 +200,12 @@ void TForm1::applyStep(const LayoutChange& change, LayoutChange::Side side,
     const int height = layout_.screenHeight();
     change.apply(layout_, side,
                  {[this](const PlacedImage& image) { rereads_.erase(&image); },
-                  [this](PlacedImage& image) { pictures_->revive(image); }});
+                  [this](PlacedImage& image) {
+                      // The kept picture may have been read again since the step was recorded.
+                      if (const PictureControl* control = pictures_->revive(image);
+                          control && control->size() != QSize(image.Width(), image.Height()))
+                          layout_.resizeImage(image, control->width(), control->height());
+                  }});
     showControlsView(controls, texts != controls.screenTexts || width != layout_.screenWidth() ||
                                    height != layout_.screenHeight());
     applyingStep_ = false;

@@ -34,7 +34,7 @@ QStringList LocalFiles(const QMimeData* data) {
 
 // The outputs write positions as Java short values.
 int ClampToShort(int value) {
-    return std::clamp(value, -32768, 32767);
+    return std::clamp(value, LayoutState::kMinPosition, LayoutState::kMaxPosition);
 }
 
 QString ImportStepText(qsizetype files) {

@@ -4,6 +4,7 @@
 
 #include "budget_dock.h"
 #include "captions.h"
+#include "designer_settings.h"
 #include "file_writer.h"
 #include "import_job.h"
 #include "layers_dock.h"
@@ -14,6 +15,7 @@
 #include "picture_watch.h"
 #include "project_file.h"
 #include "project_layout.h"
+#include "qt_file_writer.h"
 #include "qt_text.h"
 #include "recovery_store.h"
 #include "save_names.h"
@@ -26,7 +28,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -34,11 +35,6 @@ namespace {
 constexpr int kRecentCount = 8;
 // Well within the promised five seconds of a change, and rarely enough to cost nothing.
 constexpr int kRecoveryDelayMs = 2000;
-
-QSettings Settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("midp-designer"),
-                     QStringLiteral("midp-designer"));
-}
 
 QString ProjectFilter() {
     return U(u8"MIDP 屏幕布局 (*.midplayout)|*.midplayout");
@@ -114,6 +110,11 @@ void TForm1::layoutChanged() {
 
 void TForm1::markSaved() {
     history->setClean();
+    if (step_.depth > 0) {
+        // Within a drag: the step, once recorded, decides where the saved state lies.
+        step_.revision = layout_.revision();
+        step_.savedInside = true;
+    }
     unsavedRecovery_ = false;
     budgetChanged_ = false;
     recoveryTimer_->stop();
@@ -191,7 +192,7 @@ bool TForm1::saveProject(const QString& path) {
     // A file the program would refuse to open again is no save.
     for (const auto& image : layout_.images()) {
         for (const int value : {image->Left(), image->Top()}) {
-            if (value < -32768 || value > 32767) {
+            if (value < LayoutState::kMinPosition || value > LayoutState::kMaxPosition) {
                 ShowMessage(this,
                             U(u8"布局未保存：图片“") + ToQString(image->Hint()) + U(u8"”的坐标 ") +
                                 QString::number(value) +
@@ -203,9 +204,7 @@ bool TForm1::saveProject(const QString& path) {
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const QByteArray json = ProjectJson(currentDocument(Folder(absolute)));
-    const WriteResult written = WriteFileReplacing(
-        QFile::encodeName(absolute).toStdString(),
-        std::string_view(json.constData(), static_cast<std::size_t>(json.size())));
+    const WriteResult written = WriteFileReplacing(absolute, json);
     if (!written.ok) {
         ShowMessage(this, U(u8"布局未保存：") + ToQString(written.message), MessageIcon::Error);
         return false;
@@ -302,13 +301,13 @@ void TForm1::rememberRecent(const QString& path) {
     recent.prepend(path);
     while (recent.size() > kRecentCount)
         recent.removeLast();
-    Settings().setValue(QStringLiteral("recentLayouts"), recent);
+    DesignerSettings().setValue(QStringLiteral("recentLayouts"), recent);
     // Later: this may run inside the click of one of the menu's own entries.
     QMetaObject::invokeMethod(this, &TForm1::rebuildRecentMenu, Qt::QueuedConnection);
 }
 
 QStringList TForm1::recentProjects() const {
-    return Settings().value(QStringLiteral("recentLayouts")).toStringList();
+    return DesignerSettings().value(QStringLiteral("recentLayouts")).toStringList();
 }
 
 void TForm1::rebuildRecentMenu() {

@@ -7,6 +7,7 @@
 #include "input_hold.h"
 #include "jar_exports.h"
 #include "message_box.h"
+#include "qt_file_writer.h"
 #include "qt_text.h"
 #include "save_names.h"
 
@@ -28,16 +29,7 @@
 #include <QVBoxLayout>
 #include <atomic>
 
-namespace {
-
-QString WriteBytes(const QString& path, const QByteArray& bytes) {
-    const WriteResult written = WriteFileReplacing(
-        QFile::encodeName(path).toStdString(),
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return written.ok ? QString() : ToQString(written.message);
-}
-
-} // namespace
+namespace {} // namespace
 
 void TForm1::createToolsMenu() {
     toolsMenu = menuBar()->addMenu(U(u8"工具"));
@@ -94,7 +86,7 @@ void TForm1::exportSpriteStripTriggered() {
         if (!save.Execute(&dialog))
             return;
         const QString file = ToQString(WithRequiredExtension(ToUtf8(save.FileName), ".png"));
-        if (QString error = WriteBytes(file, strip); !error.isEmpty())
+        if (QString error = WriteFailure(file, strip); !error.isEmpty())
             ShowMessage(&dialog, U(u8"精灵条未保存：") + error, MessageIcon::Error);
     });
     connect(saveCode, &QPushButton::clicked, &dialog, [&] {
@@ -108,7 +100,7 @@ void TForm1::exportSpriteStripTriggered() {
             ShowMessage(&dialog, U(u8"代码未保存：有 GBK 无法保存的字符。"), MessageIcon::Error);
             return;
         }
-        if (QString error = WriteBytes(save.FileName, QByteArray::fromStdString(encoded.bytes));
+        if (QString error = WriteFailure(save.FileName, QByteArray::fromStdString(encoded.bytes));
             !error.isEmpty())
             ShowMessage(&dialog, U(u8"代码未保存：") + error, MessageIcon::Error);
     });

@@ -3,6 +3,7 @@
 
 #include "budget_dock.h"
 #include "captions.h"
+#include "designer_settings.h"
 #include "layers_dock.h"
 #include "qt_text.h"
 
@@ -12,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -25,11 +25,6 @@ struct Handset {
 
 constexpr Handset kHandsets[] = {{128, 128}, {128, 160}, {176, 208}, {176, 220}, {208, 208},
                                  {240, 320}, {320, 240}, {352, 416}, {360, 640}};
-
-QSettings Settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("midp-designer"),
-                     QStringLiteral("midp-designer"));
-}
 
 QString SizeText(int width, int height) {
     return QString::number(width) + QStringLiteral("×") + QString::number(height);
@@ -57,6 +52,7 @@ void TForm1::createViewMenu() {
     });
     budgetDock->budgetChanged = [this] {
         budgetChanged_ = true;
+        lastStepEnd_.reset(); // a slider run does not go on across it
         layoutChanged();
     };
     budgetDock->pictureActivated = [this](std::size_t index) {
@@ -119,7 +115,7 @@ void TForm1::createViewMenu() {
     // The menu bar moved the window's menus: 编辑 stands after 文件.
     menuBar()->insertMenu(viewMenu->menuAction(), editMenu);
 
-    QSettings settings = Settings();
+    QSettings settings = DesignerSettings();
     restoreState(settings.value(QStringLiteral("windowState")).toByteArray());
 }
 
@@ -146,7 +142,7 @@ void TForm1::restackSelected(int step) {
 }
 
 void TForm1::saveDockState() {
-    Settings().setValue(QStringLiteral("windowState"), saveState());
+    DesignerSettings().setValue(QStringLiteral("windowState"), saveState());
 }
 
 void TForm1::refreshReport() {
@@ -179,7 +175,8 @@ void TForm1::rebuildHandsetMenu() {
 QStringList TForm1::savedHandsetSizes() const {
     QStringList sizes;
     // Only sizes the sliders can show; a hand-edited settings file may hold anything.
-    for (const QString& size : Settings().value(QStringLiteral("handsetSizes")).toStringList()) {
+    for (const QString& size :
+         DesignerSettings().value(QStringLiteral("handsetSizes")).toStringList()) {
         const QStringList parts = size.split(QLatin1Char('x'));
         bool wide = false;
         bool high = false;
@@ -199,7 +196,7 @@ void TForm1::addCurrentHandsetSize() {
     if (sizes.contains(size))
         return;
     sizes << size;
-    Settings().setValue(QStringLiteral("handsetSizes"), sizes);
+    DesignerSettings().setValue(QStringLiteral("handsetSizes"), sizes);
     rebuildHandsetMenu();
 }
 

@@ -138,5 +138,7 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* event) {
     PictureControl* receiver = receiverFor(event, event->buttons() | event->button());
     if (receiver && receiver->record_ && receiver->events_)
         receiver->events_->ImgMouseUp(*receiver->record_);
+    if (event->buttons() == Qt::NoButton && events_)
+        events_->pointerReleased();
     event->accept();
 }

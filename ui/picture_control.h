@@ -30,6 +30,8 @@ public:
     // x and y: the pointer relative to the picture's top-left corner; may be negative.
     virtual void imgMouseMove(PlacedImage& image, int x, int y) = 0;
     virtual void ImgMouseUp(PlacedImage& image) = 0;
+    // The last button went up, whether or not a picture received the release.
+    virtual void pointerReleased() {}
 
 protected:
     ~PictureEvents() = default;

@@ -25,6 +25,7 @@ public:
     // it back; one that nothing holds goes at the next sweep.
     void hold(std::uint64_t id, bool held);
     void sweepRemoved();
+    std::size_t keptCount() const { return removed_.size(); }
     PictureControl* controlOf(const PlacedImage* image) const;
     // The picture's file was read again; its record already has the new size.
     void replace(const PlacedImage& image, ShownPicture picture);

@@ -1,6 +1,7 @@
 #include "recovery_store.h"
 
 #include "file_writer.h"
+#include "qt_file_writer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -43,10 +44,7 @@ bool RecoveryStore::write(const QByteArray& project) {
             return false;
         }
     }
-    return WriteFileReplacing(
-               QFile::encodeName(path()).toStdString(),
-               std::string_view(project.constData(), static_cast<std::size_t>(project.size())))
-        .ok;
+    return WriteFileReplacing(path(), project).ok;
 }
 
 void RecoveryStore::remove() {

@@ -61,6 +61,8 @@ Shown Capture(TForm1& f) {
                                       QString::number(f.ScrollBar2->value()),
                                       f.Label3->text(),
                                       f.Label4->text(),
+                                      f.Label6->text(),
+                                      f.Label7->text(),
                                       QString::number(f.ScrollBar3->value()),
                                       QString::number(f.ScrollBar4->value()),
                                       f.Edit1->text()}
@@ -115,6 +117,7 @@ struct StepCase {
     const char* title;
     QString undoText; // the 撤销 entry after the action
     std::function<void(HistorySession&)> action;
+    std::function<void(HistorySession&)> prepare = {}; // what comes before, not a step
 };
 
 void Drop(HistorySession& s, const QStringList& names, QPoint at) {
@@ -159,11 +162,8 @@ const QList<StepCase>& Steps() {
              s.f.Button1->setFocus();
          }},
         {"centring", U(u8"撤销 水平居中 b"), [](HistorySession& s) { Click(s.f, s.f.Button4); }},
-        {"a rename", U(u8"撤销 重命名 b"),
-         [](HistorySession& s) {
-             s.f.Edit1->setText(QStringLiteral(" hero "));
-             Click(s.f, s.f.Button6);
-         }},
+        {"a rename", U(u8"撤销 重命名 b"), [](HistorySession& s) { Click(s.f, s.f.Button6); },
+         [](HistorySession& s) { s.f.Edit1->setText(QStringLiteral(" hero ")); }},
         {"a removal", U(u8"撤销 删除 b"), [](HistorySession& s) { Click(s.f, s.f.btn_removeImg); }},
         {"an import", U(u8"撤销 导入 c"),
          [](HistorySession& s) {
@@ -222,6 +222,11 @@ private slots:
     void removalComesBackWithoutTheFile();
     void slidersRunsEndAtAnotherAction();
     void textBoxKeepsItsOwnUndo();
+    void pressReleasedOverNothingEndsItsStep();
+    void saveDuringADrag();
+    void dragBackToItsStartLeavesNoMark();
+    void pictureReadAgainComesBackAtItsNewSize();
+    void removedPicturesGoWithTheHistory();
 };
 
 void HistoryTest::eachStepUndoesAndRedoes_data() {
@@ -235,6 +240,8 @@ void HistoryTest::eachStepUndoesAndRedoes() {
     const StepCase& step = Steps()[index];
     HistorySession s;
     s.f.activateWindow();
+    if (step.prepare)
+        step.prepare(s);
     const Shown before = Capture(s.f);
     const int steps = s.f.history->count();
     step.action(s);
@@ -253,6 +260,7 @@ void HistoryTest::eachStepUndoesAndRedoes() {
     Key(s.f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     const Shown redone = Capture(s.f);
     QCOMPARE(redone.layout, after.layout);
+    QCOMPARE(redone.panel, after.panel);
     QCOMPARE(redone.coordinates, after.coordinates);
     QCOMPARE(redone.shot, after.shot);
 
@@ -350,6 +358,91 @@ void HistoryTest::textBoxKeepsItsOwnUndo() {
     Undo(s.f);
     QCOMPARE(s.f.layout().images().back()->Left(), 1); // the box took Ctrl+Z
     QVERIFY(s.f.Edit1->text() != QStringLiteral("bxy"));
+}
+
+void HistoryTest::pressReleasedOverNothingEndsItsStep() {
+    HistorySession s;
+    const int steps = s.f.history->count();
+    // The right button does not capture: its release over the background reaches no picture.
+    QTest::mousePress(s.f.windowHandle(), Qt::RightButton, {}, InWindow(s.f, {2, 2}));
+    QTest::mouseRelease(s.f.windowHandle(), Qt::RightButton, {}, InWindow(s.f, {400, 500}));
+    Key(s.f, Qt::Key_Right, Qt::ControlModifier);
+    Click(s.f, s.f.Button4);
+    s.f.Button1->setFocus();
+    QCOMPARE(s.f.history->count(), steps + 2);
+    QCOMPARE(s.f.undoAction->text(), U(u8"撤销 水平居中 b"));
+    Undo(s.f);
+    QCOMPARE(s.f.layout().images().back()->Left(), 1); // only the centring went
+}
+
+void HistoryTest::saveDuringADrag() {
+    HistorySession s;
+    const QString project = s.dir.filePath(QStringLiteral("p.midplayout"));
+    QTest::mousePress(s.f.windowHandle(), Qt::LeftButton, {}, InWindow(s.f, {2, 2}));
+    QTest::mouseMove(s.f.windowHandle(), InWindow(s.f, {2, 30}));
+    QVERIFY(s.f.saveProject(project));
+    QVERIFY(!s.f.isModified());
+    QVERIFY(!s.f.isWindowModified());
+    QTest::mouseRelease(s.f.windowHandle(), Qt::LeftButton, {}, InWindow(s.f, {2, 30}));
+    // The layout after the drag is the one saved.
+    QVERIFY(!s.f.isModified());
+    QVERIFY(!s.f.isWindowModified());
+    Undo(s.f);
+    QVERIFY(s.f.isWindowModified());
+    Key(s.f, Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(!s.f.isWindowModified());
+}
+
+void HistoryTest::dragBackToItsStartLeavesNoMark() {
+    HistorySession s;
+    QVERIFY(s.f.saveProject(s.dir.filePath(QStringLiteral("p.midplayout"))));
+    const int steps = s.f.history->count();
+    QTest::mousePress(s.f.windowHandle(), Qt::LeftButton, {}, InWindow(s.f, {2, 2}));
+    QTest::mouseMove(s.f.windowHandle(), InWindow(s.f, {2, 40}));
+    QVERIFY(s.f.isWindowModified());
+    // Each move puts the picture's corner where the pointer is.
+    QTest::mouseMove(s.f.windowHandle(), InWindow(s.f, {0, 0}));
+    QTest::mouseRelease(s.f.windowHandle(), Qt::LeftButton, {}, InWindow(s.f, {0, 0}));
+    QCOMPARE(QPoint(s.f.layout().images().back()->Left(), s.f.layout().images().back()->Top()),
+             QPoint(0, 0));
+    QCOMPARE(s.f.history->count(), steps);
+    QVERIFY(!s.f.isModified());
+    QVERIFY(!s.f.isWindowModified());
+}
+
+void HistoryTest::pictureReadAgainComesBackAtItsNewSize() {
+    Session s;
+    PlacedImage& image = s.import({7, 7}, "c.png");
+    QVERIFY(image.Width() == 7);
+    WriteFile(s.dir, QStringLiteral("c.png"), PictureBytes("png", {9, 5}, Qt::red));
+    QTRY_COMPARE(s.f.layout().images().back()->Width(), 9);
+    s.f.Button1->setFocus();
+    Undo(s.f);
+    QVERIFY(s.f.layout().images().empty());
+    Key(s.f, Qt::Key_Y, Qt::ControlModifier);
+    const PlacedImage& back = *s.f.layout().images().back();
+    QCOMPARE(QSize(back.Width(), back.Height()), QSize(9, 5));
+    QCOMPARE(s.f.controlOf(&back)->size(), QSize(9, 5));
+}
+
+void HistoryTest::removedPicturesGoWithTheHistory() {
+    HistorySession s;
+    Click(s.f, s.f.btn_removeImg);
+    QCOMPARE(s.f.keptPictures(), std::size_t(1));
+    s.f.Button1->setFocus();
+    Undo(s.f);
+    QCOMPARE(s.f.keptPictures(), std::size_t(0)); // shown again
+    Key(s.f, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(s.f.keptPictures(), std::size_t(1));
+    s.shown.dialogs.reply(U(u8"不保存"));
+    s.f.newLayoutTriggered();
+    QCOMPARE(s.f.keptPictures(), std::size_t(0));
+    // The step of a removal lets go of the picture when it goes.
+    s.import({3, 3}, "d.png");
+    Click(s.f, s.f.btn_removeImg);
+    QCOMPARE(s.f.keptPictures(), std::size_t(1));
+    s.f.history->clear();
+    QCOMPARE(s.f.keptPictures(), std::size_t(0));
 }
 
 QTEST_MAIN(HistoryTest)

@@ -121,15 +121,24 @@ void LayoutChange::append(const LayoutChange& later) {
 
 void LayoutChange::apply(LayoutState& layout, Side side, const Target& target) const {
     const bool toBefore = side == Side::Before;
+    // A step of a few pictures looks them up one by one; a large one indexes the layout once.
+    constexpr std::size_t kIndexFrom = 16;
     std::unordered_map<std::uint64_t, PlacedImage*> present;
-    present.reserve(layout.images().size());
-    for (const auto& image : layout.images())
-        present.emplace(image->Id(), image.get());
+    if (entries_.size() >= kIndexFrom) {
+        present.reserve(layout.images().size());
+        for (const auto& image : layout.images())
+            present.emplace(image->Id(), image.get());
+    }
+    const auto lookUp = [&](std::uint64_t id) -> PlacedImage* {
+        if (entries_.size() < kIndexFrom)
+            return layout.find(id);
+        const auto found = present.find(id);
+        return found == present.end() ? nullptr : found->second;
+    };
 
     for (const Entry& entry : entries_) {
         const std::optional<PictureRecord>& wanted = toBefore ? entry.before : entry.after;
-        const auto found = present.find(entry.id);
-        PlacedImage* image = found == present.end() ? nullptr : found->second;
+        PlacedImage* image = lookUp(entry.id);
         if (!wanted) {
             if (image) {
                 if (target.removing)

@@ -39,6 +39,9 @@ LayersDock::LayersDock(QWidget* parent, const LayoutState& layout, PictureLayer&
     table->setIconSize(QSize(32, 32));
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Column widths from the rows in view only: with a thousand pictures, measuring every row
+    // on each change would cost far more than the change.
+    table->horizontalHeader()->setResizeContentsPrecision(0);
     table->horizontalHeader()->setStretchLastSection(true);
     setWidget(table);
     connect(table, &QTableWidget::itemChanged, this, &LayersDock::itemEdited);
@@ -71,8 +74,14 @@ void LayersDock::refresh() {
     const int rows = static_cast<int>(images.size());
     if (table->rowCount() != rows)
         table->setRowCount(rows);
+    rows_.resize(images.size());
     for (int row = 0; row < rows; ++row) {
         PlacedImage* image = pictureAt(row);
+        Row& shown = rows_[static_cast<std::size_t>(row)];
+        if (shown.id == image->Id() && shown.left == image->Left() && shown.top == image->Top() &&
+            shown.width == image->Width() && shown.height == image->Height() &&
+            shown.hint == image->Hint())
+            continue;
         QTableWidgetItem* thumbnail = table->item(row, kThumbnail);
         if (!thumbnail) {
             thumbnail = new QTableWidgetItem;
@@ -80,10 +89,7 @@ void LayersDock::refresh() {
             table->setItem(row, kThumbnail, thumbnail);
         }
         // The picture a row shows may change with the stacking: its thumbnail goes with it.
-        // Keyed by id, as an undone removal may bring another picture back at a freed address.
-        const auto key = qulonglong(image->Id());
-        if (thumbnail->data(Qt::UserRole).toULongLong() != key) {
-            thumbnail->setData(Qt::UserRole, key);
+        if (shown.id != image->Id()) {
             if (PictureControl* control = pictures_.controlOf(image))
                 thumbnail->setIcon(QIcon(control->thumbnail()));
         }
@@ -94,6 +100,8 @@ void LayersDock::refresh() {
                 QString::number(image->Width()) + QStringLiteral("×") +
                     QString::number(image->Height()),
                 false);
+        shown = {image->Id(),  image->Hint(),  image->Left(),
+                 image->Top(), image->Width(), image->Height()};
     }
     const int current = rowOf(layout_.selectedImage());
     if (current != table->currentRow())
@@ -119,5 +127,8 @@ void LayersDock::itemEdited(QTableWidgetItem* item) {
                   item->column() == kY ? value : image->Top());
         }
     }
-    refresh(); // a refused value shows the picture's own again
+    // A refused value shows the picture's own again.
+    if (static_cast<std::size_t>(item->row()) < rows_.size())
+        rows_[static_cast<std::size_t>(item->row())].id = 0;
+    refresh();
 }

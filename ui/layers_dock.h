@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDockWidget>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 class LayoutState;
 class PictureLayer;
@@ -34,7 +37,18 @@ public:
 private:
     void itemEdited(QTableWidgetItem* item);
 
+    // What each row shows, so that a refresh touches only the rows whose picture changed.
+    struct Row {
+        std::uint64_t id = 0; // 0: to be filled
+        std::string hint;
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+    };
+
     const LayoutState& layout_;
     PictureLayer& pictures_;
+    std::vector<Row> rows_;
     bool refreshing_ = false;
 };

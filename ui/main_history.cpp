@@ -181,9 +181,12 @@ void TForm1::showControlsView(const ControlsView& controls, bool redrawScreen) {
     }
     noteSliders();
     QLabel* const labels[] = {Label1, Label2, Label3, Label4, Label6, Label7};
+    // Most steps change one or two of them; measuring a caption's ink is not free.
     for (std::size_t i = 0; i < std::size(labels); ++i)
-        SetCaption(labels[i], controls.captions[i]);
-    Edit1->setText(controls.name);
+        if (labels[i]->text() != controls.captions[i])
+            SetCaption(labels[i], controls.captions[i]);
+    if (Edit1->text() != controls.name)
+        Edit1->setText(controls.name);
     if (redrawScreen) {
         DrawScreenFrame();
         if (controls.screenTexts)
@@ -209,5 +212,7 @@ void TForm1::applyStep(const LayoutChange& change, LayoutChange::Side side,
     showControlsView(controls, texts != controls.screenTexts || width != layout_.screenWidth() ||
                                    height != layout_.screenHeight());
     applyingStep_ = false;
-    watchPictureFiles();
+    // Watching resolves every picture's path: only when pictures came or went.
+    if (!change.comingAndGoing().empty())
+        watchPictureFiles();
 }

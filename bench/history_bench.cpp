@@ -80,6 +80,18 @@ void BM_RedoMove(benchmark::State& state) {
 BENCHMARK(BM_UndoMove)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedoMove)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMicrosecond);
 
+// One Ctrl+arrow move of a run: the step it joins is recorded as it goes.
+void BM_NudgeInARun(benchmark::State& state) {
+    const auto form = WindowWith(int(state.range(0)), false);
+    int step = 0;
+    for (auto _ : state) {
+        form->nudgeSelected((step++ & 1) ? -1 : 1, 0);
+        QCoreApplication::processEvents();
+    }
+    SetMessageHandlerForTesting(nullptr);
+}
+BENCHMARK(BM_NudgeInARun)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 void BM_LayersRefreshAfterMove(benchmark::State& state) {
     const auto form = WindowWith(int(state.range(0)), true);
     form->layersDock->refresh();

@@ -51,6 +51,19 @@ LayoutChange LayoutChange::Between(const LayoutRecord& before, const LayoutRecor
     change.before_ = {before.screenWidth, before.screenHeight, before.loadedCount, before.selected};
     change.after_ = {after.screenWidth, after.screenHeight, after.loadedCount, after.selected};
 
+    // Most steps keep the pictures and their order: compare them side by side.
+    const bool sameOrder =
+        before.pictures.size() == after.pictures.size() &&
+        std::equal(before.pictures.begin(), before.pictures.end(), after.pictures.begin(),
+                   [](const PictureRecord& a, const PictureRecord& b) { return a.id == b.id; });
+    if (sameOrder) {
+        for (std::size_t i = 0; i < after.pictures.size(); ++i)
+            if (!before.pictures[i].samePlacement(after.pictures[i]))
+                change.entries_.push_back(
+                    {after.pictures[i].id, before.pictures[i], after.pictures[i]});
+        return change;
+    }
+
     std::unordered_map<std::uint64_t, const PictureRecord*> earlier;
     earlier.reserve(before.pictures.size());
     for (const PictureRecord& picture : before.pictures)

@@ -280,7 +280,7 @@ private:
     struct OpenStep {
         int depth = 0;
         QString text;
-        LayoutRecord before;
+        std::shared_ptr<const LayoutRecord> before;
         ControlsView controls;
         LayoutStep::Run run;
         unsigned long revision = 0; // at its start, or at a save made while it was open
@@ -290,7 +290,8 @@ private:
     bool applyingStep_ = false;
     bool dragStep_ = false; // opened by a press on a picture, ended by its release
     // Where the last recorded step left the layout, while nothing has happened since.
-    std::optional<LayoutRecord> lastStepEnd_;
+    std::shared_ptr<const LayoutRecord> lastStepEnd_;
+    unsigned long lastEndRevision_ = 0;
     ControlsView lastControlsEnd_;
     std::array<int, 4> notedSliders_{};
     bool unsavedRecovery_ = false; // restored from a recovery file: unsaved until saved

@@ -19,7 +19,7 @@ struct ControlsView {
 };
 
 // Steps of one kind on one subject that follow each other with nothing between become one.
-enum class StepRun { None, SliderX, SliderY, ScreenWidth, ScreenHeight, Nudge };
+enum class StepRun { None, SliderX, SliderY, ScreenWidth, ScreenHeight, Nudge, PointerMove };
 
 // What puts the window on one side of a step.
 class StepTarget {

@@ -41,6 +41,10 @@ void TForm1::imgMouseDown(PlacedImage& image) {
 
 void TForm1::imgMouseMove(PlacedImage& image, int x, int y) {
     if (dragging_) {
+        // Inside a press's step this joins it; a picture that follows the pointer after a
+        // release that reached no picture makes a run of its own.
+        const StepScope step(this, U(u8"移动 ") + StepSubject(image), StepRun::PointerMove,
+                             image.Id());
         layout_.moveImage(image, image.Left() + x, image.Top() + y);
         ShowPositionLabels();
         SyncPositionSliders();

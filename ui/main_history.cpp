@@ -75,11 +75,15 @@ void TForm1::beginStep(const QString& text, StepRun run, std::uint64_t subject) 
     if (step_.depth++ > 0)
         return;
     step_.text = text;
-    step_.before = RecordLayout(layout_);
     step_.controls = controlsView(true);
-    step_.run = {run, subject,
-                 lastStepEnd_ && *lastStepEnd_ == step_.before &&
-                     lastControlsEnd_ == step_.controls};
+    // Nothing changed since the last step ended: its record serves, and a run may go on.
+    const PlacedImage* selected = layout_.selectedImage();
+    const bool follows = lastStepEnd_ && layout_.revision() == lastEndRevision_ &&
+                         lastStepEnd_->selected == (selected ? selected->Id() : 0) &&
+                         lastControlsEnd_ == step_.controls;
+    step_.before =
+        follows ? lastStepEnd_ : std::make_shared<const LayoutRecord>(RecordLayout(layout_));
+    step_.run = {run, subject, follows};
     step_.revision = layout_.revision();
     step_.savedInside = false;
 }
@@ -92,10 +96,11 @@ void TForm1::renameStep(const QString& text) {
 void TForm1::endStep() {
     if (step_.depth == 0 || --step_.depth > 0)
         return;
-    LayoutRecord after = RecordLayout(layout_);
+    auto after = std::make_shared<const LayoutRecord>(RecordLayout(layout_));
     const ControlsView controls = controlsView(false);
-    auto* step = new LayoutStep(*this, step_.text, LayoutChange::Between(step_.before, after),
+    auto* step = new LayoutStep(*this, step_.text, LayoutChange::Between(*step_.before, *after),
                                 step_.controls, controls, step_.run);
+    step_.before.reset();
     // Saved while the step was open: the file holds the state after it, if nothing changed
     // since the save; otherwise no state of the history is the saved one.
     const bool savedInside = step_.savedInside;
@@ -124,6 +129,7 @@ void TForm1::endStep() {
         return;
     }
     lastStepEnd_ = std::move(after);
+    lastEndRevision_ = layout_.revision();
     lastControlsEnd_ = controls;
 }
 

@@ -91,14 +91,10 @@ void TForm1::createViewMenu() {
     const Restack restacks[] = {
         {u8"上移一层", {QKeySequence(Qt::CTRL | Qt::Key_BracketRight)}, 1},
         {u8"下移一层", {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)}, -1},
-        {u8"置于顶层",
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight),
-          QKeySequence(Qt::CTRL | Qt::Key_BraceRight)},
-         2},
-        {u8"置于底层",
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft),
-          QKeySequence(Qt::CTRL | Qt::Key_BraceLeft)},
-         -2},
+        // One sequence each: the shifted bracket matches it too, and a second entry for the
+        // same key would make Qt call the shortcut ambiguous and run neither.
+        {u8"置于顶层", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight)}, 2},
+        {u8"置于底层", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft)}, -2},
     };
     for (const Restack& restack : restacks) {
         QAction* action = editMenu->addAction(U(restack.caption));

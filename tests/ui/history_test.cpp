@@ -223,6 +223,7 @@ private slots:
     void slidersRunsEndAtAnotherAction();
     void textBoxKeepsItsOwnUndo();
     void pressReleasedOverNothingEndsItsStep();
+    void pictureFollowingThePointerIsAStep();
     void saveDuringADrag();
     void dragBackToItsStartLeavesNoMark();
     void pictureReadAgainComesBackAtItsNewSize();
@@ -373,6 +374,23 @@ void HistoryTest::pressReleasedOverNothingEndsItsStep() {
     QCOMPARE(s.f.undoAction->text(), U(u8"撤销 水平居中 b"));
     Undo(s.f);
     QCOMPARE(s.f.layout().images().back()->Left(), 1); // only the centring went
+}
+
+void HistoryTest::pictureFollowingThePointerIsAStep() {
+    HistorySession s;
+    QTest::mousePress(s.f.windowHandle(), Qt::RightButton, {}, InWindow(s.f, {2, 2}));
+    QTest::mouseRelease(s.f.windowHandle(), Qt::RightButton, {}, InWindow(s.f, {400, 500}));
+    const Shown before = Capture(s.f);
+    const int steps = s.f.history->count();
+    // No release reached a picture, so the pictures still follow the pointer without a button.
+    QTest::mouseMove(s.f.windowHandle(), InWindow(s.f, {45, 55}));
+    QTest::mouseMove(s.f.windowHandle(), InWindow(s.f, {50, 60}));
+    const PlacedImage& a = *s.f.layout().images().front();
+    QVERIFY(QPoint(a.Left(), a.Top()) != QPoint(40, 50));
+    QCOMPARE(s.f.history->count(), steps + 1);
+    QCOMPARE(s.f.undoAction->text(), U(u8"撤销 移动 a"));
+    Undo(s.f);
+    QCOMPARE(Capture(s.f).layout, before.layout);
 }
 
 void HistoryTest::saveDuringADrag() {

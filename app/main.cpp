@@ -6,6 +6,7 @@
 #include "project_export.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kVersion = "1.0";
+constexpr const char* kVersion = MIDP_VERSION;
 
 // An export speaks only through its exit code and one line on stderr.
 void QuietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
@@ -21,7 +22,8 @@ void QuietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 int RunCheck(int argc, char* argv[], const CommandLine& line) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietMessages);
-    QApplication app(argc, argv);
+    // The document alone: no widget is made.
+    QGuiApplication app(argc, argv);
     const ProjectCheck check = CheckProject(QString::fromLocal8Bit(line.project.c_str()));
     if (!check.opened) {
         std::fprintf(stderr, "midp-designer: %s\n", check.error.toUtf8().constData());
@@ -35,8 +37,9 @@ int RunExport(int argc, char* argv[], const CommandLine& line) {
     // No display is needed, nor any environment.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietMessages);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QString());
+    // The document and its renderer alone: no widget is made.
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QString());
     UseDesignerFont();
     const QString error = ExportProject(
         {QString::fromLocal8Bit(line.project.c_str()), QString::fromLocal8Bit(line.txt.c_str()),

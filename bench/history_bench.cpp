@@ -47,7 +47,7 @@ void UndoOrRedo(benchmark::State& state, bool redo) {
     const auto form = WindowWith(int(state.range(0)), state.range(1) != 0);
     form->nudgeSelected(1, 0);
     QCoreApplication::processEvents();
-    if (!form->history->canUndo())
+    if (!form->history()->canUndo())
         state.SkipWithError("the move is no step");
     for (auto _ : state) {
         if (redo) {

@@ -10,6 +10,8 @@ public:
     virtual void pictureRemoved(const PlacedImage& image) = 0;
     // The stacking order, which is also the order of the outputs, changed.
     virtual void picturesRestacked() {}
+    // Another picture, or none, is the selected one.
+    virtual void selectionChanged() {}
 
 protected:
     ~LayoutObserver() = default;

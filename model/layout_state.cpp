@@ -28,7 +28,7 @@ PlacedImage& LayoutState::importImage(const std::string& path, int width, int he
     auto& image = append(
         std::make_unique<PlacedImage>(tag, NewUiName(path, tag, names), width, height, path));
     ++loadedCount_;
-    selectedImage_ = &image;
+    setSelected(&image);
     changed();
     return image;
 }
@@ -82,6 +82,18 @@ PlacedImage* LayoutState::find(std::uint64_t id) const {
     return nullptr;
 }
 
+void LayoutState::select(PlacedImage* image) {
+    setSelected(image);
+}
+
+void LayoutState::setSelected(PlacedImage* image) {
+    if (selectedImage_ == image)
+        return;
+    selectedImage_ = image;
+    if (observer_)
+        observer_->selectionChanged();
+}
+
 void LayoutState::changed() {
     ++revision_;
     if (changeListener_)
@@ -98,7 +110,7 @@ PlacedImage& LayoutState::restoreImage(const std::string& path, int tag, std::st
 }
 
 void LayoutState::clear() {
-    selectedImage_ = nullptr;
+    setSelected(nullptr);
     while (!images_.empty())
         removeImage(images_.back().get());
     loadedCount_ = 0;
@@ -142,7 +154,7 @@ void LayoutState::removeImage(const PlacedImage* image) {
     if (found == images_.end())
         return;
     if (selectedImage_ == image)
-        selectedImage_ = nullptr;
+        setSelected(nullptr);
     if (observer_)
         observer_->pictureRemoved(**found);
     images_.erase(found);

@@ -65,7 +65,7 @@ public:
     PlacedImage* find(std::uint64_t id) const;
 
     void setScreenSize(int width, int height);
-    void select(PlacedImage* image) { selectedImage_ = image; }
+    void select(PlacedImage* image);
 
     // Counts the changes that a saved layout would show: imports, moves, renames, removals and
     // the screen size. The listener is called after each of them.
@@ -92,5 +92,6 @@ private:
     std::function<void()> changeListener_;
 
     void changed();
+    void setSelected(PlacedImage* image);
     PlacedImage& append(std::unique_ptr<PlacedImage> image);
 };

@@ -1,7 +1,7 @@
 # The Debian package: scripts/package.sh builds it with prefix /usr.
 set(CPACK_PACKAGE_NAME midp-designer)
-# The same version as midp-designer --version (app/main.cpp).
-set(CPACK_PACKAGE_VERSION 1.0)
+# The project's version, which midp-designer --version prints too.
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "screen layout designer for J2ME (MIDP) phone games")
 set(CPACK_PACKAGE_DESCRIPTION
     "Lays out the screens of J2ME (MIDP) phone games on the phone's screen size, and writes\n\

@@ -244,11 +244,11 @@ void HistoryTest::eachStepUndoesAndRedoes() {
     if (step.prepare)
         step.prepare(s);
     const Shown before = Capture(s.f);
-    const int steps = s.f.history->count();
+    const int steps = s.f.history()->count();
     step.action(s);
     const Shown after = Capture(s.f);
     QVERIFY(!(after == before));
-    QCOMPARE(s.f.history->count(), steps + 1); // one step, however many events it took
+    QCOMPARE(s.f.history()->count(), steps + 1); // one step, however many events it took
     QCOMPARE(s.f.undoAction->text(), step.undoText);
 
     Undo(s.f);
@@ -296,14 +296,14 @@ void HistoryTest::openingALayoutClearsTheHistory() {
     HistorySession s;
     const QString project = s.dir.filePath(QStringLiteral("p.midplayout"));
     QVERIFY(s.f.saveProject(project));
-    QVERIFY(s.f.history->canUndo()); // a save keeps the history
+    QVERIFY(s.f.history()->canUndo()); // a save keeps the history
     QVERIFY(s.f.openProject(project));
-    QVERIFY(!s.f.history->canUndo());
+    QVERIFY(!s.f.history()->canUndo());
     QVERIFY(!s.f.undoAction->isEnabled());
     QCOMPARE(s.f.undoAction->text(), U(u8"撤销"));
     s.shown.dialogs.reply(U(u8"不保存"));
     s.f.newLayoutTriggered();
-    QVERIFY(!s.f.history->canUndo());
+    QVERIFY(!s.f.history()->canUndo());
     QVERIFY(s.f.layout().images().empty());
 }
 
@@ -329,7 +329,7 @@ void HistoryTest::removalComesBackWithoutTheFile() {
 
 void HistoryTest::slidersRunsEndAtAnotherAction() {
     HistorySession s;
-    const int steps = s.f.history->count();
+    const int steps = s.f.history()->count();
     s.f.ScrollBar3->setFocus();
     Key(s.f, Qt::Key_Right, Qt::NoModifier);
     Key(s.f, Qt::Key_Right, Qt::NoModifier);
@@ -337,10 +337,10 @@ void HistoryTest::slidersRunsEndAtAnotherAction() {
     Click(s.f, s.f.Button7);
     s.f.ScrollBar3->setFocus();
     Key(s.f, Qt::Key_Right, Qt::NoModifier);
-    QCOMPARE(s.f.history->count(), steps + 3);
+    QCOMPARE(s.f.history()->count(), steps + 3);
     Key(s.f, Qt::Key_Left, Qt::NoModifier);
     // Back where the run began: no step is left of it.
-    QCOMPARE(s.f.history->count(), steps + 2);
+    QCOMPARE(s.f.history()->count(), steps + 2);
     s.f.Button1->setFocus();
     Undo(s.f);
     Undo(s.f);
@@ -363,14 +363,14 @@ void HistoryTest::textBoxKeepsItsOwnUndo() {
 
 void HistoryTest::pressReleasedOverNothingEndsItsStep() {
     HistorySession s;
-    const int steps = s.f.history->count();
+    const int steps = s.f.history()->count();
     // The right button does not capture: its release over the background reaches no picture.
     QTest::mousePress(s.f.windowHandle(), Qt::RightButton, {}, InWindow(s.f, {2, 2}));
     QTest::mouseRelease(s.f.windowHandle(), Qt::RightButton, {}, InWindow(s.f, {400, 500}));
     Key(s.f, Qt::Key_Right, Qt::ControlModifier);
     Click(s.f, s.f.Button4);
     s.f.Button1->setFocus();
-    QCOMPARE(s.f.history->count(), steps + 2);
+    QCOMPARE(s.f.history()->count(), steps + 2);
     QCOMPARE(s.f.undoAction->text(), U(u8"撤销 水平居中 b"));
     Undo(s.f);
     QCOMPARE(s.f.layout().images().back()->Left(), 1); // only the centring went
@@ -381,13 +381,13 @@ void HistoryTest::pictureFollowingThePointerIsAStep() {
     QTest::mousePress(s.f.windowHandle(), Qt::RightButton, {}, InWindow(s.f, {2, 2}));
     QTest::mouseRelease(s.f.windowHandle(), Qt::RightButton, {}, InWindow(s.f, {400, 500}));
     const Shown before = Capture(s.f);
-    const int steps = s.f.history->count();
+    const int steps = s.f.history()->count();
     // No release reached a picture, so the pictures still follow the pointer without a button.
     QTest::mouseMove(s.f.windowHandle(), InWindow(s.f, {45, 55}));
     QTest::mouseMove(s.f.windowHandle(), InWindow(s.f, {50, 60}));
     const PlacedImage& a = *s.f.layout().images().front();
     QVERIFY(QPoint(a.Left(), a.Top()) != QPoint(40, 50));
-    QCOMPARE(s.f.history->count(), steps + 1);
+    QCOMPARE(s.f.history()->count(), steps + 1);
     QCOMPARE(s.f.undoAction->text(), U(u8"撤销 移动 a"));
     Undo(s.f);
     QCOMPARE(Capture(s.f).layout, before.layout);
@@ -414,7 +414,7 @@ void HistoryTest::saveDuringADrag() {
 void HistoryTest::dragBackToItsStartLeavesNoMark() {
     HistorySession s;
     QVERIFY(s.f.saveProject(s.dir.filePath(QStringLiteral("p.midplayout"))));
-    const int steps = s.f.history->count();
+    const int steps = s.f.history()->count();
     QTest::mousePress(s.f.windowHandle(), Qt::LeftButton, {}, InWindow(s.f, {2, 2}));
     QTest::mouseMove(s.f.windowHandle(), InWindow(s.f, {2, 40}));
     QVERIFY(s.f.isWindowModified());
@@ -423,7 +423,7 @@ void HistoryTest::dragBackToItsStartLeavesNoMark() {
     QTest::mouseRelease(s.f.windowHandle(), Qt::LeftButton, {}, InWindow(s.f, {0, 0}));
     QCOMPARE(QPoint(s.f.layout().images().back()->Left(), s.f.layout().images().back()->Top()),
              QPoint(0, 0));
-    QCOMPARE(s.f.history->count(), steps);
+    QCOMPARE(s.f.history()->count(), steps);
     QVERIFY(!s.f.isModified());
     QVERIFY(!s.f.isWindowModified());
 }
@@ -459,7 +459,7 @@ void HistoryTest::removedPicturesGoWithTheHistory() {
     s.import({3, 3}, "d.png");
     Click(s.f, s.f.btn_removeImg);
     QCOMPARE(s.f.keptPictures(), std::size_t(1));
-    s.f.history->clear();
+    s.f.history()->clear();
     QCOMPARE(s.f.keptPictures(), std::size_t(0));
 }
 

@@ -2,7 +2,7 @@
 
 #include "app_font.h"
 #include "gif_animation.h"
-#include "import_job.h"
+#include "picture_reads.h"
 
 #include <QApplication>
 #include <QBuffer>

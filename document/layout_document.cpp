@@ -1,0 +1,416 @@
+#include "layout_document.h"
+
+#include "coordinate_text.h"
+#include "layout_report.h"
+#include "picture_read_job.h"
+#include "picture_reads.h"
+#include "picture_watch.h"
+#include "project_layout.h"
+#include "qt_file_writer.h"
+#include "qt_text.h"
+#include "recovery_store.h"
+#include "screen_renderer.h"
+
+#include <QFileInfo>
+#include <QTimer>
+#include <QUndoStack>
+
+namespace {
+
+// Enough for any session's second thoughts; the oldest steps, and the removed pictures only
+// they could bring back, go beyond it.
+constexpr int kHistoryLimit = 200;
+// Well within the promised five seconds of a change, and rarely enough to cost nothing.
+constexpr int kRecoveryDelayMs = 2000;
+
+std::string Folder(const QString& projectPath) {
+    return projectPath.isEmpty() ? std::string() : ToUtf8(QFileInfo(projectPath).absolutePath());
+}
+
+} // namespace
+
+class LayoutDocument::Relay final : public LayoutObserver {
+public:
+    explicit Relay(LayoutDocument& document) : document_(document) {}
+
+    void pictureMoved(const PlacedImage& image) override { emit document_.pictureMoved(&image); }
+    void pictureRemoved(const PlacedImage& image) override {
+        // The views let go of it first; its decoded picture is kept for undo.
+        emit document_.pictureRemoved(&image);
+        document_.pictures_.remove(image.Id());
+    }
+    void picturesRestacked() override { emit document_.picturesRestacked(); }
+    void selectionChanged() override { emit document_.selectionChanged(); }
+
+private:
+    LayoutDocument& document_;
+};
+
+std::optional<std::vector<ShownPicture>> ReadPictureFiles(const QStringList& paths) {
+    PictureReads reads(paths);
+    reads.wait();
+    return reads.take();
+}
+
+ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
+                                const PictureFileReader& read, ProjectRange range) {
+    ProjectRead result;
+    if (!file.ok) {
+        result.message = file.message;
+        return result;
+    }
+    OpenedProject& project = result.project;
+    // Paths are absolute in a recovery file; the project keeps its own name.
+    project.path = range == ProjectRange::Recovery ? ToQString(file.document.projectFile) : path;
+    project.folder = range == ProjectRange::Recovery ? std::string() : Folder(path);
+    QStringList paths;
+    for (const PictureToRestore& picture : PicturesToRestore(file.document, project.folder))
+        paths << ToQString(picture.path);
+    std::optional<std::vector<ShownPicture>> shown = read(paths);
+    if (!shown) {
+        result.status = ProjectRead::Status::Cancelled;
+        return result;
+    }
+    project.document = std::move(file.document);
+    project.pictures = std::move(*shown);
+    for (std::size_t i = 0; i < project.pictures.size(); ++i)
+        if (!project.pictures[i].ok)
+            project.unreadable << paths.at(static_cast<qsizetype>(i));
+    result.status = ProjectRead::Status::Read;
+    return result;
+}
+
+ProjectRead ReadProject(const QString& path, const PictureFileReader& read, ProjectRange range) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    return ReadProjectPictures(absolute, ReadProjectFile(absolute, range), read, range);
+}
+
+LayoutDocument::LayoutDocument(QObject* parent)
+    : QObject(parent), relay_(std::make_unique<Relay>(*this)),
+      budget_(StandardBudgetClasses().front()) {
+    history_ = new QUndoStack(this);
+    history_->setUndoLimit(kHistoryLimit);
+    connect(history_, &QUndoStack::indexChanged, this, &LayoutDocument::layoutChanged);
+    connect(history_, &QUndoStack::cleanChanged, this, &LayoutDocument::updateModified);
+    layout_.setObserver(relay_.get());
+    layout_.setChangeListener([this] {
+        // A change outside every step cannot be undone: the saved state is out of reach.
+        if (step_.depth == 0 && !applyingStep_) {
+            history_->resetClean();
+            lastStepEnd_.reset();
+        }
+        layoutChanged();
+    });
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setSingleShot(true);
+    recoveryTimer_->setInterval(kRecoveryDelayMs);
+    connect(recoveryTimer_, &QTimer::timeout, this, &LayoutDocument::writeRecovery);
+    watch_ = new PictureWatch([this](const QString& path) { pictureFileChanged(path); }, this);
+}
+
+LayoutDocument::~LayoutDocument() {
+    // The steps let go of their pictures while the store is still there.
+    history_->clear();
+    layout_.setChangeListener(nullptr);
+    layout_.setObserver(nullptr);
+    rereads_.clear();
+    if (recovery_)
+        recovery_->remove();
+}
+
+void LayoutDocument::setInteractive(bool interactive) {
+    interactive_ = interactive;
+    pictures_.setAnimated(interactive);
+    if (interactive && !recovery_)
+        recovery_ = std::make_unique<RecoveryStore>();
+    watchPictureFiles();
+}
+
+bool LayoutDocument::isModified() const {
+    return unsavedRecovery_ || budgetChanged_ || !history_->isClean() ||
+           (step_.depth > 0 && layout_.revision() != step_.revision);
+}
+
+void LayoutDocument::updateModified() {
+    const bool modified = isModified();
+    if (modified == modified_)
+        return;
+    modified_ = modified;
+    emit modifiedChanged(modified);
+}
+
+void LayoutDocument::layoutChanged() {
+    updateModified();
+    if (interactive_ && !recoveryTimer_->isActive())
+        recoveryTimer_->start();
+    emit changed();
+}
+
+void LayoutDocument::setPath(const QString& path) {
+    if (path == path_)
+        return;
+    path_ = path;
+    emit pathChanged(path_);
+}
+
+void LayoutDocument::setScreenTexts(bool drawn) {
+    if (drawn == screenTexts_)
+        return;
+    screenTexts_ = drawn;
+    emit screenChanged();
+}
+
+void LayoutDocument::setBudget(const BudgetClass& budget) {
+    budget_ = budget;
+    budgetChanged_ = true;
+    lastStepEnd_.reset(); // a slider run does not go on across it
+    layoutChanged();
+}
+
+PlacedImage& LayoutDocument::importPicture(const QString& path, ShownPicture picture) {
+    const QSize size = picture.size;
+    PlacedImage& image = layout_.importImage(ToUtf8(path), size.width(), size.height());
+    pictures_.add(image.Id(), std::move(picture));
+    emit pictureAdded(&image);
+    watchPictureFiles();
+    return image;
+}
+
+void LayoutDocument::removePicture(const PlacedImage* image) {
+    layout_.removeImage(image);
+    watchPictureFiles();
+}
+
+void LayoutDocument::restackPicture(const PlacedImage* image, int step) {
+    const auto& images = layout_.images();
+    std::size_t at = 0;
+    while (at < images.size() && images[at].get() != image)
+        ++at;
+    if (at == images.size())
+        return;
+    std::size_t place = at;
+    if (step == 1 && at + 1 < images.size())
+        place = at + 1;
+    else if (step == -1 && at > 0)
+        place = at - 1;
+    else if (step == 2)
+        place = images.size() - 1;
+    else if (step == -2)
+        place = 0;
+    layout_.restackImage(image, place);
+}
+
+void LayoutDocument::activatePicture(PlacedImage* image) {
+    layout_.select(image);
+    emit pictureActivated(image);
+}
+
+void LayoutDocument::renamePicture(PlacedImage* image, const QString& name) {
+    const StepScope step(this, U(u8"重命名 ") + StepSubject(*image));
+    layout_.renameImage(*image, ToUtf8(name));
+    emit pictureRenamed(image);
+}
+
+void LayoutDocument::placePicture(PlacedImage* image, int left, int top) {
+    const StepScope step(this, U(u8"移动 ") + StepSubject(*image));
+    layout_.moveImage(*image, left, top);
+    emit picturePlaced(image);
+}
+
+ProjectDocument LayoutDocument::projectDocument(const std::string& folder) const {
+    ProjectDocument document = DocumentOfLayout(layout_, folder, screenTexts_);
+    document.budget = budget_.id;
+    document.budgetJar = budget_.jarLimit;
+    document.budgetHeap = budget_.heapLimit;
+    return document;
+}
+
+void LayoutDocument::show(OpenedProject opened) {
+    const ProjectDocument& document = opened.document;
+    const std::vector<PictureToRestore> restored = PicturesToRestore(document, opened.folder);
+    step_ = OpenStep{};
+    rereads_.clear();
+    layout_.clear();
+    for (std::size_t i = 0; i < restored.size(); ++i) {
+        const PictureToRestore& picture = restored[i];
+        ShownPicture shown =
+            i < opened.pictures.size() ? std::move(opened.pictures[i]) : ShownPicture{};
+        if (!shown.ok)
+            shown = ShownPicture{};
+        PlacedImage& image =
+            layout_.restoreImage(picture.path, picture.tag, picture.name, picture.x, picture.y,
+                                 shown.size.width(), shown.size.height());
+        pictures_.add(image.Id(), std::move(shown));
+        emit pictureAdded(&image);
+    }
+    layout_.setLoadedCount(LoadedCountAfter(document, restored));
+    layout_.setScreenSize(document.screenWidth, document.screenHeight);
+    screenTexts_ = document.screenTexts.value_or(true);
+    budget_ = BudgetOf(document);
+    setPath(opened.path);
+    reportedBroken_.clear();
+    watchPictureFiles();
+    // Another layout: nothing of the old one can be brought back.
+    history_->clear();
+    lastStepEnd_.reset();
+    pictures_.sweepRemoved();
+    markSaved();
+    emit screenChanged();
+    emit replaced();
+}
+
+void LayoutDocument::showEmpty() {
+    OpenedProject empty;
+    empty.document.screenWidth = LayoutState::kMaxScreenWidth;
+    empty.document.screenHeight = LayoutState::kMaxScreenHeight;
+    empty.document.screenTexts = true;
+    show(std::move(empty));
+}
+
+ProjectRead LayoutDocument::open(const QString& path, const PictureFileReader& read) {
+    ProjectRead result = ReadProject(path, read);
+    if (result.status != ProjectRead::Status::Read)
+        return result;
+    const QStringList unreadable = result.project.unreadable;
+    const QString opened = result.project.path;
+    show(std::move(result.project));
+    result.project = OpenedProject{};
+    result.project.path = opened;
+    result.project.unreadable = unreadable;
+    return result;
+}
+
+QString LayoutDocument::save(const QString& path) {
+    // A file the program would refuse to open again is no save.
+    for (const auto& image : layout_.images()) {
+        for (const int value : {image->Left(), image->Top()}) {
+            if (value < LayoutState::kMinPosition || value > LayoutState::kMaxPosition)
+                return U(u8"布局未保存：图片“") + ToQString(image->Hint()) + U(u8"”的坐标 ") +
+                       QString::number(value) +
+                       U(u8" 超出 -32768..32767（输出的 short 范围），请先移动它。");
+        }
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QByteArray json = ProjectJson(projectDocument(Folder(absolute)));
+    const WriteResult written = WriteFileReplacing(absolute, json);
+    if (!written.ok)
+        return U(u8"布局未保存：") + ToQString(written.message);
+    setPath(absolute);
+    markSaved();
+    return {};
+}
+
+void LayoutDocument::markSaved() {
+    history_->setClean();
+    if (step_.depth > 0) {
+        // Within a drag: the step, once recorded, decides where the saved state lies.
+        step_.revision = layout_.revision();
+        step_.savedInside = true;
+    }
+    unsavedRecovery_ = false;
+    budgetChanged_ = false;
+    recoveryTimer_->stop();
+    if (recovery_)
+        recovery_->remove(); // the saved file holds all of it
+    updateModified();
+}
+
+QStringList LayoutDocument::claimLeftBehind() {
+    if (!recovery_)
+        recovery_ = std::make_unique<RecoveryStore>();
+    return recovery_->claimLeftBehind();
+}
+
+void LayoutDocument::discardLeftBehind(const QString& file) {
+    if (recovery_)
+        recovery_->discard(file);
+}
+
+void LayoutDocument::recover(const QString& file, OpenedProject project) {
+    show(std::move(project));
+    unsavedRecovery_ = true;
+    updateModified();
+    // The left-behind file goes only once this document's own holds the layout.
+    if (writeRecovery())
+        discardLeftBehind(file);
+}
+
+bool LayoutDocument::writeRecovery() {
+    if (!recovery_)
+        return false;
+    if (!isModified()) {
+        recovery_->remove();
+        return true;
+    }
+    ProjectDocument document = projectDocument(std::string());
+    document.projectFile = ToUtf8(path_);
+    return recovery_->write(ProjectJson(document));
+}
+
+void LayoutDocument::closeRecovery() {
+    recoveryTimer_->stop();
+    if (recovery_)
+        recovery_->remove();
+}
+
+GbkResult LayoutDocument::coordinateFile() const {
+    // The way through the text box, as 产生UI坐标文本 and then 保存UI坐标文本 take it.
+    return EncodeGbk(CrLfFromBoxText(BoxTextFromCrLf(CoordinateText(layout_.images()))));
+}
+
+const std::string& LayoutDocument::javaSource() const {
+    return generator_.generate(layout_.images());
+}
+
+GbkResult LayoutDocument::javaFile() const {
+    return EncodeGbk(CrLfFromBoxText(BoxTextFromCrLf(javaSource())));
+}
+
+QImage LayoutDocument::snapshot() const {
+    return ScreenRenderer(layout_, pictures_, screenTexts_).snapshot();
+}
+
+QImage LayoutDocument::snapshot(QRect area) const {
+    return ScreenRenderer(layout_, pictures_, screenTexts_).snapshot(area);
+}
+
+void LayoutDocument::watchPictureFiles() {
+    if (!interactive_)
+        return;
+    QSet<QString> files;
+    for (const auto& image : layout_.images())
+        files.insert(ToQString(image->Path()));
+    watch_->watch(files);
+}
+
+void LayoutDocument::pictureFileChanged(const QString& path) {
+    // One read for the file, however many pictures show it.
+    rereads_[path] = std::make_unique<PictureReadJob>(path, this, [this, path] {
+        const auto found = rereads_.find(path);
+        if (found == rereads_.end() || !found->second->finished())
+            return;
+        ShownPicture picture = found->second->take();
+        rereads_.erase(found);
+        std::vector<PlacedImage*> showing;
+        for (const auto& image : layout_.images())
+            if (ToQString(image->Path()) == path)
+                showing.push_back(image.get());
+        if (showing.empty())
+            return;
+        if (!picture.ok) {
+            if (!reportedBroken_.contains(path)) {
+                reportedBroken_.insert(path);
+                emit pictureUnreadable(path);
+            }
+            return;
+        }
+        reportedBroken_.remove(path);
+        for (std::size_t i = 0; i < showing.size(); ++i) {
+            PlacedImage& image = *showing[i];
+            layout_.resizeImage(image, picture.size.width(), picture.size.height());
+            pictures_.replace(image.Id(),
+                              i + 1 == showing.size() ? std::move(picture) : picture.copy());
+            emit pictureReread(&image);
+        }
+    });
+}

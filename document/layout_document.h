@@ -1,0 +1,247 @@
+#pragma once
+
+#include "budget.h"
+#include "code_generator.h"
+#include "gbk.h"
+#include "layout_observer.h"
+#include "layout_state.h"
+#include "layout_step.h"
+#include "picture_store.h"
+#include "project_document.h"
+#include "project_file.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class PictureReadJob;
+class PictureWatch;
+class QTimer;
+class QUndoStack;
+class RecoveryStore;
+
+// A view of the document that its steps record: the window supplies what it shows beside the
+// layout, and puts it back when a step is undone or redone.
+class DocumentView {
+public:
+    // The view as it stands. atStepStart: as the view last saw itself, before the event that
+    // opens the step changed anything.
+    virtual ViewStatePtr viewState(bool atStepStart) const = 0;
+    // Shows a recorded state; the layout is already as the step left it.
+    virtual void showViewState(const ViewState& state, bool screenChanged) = 0;
+    // Called before every step opens, nested ones too.
+    virtual void stepOpening() {}
+
+protected:
+    ~DocumentView() = default;
+};
+
+// Reads picture files for the document: for the window, while it goes on painting with a
+// progress dialog; for the command line, at once. Nothing when the user cancels.
+using PictureFileReader =
+    std::function<std::optional<std::vector<ShownPicture>>(const QStringList& paths)>;
+
+// Reads the files on every core and waits for them: the reader without a window.
+std::optional<std::vector<ShownPicture>> ReadPictureFiles(const QStringList& paths);
+
+// A project file with its pictures read, ready to be shown by a document.
+struct OpenedProject {
+    QString path;       // absolute; empty for a new layout
+    std::string folder; // what the pictures' paths are relative to; empty: they are absolute
+    ProjectDocument document;
+    std::vector<ShownPicture> pictures; // in the order of the project's pictures
+    QStringList unreadable;             // the files of pictures that could not be read
+};
+
+// What reading a project came to.
+struct ProjectRead {
+    enum class Status { Read, Refused, Cancelled } status = Status::Refused;
+    OpenedProject project;
+    QString message; // why it was refused
+};
+
+// The one way from a project file to its pictures: the file read and checked, the pictures'
+// paths resolved against its folder (recovery files hold absolute ones), every picture read.
+ProjectRead ReadProject(const QString& path, const PictureFileReader& read,
+                        ProjectRange range = ProjectRange::Project);
+// The same for a file already read.
+ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
+                                const PictureFileReader& read, ProjectRange range);
+
+// One layout with everything that belongs to it beside the window: its pictures decoded, its
+// history, its file, its recovery file, the watch on its picture files and its own settings.
+// The window, the docks and the command line work on it alike; it links no widget.
+class LayoutDocument : public QObject, private StepTarget {
+    Q_OBJECT
+
+public:
+    explicit LayoutDocument(QObject* parent = nullptr);
+    ~LayoutDocument() override;
+
+    LayoutState& layout() { return layout_; }
+    const LayoutState& layout() const { return layout_; }
+    PictureStore& pictures() { return pictures_; }
+    const PictureStore& pictures() const { return pictures_; }
+    QUndoStack* history() const { return history_; }
+    void setView(DocumentView* view) { view_ = view; }
+    // A document that a person edits: its animations run, its picture files are watched and
+    // a recovery file follows its changes. A document of the command line is none of these.
+    void setInteractive(bool interactive);
+
+    // The project file; empty while the layout has never been saved or opened.
+    const QString& path() const { return path_; }
+    bool isModified() const;
+
+    // Whether the screen area's texts are drawn: the snapshot shows them, the project keeps it.
+    bool screenTexts() const { return screenTexts_; }
+    void setScreenTexts(bool drawn);
+    const BudgetClass& budget() const { return budget_; }
+    void setBudget(const BudgetClass& budget);
+
+    // Verbs beside the layout's own: each keeps the pictures, the watch and the views in step.
+    PlacedImage& importPicture(const QString& path, ShownPicture picture);
+    void removePicture(const PlacedImage* image);
+    // +1 one place up, -1 one down, +2 to the top, -2 to the bottom.
+    void restackPicture(const PlacedImage* image, int step);
+
+    // Edits from views other than the window's own controls (the layers list, the checks).
+    // Each rename or move is one step; the window is told, so that its panel shows them.
+    void activatePicture(PlacedImage* image); // selects it without moving it
+    void renamePicture(PlacedImage* image, const QString& name);
+    void placePicture(PlacedImage* image, int left, int top);
+
+    // Each user action that changes the layout is one step of the history. The outermost
+    // begin opens it, nested ones join it; the matching end records what changed.
+    void beginStep(const QString& text, StepRun run = StepRun::None, std::uint64_t subject = 0);
+    void endStep();
+    void renameStep(const QString& text);
+    bool stepOpen() const { return step_.depth > 0; }
+    void undo();
+    void redo();
+    // Removed pictures kept decoded for undo.
+    std::size_t keptPictures() const { return pictures_.keptCount(); }
+
+    // Replaces the layout with a project and its pictures; the history starts again.
+    void show(OpenedProject project);
+    // The start-up state: no pictures, the largest screen, the texts drawn.
+    void showEmpty();
+    ProjectRead open(const QString& path, const PictureFileReader& read);
+    // Empty on success; otherwise why nothing was saved.
+    QString save(const QString& path);
+
+    // Recovery after a crash or a kill: the files that ended programs left behind, each this
+    // document's to recover or discard.
+    QStringList claimLeftBehind();
+    // Shows a layout read from a left-behind file as unsaved, and lets the file go once the
+    // document's own recovery file holds the layout.
+    void recover(const QString& file, OpenedProject project);
+    void discardLeftBehind(const QString& file);
+    bool writeRecovery();
+    // The layout is closed: nothing of it is left behind.
+    void closeRecovery();
+
+    // The project that records the layout, picture files relative to folder (absolute when
+    // empty).
+    ProjectDocument projectDocument(const std::string& folder) const;
+
+    // The outputs, byte for byte as their buttons save them.
+    GbkResult coordinateFile() const;
+    GbkResult javaFile() const;
+    // The GameCanvas source as 产生KJava UI界面代码 shows it, CR LF; valid until the next call.
+    const std::string& javaSource() const;
+    QImage snapshot() const;
+    QImage snapshot(QRect area) const;
+
+signals:
+    void changed(); // anything a saved layout would show, and each undo or redo
+    void modifiedChanged(bool modified);
+    void pathChanged(const QString& path);
+    void selectionChanged();
+    void pictureAdded(PlacedImage* image);
+    void pictureMoved(const PlacedImage* image);
+    void pictureRemoved(const PlacedImage* image); // just before the layout destroys it
+    void picturesRestacked();
+    // The picture's file was read again: its size and pixels may differ.
+    void pictureReread(PlacedImage* image);
+    // A picture file changed on disk but cannot be read; said once until it reads again.
+    void pictureUnreadable(const QString& path);
+    void screenChanged(); // the screen area: its size or its texts
+    // A view other than the window selected, renamed or moved a picture, inside the step.
+    void pictureActivated(PlacedImage* image);
+    void pictureRenamed(PlacedImage* image);
+    void picturePlaced(PlacedImage* image);
+    // The layout was replaced by another (opened, recovered, new).
+    void replaced();
+
+private:
+    class Relay; // tells the document of what the layout does
+    // StepTarget
+    void applyStep(const LayoutChange& change, LayoutChange::Side side,
+                   const StepSide& state) override;
+    void holdPictures(const std::vector<std::uint64_t>& ids, bool hold) override;
+
+    void layoutChanged();
+    void updateModified();
+    void markSaved();
+    void watchPictureFiles();
+    void pictureFileChanged(const QString& path);
+    StepSide stepSide(bool atStepStart) const;
+    void setPath(const QString& path);
+
+    LayoutState layout_;
+    PictureStore pictures_;
+    std::unique_ptr<Relay> relay_;
+    mutable GameCanvasGenerator generator_;
+    bool interactive_ = false;
+    QUndoStack* history_;
+    DocumentView* view_ = nullptr;
+    QString path_;
+    bool screenTexts_ = false;
+    BudgetClass budget_;
+    bool budgetChanged_ = false;   // the budget is saved with the layout
+    bool unsavedRecovery_ = false; // restored from a recovery file: unsaved until saved
+    bool modified_ = false;        // as last signalled
+
+    struct OpenStep {
+        int depth = 0;
+        QString text;
+        std::shared_ptr<const LayoutRecord> before;
+        StepSide side;
+        LayoutStep::Run run;
+        unsigned long revision = 0; // at its start, or at a save made while it was open
+        bool savedInside = false;
+    };
+    OpenStep step_;
+    bool applyingStep_ = false;
+    // Where the last recorded step left the layout, while nothing has happened since.
+    std::shared_ptr<const LayoutRecord> lastStepEnd_;
+    unsigned long lastEndRevision_ = 0;
+    StepSide lastSideEnd_;
+
+    std::unique_ptr<RecoveryStore> recovery_;
+    QTimer* recoveryTimer_;
+    PictureWatch* watch_;
+    std::map<QString, std::unique_ptr<PictureReadJob>> rereads_; // by file
+    QSet<QString> reportedBroken_;
+};
+
+// Opens a step of a document's history for its lifetime; safe when the document goes first.
+class StepScope {
+public:
+    StepScope(LayoutDocument* document, const QString& text, StepRun run = StepRun::None,
+              std::uint64_t subject = 0);
+    ~StepScope();
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+
+private:
+    QPointer<LayoutDocument> document_;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "shown_picture.h"
+
+#include <QObject>
+#include <QRegion>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+class QTimer;
+
+// The decoded pictures of a document by picture id: those the layout shows, and removed ones
+// that a step of the history may still bring back. Animations run here, so that every view of
+// the document and its snapshot show the same frame.
+class PictureStore : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PictureStore(QObject* parent = nullptr);
+    ~PictureStore() override;
+
+    void add(std::uint64_t id, ShownPicture picture);
+    // The file was read again: the picture shown under this id changes.
+    void replace(std::uint64_t id, ShownPicture picture);
+    // The picture is kept for undo while a step holds it; one that nothing holds goes at the
+    // next sweep.
+    void remove(std::uint64_t id);
+    // Shows a picture that came back with its id, with the decoded picture it had when it was
+    // removed (an empty one when none was kept); its size.
+    QSize revive(std::uint64_t id);
+    void hold(std::uint64_t id, bool held);
+    void sweepRemoved();
+    std::size_t keptCount() const { return removed_.size(); }
+
+    // The picture shown under id, or none.
+    const ShownPicture* find(std::uint64_t id) const;
+    // A small picture for lists, made once for each picture shown.
+    const QImage& thumbnail(std::uint64_t id);
+
+    // Animations advance only while a view shows them; a document for the command line
+    // keeps every first frame.
+    void setAnimated(bool animated);
+
+signals:
+    // The animation moved on: the part of the picture that changed.
+    void frameChanged(std::uint64_t id, const QRegion& changed);
+
+private:
+    struct Entry;
+    void start(Entry& entry);
+    void showNextFrame(std::uint64_t id, Entry& entry);
+
+    std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> shown_;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> removed_;
+    std::unordered_map<std::uint64_t, int> holds_;
+    bool animated_ = false;
+};

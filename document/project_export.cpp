@@ -1,0 +1,170 @@
+#include "project_export.h"
+
+#include "file_writer.h"
+#include "jar_exports.h"
+#include "jpeg_encoder.h"
+#include "layout_document.h"
+#include "project_file.h"
+#include "qt_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+QString GbkFailure(const QString& what, const GbkResult& encoded) {
+    return what + U(u8"无法保存：第 ") + QString::number(encoded.line) + U(u8" 行的字符“") +
+           ToQString(encoded.badCharacter) + U(u8"”无法用 GBK 编码。");
+}
+
+// A folder that takes no file, or a name that is a folder, fails before anything is written.
+QString CannotWrite(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isDir())
+        return U(u8"无法写入“") + path + U(u8"”：它是一个文件夹。");
+    const QString folder = file.absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return U(u8"无法写入“") + path + U(u8"”：文件夹不存在或不可写。");
+    return {};
+}
+
+// The folders an export made for its outputs, removed again when the export fails.
+class MadeFolders {
+public:
+    ~MadeFolders() {
+        if (keep_)
+            return;
+        // Deepest first; each held only what the failed export put there.
+        for (auto it = made_.rbegin(); it != made_.rend(); ++it)
+            QDir(*it).removeRecursively();
+    }
+    void keep() { keep_ = true; }
+
+    // Makes folder with the parents it lacks; why it cannot, or nothing.
+    QString make(const QString& folder) {
+        const QString absolute = QFileInfo(folder).absoluteFilePath();
+        QStringList missing;
+        for (QString at = absolute; !QFileInfo::exists(at) && !QDir(at).isRoot();
+             at = QFileInfo(at).absolutePath())
+            missing.prepend(at);
+        for (const QString& part : missing) {
+            if (!QDir().mkdir(part))
+                return U(u8"无法创建文件夹“") + folder + U(u8"”。");
+            made_ << part;
+        }
+        if (!QFileInfo(folder).isDir() ||
+            ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+            return U(u8"无法写入文件夹“") + folder + U(u8"”：它不存在或不可写。");
+        return {};
+    }
+
+private:
+    QStringList made_;
+    bool keep_ = false;
+};
+
+QString Export(const ExportRequest& request, MadeFolders& folders);
+
+} // namespace
+
+QString ExportProject(const ExportRequest& request) {
+    MadeFolders folders;
+    QString error = Export(request, folders);
+    if (error.isEmpty())
+        folders.keep();
+    return error;
+}
+
+namespace {
+
+QString Export(const ExportRequest& request, MadeFolders& made) {
+    ProjectRead read = ReadProject(request.project, ReadPictureFiles);
+    if (read.status != ProjectRead::Status::Read)
+        return U(u8"无法打开布局“") + request.project + U(u8"”：") + read.message;
+    if (!read.project.unreadable.isEmpty())
+        return U(u8"图片文件缺失或无法识别：") + read.project.unreadable.front();
+    LayoutDocument document;
+    document.show(std::move(read.project));
+
+    std::vector<std::pair<QString, std::string>> outputs;
+    if (!request.txt.isEmpty()) {
+        GbkResult encoded = document.coordinateFile();
+        if (!encoded.ok)
+            return GbkFailure(U(u8"坐标文本"), encoded);
+        outputs.emplace_back(request.txt, std::move(encoded.bytes));
+    }
+    if (!request.java.isEmpty()) {
+        GbkResult encoded = document.javaFile();
+        if (!encoded.ok)
+            return GbkFailure(U(u8"Java 代码"), encoded);
+        outputs.emplace_back(request.java, std::move(encoded.bytes));
+    }
+    if (!request.jpg.isEmpty()) {
+        const QImage shot = document.snapshot();
+        if (shot.isNull())
+            return U(u8"效果图无法保存：屏幕的宽度或高度为 0，没有可保存的画面。");
+        std::string jpeg = EncodeJpeg(shot.constBits(), shot.width(), shot.height(),
+                                      static_cast<int>(shot.bytesPerLine()), PixelLayout::Bgrx);
+        if (jpeg.empty())
+            return U(u8"效果图无法保存：无法把画面编码为 JPEG。");
+        outputs.emplace_back(request.jpg, std::move(jpeg));
+    }
+    for (const auto& [path, bytes] : outputs)
+        if (QString why = CannotWrite(path); !why.isEmpty())
+            return why;
+    // A build script names folders it expects to be made.
+    for (const QString& folder : {request.pictures, request.sprites})
+        if (!folder.isEmpty())
+            if (QString why = made.make(folder); !why.isEmpty())
+                return why;
+    // The pictures and strips are made in folders of their own beside their places, and moved
+    // there only when every output is made, so that a failure leaves nothing written.
+    std::unique_ptr<QTemporaryDir> pictures;
+    std::unique_ptr<QTemporaryDir> sprites;
+    if (!request.pictures.isEmpty()) {
+        pictures = std::make_unique<QTemporaryDir>(request.pictures +
+                                                   QStringLiteral("/.midp-export-XXXXXX"));
+        if (!pictures->isValid())
+            return U(u8"无法写入文件夹“") + request.pictures + U(u8"”。");
+        for (const JarPictureRow& row : ExportJarPictures(document.layout(), pictures->path(), {}))
+            if (!row.error.isEmpty())
+                return row.picture + U(u8"：") + row.error;
+    }
+    if (!request.sprites.isEmpty()) {
+        sprites = std::make_unique<QTemporaryDir>(request.sprites +
+                                                  QStringLiteral("/.midp-export-XXXXXX"));
+        if (!sprites->isValid())
+            return U(u8"无法写入文件夹“") + request.sprites + U(u8"”。");
+        for (const SpriteExport& sprite : ExportSprites(document.layout(), sprites->path()))
+            if (!sprite.error.isEmpty())
+                return sprite.picture + U(u8"：") + sprite.error;
+    }
+    for (const auto& [path, bytes] : outputs) {
+        const WriteResult written =
+            WriteFileReplacing(QFile::encodeName(path).toStdString(), bytes);
+        if (!written.ok)
+            return U(u8"无法写入“") + path + U(u8"”：") + ToQString(written.message);
+    }
+    for (const auto& [staged, folder] :
+         {std::pair{pictures.get(), request.pictures}, std::pair{sprites.get(), request.sprites}}) {
+        if (!staged)
+            continue;
+        const QDir from(staged->path());
+        for (const QString& name : from.entryList(QDir::Files)) {
+            const QString target = folder + QLatin1Char('/') + name;
+            if (::rename(QFile::encodeName(from.filePath(name)).constData(),
+                         QFile::encodeName(target).constData()) != 0)
+                return U(u8"无法写入“") + target + U(u8"”。");
+        }
+    }
+    return {};
+}
+
+} // namespace

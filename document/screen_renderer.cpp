@@ -1,0 +1,100 @@
+#include "screen_renderer.h"
+
+#include "layout_state.h"
+#include "maker_settings.h"
+#include "picture_store.h"
+#include "qt_text.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace {
+
+void DrawFrame(QPainter& painter, int width, int height) {
+    // A dashed pen wider than one pixel draws solid; centred on the outline, two of its three
+    // pixels fall inside the area on every side.
+    QPen pen(QColor(255, 0, 0));
+    pen.setWidth(3);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::white);
+    painter.drawRect(0, 0, width - 1, height - 1);
+}
+
+// Each line with its top-left corner at (0, y), black on an opaque white background.
+void DrawLine(QPainter& painter, int y, const QString& text) {
+    const QFont font = QGuiApplication::font();
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const QRect box(0, y, metrics.horizontalAdvance(text), metrics.height());
+    painter.fillRect(box, Qt::white);
+    painter.setPen(QColor(0, 0, 0));
+    // On the font's baseline: a box layout would push Chinese fallback glyphs down.
+    painter.drawText(QPoint(0, y + metrics.ascent()), text);
+}
+
+void DrawScreenArea(QPainter& painter, int width, int height, bool screenTexts) {
+    DrawFrame(painter, width, height);
+    if (!screenTexts)
+        return;
+    DrawLine(painter, 0, U(u8"这里是手机屏幕最大尺寸，请不要超过 "));
+    DrawLine(painter, 40,
+             U(u8"手机屏幕最大宽度 ") + QString::number(width) + QStringLiteral(" pixels "));
+    DrawLine(painter, 60,
+             U(u8"手机屏幕最大高度 ") + QString::number(height) + QStringLiteral(" pixels "));
+    DrawLine(painter, 80, U(u8"由") + QLatin1String(maker::kWebAddress) + U(u8"制作"));
+}
+
+} // namespace
+
+ScreenRenderer::ScreenRenderer(const LayoutState& layout, const PictureStore& pictures,
+                               bool screenTexts)
+    : layout_(layout), pictures_(pictures), screenTexts_(screenTexts) {}
+
+QImage ScreenRenderer::ScreenArea(int width, int height, bool screenTexts) {
+    if (width <= 0 || height <= 0)
+        return {};
+    QImage area(width, height, QImage::Format_RGB32);
+    if (area.isNull())
+        return area;
+    area.fill(Qt::white);
+    QPainter painter(&area);
+    DrawScreenArea(painter, width, height, screenTexts);
+    return area;
+}
+
+QImage ScreenRenderer::snapshot() const {
+    return snapshot(QRect(0, 0, layout_.screenWidth(), layout_.screenHeight()));
+}
+
+QImage ScreenRenderer::snapshot(QRect area) const {
+    if (area.isEmpty())
+        return {};
+    QImage shot(area.size(), QImage::Format_RGB32);
+    if (shot.isNull())
+        return shot;
+    shot.fill(Qt::white);
+    QPainter painter(&shot);
+    painter.translate(-area.topLeft());
+    const QRect screen(0, 0, layout_.screenWidth(), layout_.screenHeight());
+    const QRect shown = screen & area;
+    if (shown.isEmpty())
+        return shot;
+    painter.setClipRect(shown);
+    DrawScreenArea(painter, screen.width(), screen.height(), screenTexts_);
+    for (const auto& image : layout_.images()) {
+        const ShownPicture* picture = pictures_.find(image->Id());
+        if (!picture)
+            continue;
+        const QImage& pixels = picture->image();
+        if (pixels.isNull())
+            continue;
+        // Only what the screen shows: a picture may be far larger than the screen.
+        const QPoint at(image->Left(), image->Top());
+        const QRect part = QRect(at, pixels.size()) & shown;
+        if (!part.isEmpty())
+            painter.drawImage(part.topLeft(), pixels, part.translated(-at));
+    }
+    return shot;
+}

@@ -1,0 +1,150 @@
+// Every menu and action of the window, made here in the order in which they are shown: 文件,
+// 编辑, 视图, 工具, and the keyboard moves, which are in no menu.
+#include "Main.h"
+
+#include "budget_dock.h"
+#include "captions.h"
+#include "layers_dock.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QUndoStack>
+
+namespace {
+
+QString ProjectFilter() {
+    return U(u8"MIDP 屏幕布局 (*.midplayout)|*.midplayout");
+}
+
+bool IsTextBox(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+struct Restack {
+    const char8_t* caption;
+    QKeySequence key;
+    int step; // +1 up, -1 down, +2 top, -2 bottom
+};
+
+struct Nudge {
+    Qt::Key key;
+    int dx;
+    int dy;
+};
+
+} // namespace
+
+void TForm1::createMenus() {
+    QMenuBar* bar = menuBar();
+
+    fileMenu = bar->addMenu(U(u8"文件"));
+    newLayoutAction = fileMenu->addAction(U(u8"新建布局"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
+                                          &TForm1::newLayoutTriggered);
+    openLayoutAction = fileMenu->addAction(U(u8"打开布局…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                                           this, &TForm1::openLayoutTriggered);
+    saveLayoutAction = fileMenu->addAction(U(u8"保存布局"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                                           this, [this] { saveLayoutTriggered(); });
+    saveLayoutAsAction =
+        fileMenu->addAction(U(u8"布局另存为…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                            this, [this] { saveLayoutAsTriggered(); });
+    importPicturesAction = fileMenu->addAction(
+        U(u8"导入图片…"), QKeySequence(Qt::CTRL | Qt::Key_I), this, &TForm1::importPicturesTriggered);
+    fileMenu->addSeparator();
+    recentMenu = fileMenu->addMenu(U(u8"最近打开的布局"));
+    fileMenu->addSeparator();
+    quitAction = fileMenu->addAction(U(u8"退出"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
+                                     [this] { close(); });
+    for (QAction* action :
+         {newLayoutAction, openLayoutAction, saveLayoutAction, saveLayoutAsAction, quitAction})
+        action->setShortcutContext(Qt::WindowShortcut);
+    LayoutOpenDialog.Filter = ProjectFilter();
+    LayoutSaveDialog.Filter = ProjectFilter();
+    ImportDialog.Filter = U(u8"所有图片|*.png *.jpg *.jpeg *.gif *.bmp *.ico *.wmf *.emf|"
+                            u8"*.png|*.png|*.jpg|*.jpg|*.gif|*.gif|*.bmp|*.bmp");
+    rebuildRecentMenu();
+
+    editMenu = bar->addMenu(U(u8"编辑"));
+    QUndoStack* history = document_->history();
+    undoAction = editMenu->addAction(U(u8"撤销"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
+                                     &TForm1::undoTriggered);
+    undoAction->setEnabled(false);
+    redoAction = editMenu->addAction(U(u8"重做"), this, &TForm1::redoTriggered);
+    redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction->setEnabled(false);
+    connect(history, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
+    connect(history, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
+    connect(history, &QUndoStack::undoTextChanged, undoAction, [this](const QString& text) {
+        undoAction->setText(text.isEmpty() ? U(u8"撤销") : U(u8"撤销 ") + text);
+    });
+    connect(history, &QUndoStack::redoTextChanged, redoAction, [this](const QString& text) {
+        redoAction->setText(text.isEmpty() ? U(u8"重做") : U(u8"重做 ") + text);
+    });
+    editMenu->addSeparator();
+    const Restack restacks[] = {
+        {u8"上移一层", QKeySequence(Qt::CTRL | Qt::Key_BracketRight), 1},
+        {u8"下移一层", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), -1},
+        // One sequence each: the shifted bracket matches it too, and a second entry for the
+        // same key would make Qt call the shortcut ambiguous and run neither.
+        {u8"置于顶层", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight), 2},
+        {u8"置于底层", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft), -2},
+    };
+    for (const Restack& restack : restacks) {
+        QAction* action = editMenu->addAction(U(restack.caption));
+        action->setShortcut(restack.key);
+        const int step = restack.step;
+        connect(action, &QAction::triggered, this, [this, step, action] {
+            if (const PlacedImage* selected = layout().selectedImage()) {
+                const StepScope scope(document_,
+                                      action->text() + QLatin1Char(' ') + StepSubject(*selected));
+                restackSelected(step);
+            }
+        });
+    }
+
+    viewMenu = bar->addMenu(U(u8"视图"));
+    handsetMenu = viewMenu->addMenu(U(u8"手机屏幕"));
+    rebuildHandsetMenu();
+    viewMenu->addAction(budgetDock->toggleViewAction());
+    viewMenu->addAction(layersDock->toggleViewAction());
+
+    toolsMenu = bar->addMenu(U(u8"工具"));
+    toolsMenu->addAction(U(u8"导出精灵条…"), this, &TForm1::exportSpriteStripTriggered);
+    toolsMenu->addAction(U(u8"导出优化图片…"), this, &TForm1::exportJarPicturesTriggered);
+    FolderDialog.FileName = QString();
+
+    // Ctrl+arrow moves the selected picture by 1 pixel, Ctrl+Shift+arrow by 10. As shortcuts
+    // they come before the focused control, so that a slider does not take them as its own;
+    // a text box keeps them for its own cursor.
+    const Nudge nudges[] = {
+        {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
+    for (const Nudge& nudge : nudges) {
+        for (const int by : {1, 10}) {
+            const QKeyCombination key = by == 1 ? Qt::CTRL | nudge.key
+                                                : Qt::CTRL | Qt::SHIFT | nudge.key;
+            auto* action = new QAction(this);
+            action->setShortcut(QKeySequence(key));
+            addAction(action);
+            connect(action, &QAction::triggered, this, [this, action, key, nudge, by] {
+                if (QWidget* focus = QApplication::focusWidget(); IsTextBox(focus)) {
+                    // A key the box did not claim as its own still goes to it, not to the
+                    // shortcut again.
+                    action->setEnabled(false);
+                    QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+                    QCoreApplication::sendEvent(focus, &press);
+                    action->setEnabled(true);
+                    return;
+                }
+                nudgeSelected(nudge.dx * by, nudge.dy * by);
+            });
+        }
+    }
+    setAcceptDrops(true);
+}

@@ -1,0 +1,163 @@
+#include "layers_dock.h"
+
+#include "captions.h"
+#include "layout_document.h"
+#include "qt_text.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+void SetText(QTableWidget* table, int row, int column, const QString& text, bool editable) {
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        if (editable)
+            flags |= Qt::ItemIsEditable;
+        item->setFlags(flags);
+        table->setItem(row, column, item);
+    }
+    if (item->text() != text)
+        item->setText(text);
+}
+
+} // namespace
+
+LayersDock::LayersDock(QWidget* parent) : QDockWidget(U(u8"图层"), parent) {
+    setObjectName(QStringLiteral("layersDock"));
+    table = new QTableWidget(0, kColumns, this);
+    table->setObjectName(QStringLiteral("layers"));
+    table->setHorizontalHeaderLabels(
+        {QString(), U(u8"名称"), QStringLiteral("X"), QStringLiteral("Y"), U(u8"尺寸")});
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setIconSize(QSize(32, 32));
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Column widths from the rows in view only: with a thousand pictures, measuring every row
+    // on each change would cost far more than the change.
+    table->horizontalHeader()->setResizeContentsPrecision(0);
+    table->horizontalHeader()->setStretchLastSection(true);
+    setWidget(table);
+    connect(table, &QTableWidget::itemChanged, this, &LayersDock::itemEdited);
+    connect(table, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (refreshing_ || !document_)
+            return;
+        if (PlacedImage* image = pictureAt(row))
+            document_->activatePicture(image);
+    });
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(0);
+    connect(refreshTimer_, &QTimer::timeout, this, &LayersDock::refresh);
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            refresh();
+    });
+}
+
+void LayersDock::setDocument(LayoutDocument* document) {
+    if (document_)
+        disconnect(document_, nullptr, this, nullptr);
+    document_ = document;
+    rows_.clear();
+    if (!document_) {
+        table->setRowCount(0);
+        return;
+    }
+    for (auto signal : {&LayoutDocument::changed, &LayoutDocument::selectionChanged,
+                        &LayoutDocument::replaced})
+        connect(document_, signal, this, &LayersDock::refreshLater);
+    connect(document_, &LayoutDocument::pictureReread, this, &LayersDock::refreshLater);
+    refreshLater();
+}
+
+void LayersDock::refreshLater() {
+    if (isVisible() && !refreshTimer_->isActive())
+        refreshTimer_->start();
+}
+
+PlacedImage* LayersDock::pictureAt(int row) const {
+    if (!document_)
+        return nullptr;
+    const auto& images = document_->layout().images();
+    if (row < 0 || static_cast<std::size_t>(row) >= images.size())
+        return nullptr;
+    return images[images.size() - 1 - static_cast<std::size_t>(row)].get(); // topmost first
+}
+
+int LayersDock::rowOf(const PlacedImage* image) const {
+    if (!document_)
+        return -1;
+    const auto& images = document_->layout().images();
+    for (std::size_t i = 0; i < images.size(); ++i)
+        if (images[i].get() == image)
+            return static_cast<int>(images.size() - 1 - i);
+    return -1;
+}
+
+void LayersDock::refresh() {
+    if (!document_)
+        return;
+    refreshing_ = true;
+    const auto& images = document_->layout().images();
+    const int rows = static_cast<int>(images.size());
+    if (table->rowCount() != rows)
+        table->setRowCount(rows);
+    rows_.resize(images.size());
+    for (int row = 0; row < rows; ++row) {
+        PlacedImage* image = pictureAt(row);
+        Row& shown = rows_[static_cast<std::size_t>(row)];
+        if (shown.id == image->Id() && shown.left == image->Left() && shown.top == image->Top() &&
+            shown.width == image->Width() && shown.height == image->Height() &&
+            shown.hint == image->Hint())
+            continue;
+        QTableWidgetItem* thumbnail = table->item(row, kThumbnail);
+        if (!thumbnail) {
+            thumbnail = new QTableWidgetItem;
+            thumbnail->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            table->setItem(row, kThumbnail, thumbnail);
+        }
+        // The picture a row shows may change with the stacking: its thumbnail goes with it.
+        if (shown.id != image->Id())
+            thumbnail->setIcon(QIcon(QPixmap::fromImage(document_->pictures().thumbnail(image->Id()))));
+        SetText(table, row, kName, ToQString(image->Hint()), true);
+        SetText(table, row, kX, QString::number(image->Left()), true);
+        SetText(table, row, kY, QString::number(image->Top()), true);
+        SetText(table, row, kSize,
+                QString::number(image->Width()) + QStringLiteral("×") +
+                    QString::number(image->Height()),
+                false);
+        shown = {image->Id(),  image->Hint(),  image->Left(),
+                 image->Top(), image->Width(), image->Height()};
+    }
+    const int current = rowOf(document_->layout().selectedImage());
+    if (current != table->currentRow())
+        table->setCurrentCell(current, current < 0 ? -1 : kName);
+    refreshing_ = false;
+}
+
+void LayersDock::itemEdited(QTableWidgetItem* item) {
+    if (refreshing_)
+        return;
+    PlacedImage* image = pictureAt(item->row());
+    if (!image)
+        return;
+    if (item->column() == kName) {
+        document_->renamePicture(image, item->text());
+    } else if (item->column() == kX || item->column() == kY) {
+        bool number = false;
+        const int value = item->text().trimmed().toInt(&number);
+        if (number && value >= LayoutState::kMinPosition && value <= LayoutState::kMaxPosition)
+            document_->placePicture(image, item->column() == kX ? value : image->Left(),
+                                    item->column() == kY ? value : image->Top());
+    }
+    // A refused value shows the picture's own again.
+    if (static_cast<std::size_t>(item->row()) < rows_.size())
+        rows_[static_cast<std::size_t>(item->row())].id = 0;
+    refresh();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDockWidget>
+#include <QPointer>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class LayoutDocument;
+class PlacedImage;
+class QTableWidget;
+class QTableWidgetItem;
+class QTimer;
+
+// 图层: one row a picture, topmost first, with its thumbnail, UI name, position and size; the
+// name and the position can be typed in place. 0x0 pictures are listed too.
+class LayersDock : public QDockWidget {
+    Q_OBJECT
+
+public:
+    enum Column { kThumbnail, kName, kX, kY, kSize, kColumns };
+
+    explicit LayersDock(QWidget* parent);
+
+    // The document whose pictures the dock lists and edits; none empties it.
+    void setDocument(LayoutDocument* document);
+    // Brings the rows in line with the layout, touching only what changed.
+    void refresh();
+    // The picture of a row, or none.
+    PlacedImage* pictureAt(int row) const;
+    int rowOf(const PlacedImage* image) const;
+
+    QTableWidget* table;
+
+private:
+    void itemEdited(QTableWidgetItem* item);
+    // Many changes in a row, a drag's moves, make one refresh, and only while it is shown.
+    void refreshLater();
+
+    // What each row shows, so that a refresh touches only the rows whose picture changed.
+    struct Row {
+        std::uint64_t id = 0; // 0: to be filled
+        std::string hint;
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    QPointer<LayoutDocument> document_;
+    QTimer* refreshTimer_;
+    std::vector<Row> rows_;
+    bool refreshing_ = false;
+};

@@ -1,0 +1,64 @@
+#include "picture_layer.h"
+
+#include "layout_document.h"
+#include "picture_control.h"
+#include "placed_image.h"
+#include "qt_text.h"
+
+PictureLayer::PictureLayer(QWidget* surface, QWidget* lowestControl, PictureEvents* events,
+                           LayoutDocument& document)
+    : surface_(surface), lowestControl_(lowestControl), events_(events), document_(document) {
+    connect(&document, &LayoutDocument::pictureAdded, this, &PictureLayer::add);
+    connect(&document, &LayoutDocument::pictureMoved, this, &PictureLayer::moved);
+    connect(&document, &LayoutDocument::pictureRemoved, this, &PictureLayer::removed);
+    connect(&document, &LayoutDocument::picturesRestacked, this, &PictureLayer::restacked);
+    connect(&document, &LayoutDocument::pictureReread, this, &PictureLayer::reread);
+    connect(&document.pictures(), &PictureStore::frameChanged, this,
+            [this](std::uint64_t id, const QRegion& changed) {
+                if (const auto found = byId_.find(id); found != byId_.end())
+                    found->second->update(changed);
+            });
+}
+
+void PictureLayer::add(PlacedImage* image) {
+    auto* control = new PictureControl(surface_, document_.pictures(), image->Id());
+    control->stackUnder(lowestControl_);
+    control->setObjectName(ToQString(image->Name()));
+    control->bind(image, events_);
+    control->followRecord();
+    control->show();
+    controls_[image] = control;
+    byId_[image->Id()] = control;
+}
+
+PictureControl* PictureLayer::controlOf(const PlacedImage* image) const {
+    const auto found = controls_.find(image);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void PictureLayer::reread(PlacedImage* image) {
+    if (PictureControl* control = controlOf(image))
+        control->pictureChanged();
+}
+
+void PictureLayer::moved(const PlacedImage* image) {
+    if (PictureControl* control = controlOf(image))
+        control->followRecord();
+}
+
+void PictureLayer::restacked() {
+    // Each goes just under the lowest control, so over every picture before it.
+    for (const auto& image : document_.layout().images())
+        if (PictureControl* control = controlOf(image.get()))
+            control->stackUnder(lowestControl_);
+}
+
+void PictureLayer::removed(const PlacedImage* image) {
+    const auto found = controls_.find(image);
+    if (found == controls_.end())
+        return;
+    byId_.erase(image->Id());
+    // The area it covered is repainted without it.
+    delete found->second;
+    controls_.erase(found);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <unordered_map>
+
+class LayoutDocument;
+class PictureControl;
+class PictureEvents;
+class PlacedImage;
+class QWidget;
+
+// One picture widget per placed picture of the document, kept in step with it: made when a
+// picture comes, moved with its record, destroyed when it goes. The widgets belong to the
+// surface, their Qt parent; their pixels stay the document's.
+class PictureLayer : public QObject {
+    Q_OBJECT
+
+public:
+    // New widgets go just under lowestControl, the lowest windowed control, which puts each
+    // over every earlier picture.
+    PictureLayer(QWidget* surface, QWidget* lowestControl, PictureEvents* events,
+                 LayoutDocument& document);
+
+    PictureControl* controlOf(const PlacedImage* image) const;
+
+private:
+    void add(PlacedImage* image);
+    void moved(const PlacedImage* image);
+    void removed(const PlacedImage* image);
+    void restacked();
+    void reread(PlacedImage* image);
+
+    QWidget* surface_;
+    QWidget* lowestControl_;
+    PictureEvents* events_;
+    LayoutDocument& document_;
+    std::unordered_map<const PlacedImage*, PictureControl*> controls_; // owned by surface_
+    std::unordered_map<std::uint64_t, PictureControl*> byId_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class LayoutDocument;
+
+// The phone screen area: shows the top-left part of the document's screen area, unscaled, as
+// the document's renderer draws it for the snapshot.
+class ScreenImage : public QWidget {
+    Q_OBJECT
+
+public:
+    ScreenImage(QWidget* parent, const LayoutDocument& document);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const LayoutDocument& document_;
+    // The area as last drawn, for the size and texts it was drawn with.
+    QImage area_;
+    QSize areaSize_;
+    bool areaTexts_ = false;
+};

@@ -1,0 +1,283 @@
+#include "Main.h"
+
+#include "budget_dock.h"
+#include "captions.h"
+#include "graphic_label.h"
+#include "layers_dock.h"
+#include "maker_settings.h"
+#include "message_box.h"
+#include "naming.h"
+#include "picture_layer.h"
+#include "pointer_router.h"
+#include "qt_text.h"
+#include "screen_image.h"
+#include "slider.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+// The designed client area reaches x = 1015 (Label10) and y = 705 (Button3).
+constexpr QSize kContentSize(1015, 705);
+// The designed outer size 994x734 less a usual frame and title bar.
+constexpr QSize kClientSize(978, 696);
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption) {
+    auto* label = new GraphicLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetCaption(label, caption);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QScrollBar* MakeSlider(QWidget* parent, const char* name, QRect geometry, int maximum, int start) {
+    auto* slider = new Slider(parent);
+    slider->setObjectName(QLatin1String(name));
+    slider->setGeometry(geometry);
+    slider->setRange(0, maximum);
+    slider->setSingleStep(1);
+    slider->setPageStep(1);
+    slider->setValue(start);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    return slider;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, QRect geometry) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QLatin1String(name));
+    memo->setGeometry(geometry);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setTabChangesFocus(true);
+    return memo;
+}
+
+void SetLinkColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    move(21, 0);
+    resize(kClientSize);
+    document_ = new LayoutDocument(this);
+    document_->setView(this);
+
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidgetResizable(false);
+    content_ = new QWidget;
+    content_->setObjectName(QStringLiteral("client"));
+    content_->setFixedSize(kContentSize);
+    content_->setAutoFillBackground(true);
+    content_->setBackgroundRole(QPalette::Button);
+    scrollArea_->setWidget(content_);
+    setCentralWidget(scrollArea_);
+
+    createControls();
+    pictures_ = std::make_unique<PictureLayer>(content_, Button1, this, *document_);
+    connectHandlers();
+    new PointerRouter(content_, this);
+    createDocks();
+    createMenus();
+    connectDocument();
+    FormCreate();
+    document_->history()->clear(); // what start-up drew is no step
+    noteSliders();
+    document_->setInteractive(true);
+    updateTitle();
+}
+
+TForm1::~TForm1() {
+    // The document goes while the window and its views are whole; none of them hears it go.
+    budgetDock->setDocument(nullptr);
+    layersDock->setDocument(nullptr);
+    disconnect(document_, nullptr, this, nullptr);
+    document_->setView(nullptr);
+    delete document_;
+}
+
+void TForm1::createControls() {
+    QWidget* c = content_;
+    Label1 = MakeLabel(c, "Label1", {16, 608, 95, 13}, U(u8"屏幕宽  240  pixels "));
+    Label2 = MakeLabel(c, "Label2", {16, 656, 95, 13}, U(u8"屏幕高  320  pixels "));
+    Label5 = MakeLabel(c, "Label5", {600, 640, 87, 13}, U(u8"鼠标位置 ：        "));
+    screenImg = new ScreenImage(c, *document_);
+    screenImg->setObjectName(QStringLiteral("screenImg"));
+    screenImg->setGeometry(0, 0, 800, 600);
+    Label6 = MakeLabel(c, "Label6", {800, 640, 99, 13}, U(u8"已加载图片数 :       "));
+    Label7 = MakeLabel(c, "Label7", {800, 664, 96, 13}, U(u8"选定的图片索引 :  "));
+    Label9 = MakeLabel(c, "Label9", {808, 499, 157, 13},
+                       U(u8"由") + QLatin1String(maker::kWebAddress) + U(u8"出品") +
+                           QString(6, QLatin1Char(' ')));
+    Label10 = MakeLabel(c, "Label10", {808, 519, 207, 26},
+                        U(u8"欢迎提出意见") + QLatin1Char('\n') + QStringLiteral("Email: ") +
+                            QLatin1String(maker::kEmail) + QString(20, QLatin1Char(' ')));
+    for (QLabel* link : {Label9, Label10}) {
+        SetLinkColour(link, QColor(0, 0, 255));
+        link->installEventFilter(this);
+    }
+    Label11 = MakeLabel(c, "Label11", {816, 40, 70, 13}, QStringLiteral("GameCanvas  "));
+
+    Button1 = MakeButton(c, "Button1", {216, 616, 185, 25}, U(u8"确定屏幕分辨率"));
+    ScrollBar1 = MakeSlider(c, "ScrollBar1", {16, 624, 185, 17}, 800, 240);
+    ScrollBar2 = MakeSlider(c, "ScrollBar2", {16, 672, 185, 17}, 600, 320);
+    Button2 = MakeButton(c, "Button2", {216, 648, 185, 25}, U(u8"产生UI坐标文本"));
+    Memo1 = MakeMemo(c, "Memo1", {408, 608, 185, 89});
+    Button3 = MakeButton(c, "Button3", {216, 680, 185, 25}, U(u8"保存UI坐标文本"));
+
+    GroupBox2 = new QGroupBox(U(u8"微调图片坐标"), c);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(816, 360, 161, 137);
+    Label3 = MakeLabel(GroupBox2, "Label3", {7, 16, 13, 13}, QStringLiteral("X  "));
+    ScrollBar3 = MakeSlider(GroupBox2, "ScrollBar3", {3, 32, 146, 17}, 800, 0);
+    Label4 = MakeLabel(GroupBox2, "Label4", {9, 56, 19, 13}, QStringLiteral("Y    "));
+    ScrollBar4 = MakeSlider(GroupBox2, "ScrollBar4", {3, 72, 146, 17}, 600, 0);
+    Button4 = MakeButton(GroupBox2, "Button4", {2, 104, 75, 25}, U(u8"X居中显示"));
+    Button7 = MakeButton(GroupBox2, "Button7", {81, 104, 75, 25}, U(u8"Y居中显示"));
+
+    Button5 = MakeButton(c, "Button5", {600, 664, 89, 25}, U(u8"导入图片"));
+    Edit1 = new QLineEdit(c);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(816, 608, 161, 21);
+    Button6 = MakeButton(c, "Button6", {816, 576, 161, 25}, U(u8"图片UI重命名"));
+    Button8 = MakeButton(c, "Button8", {600, 608, 185, 25}, U(u8"保存效果图"));
+    Button9 = MakeButton(c, "Button9", {816, 8, 161, 25}, U(u8"产生KJava UI界面代码"));
+    txt_GameCanvasCode = MakeMemo(c, "txt_GameCanvasCode", {816, 56, 161, 265});
+    btn_removeImg = MakeButton(c, "btn_removeImg", {696, 664, 97, 25}, U(u8"移除选定图"));
+    btn_SaveCode = MakeButton(c, "btn_SaveCode", {816, 328, 161, 25}, U(u8"保存KJava UI界面代码"));
+    Button10 = MakeButton(c, "Button10", {815, 545, 162, 25}, U(u8"更新说明"));
+
+    QWidget* focusOrder[] = {Button1,
+                             ScrollBar1,
+                             ScrollBar2,
+                             Button2,
+                             Memo1,
+                             Button3,
+                             GroupBox2,
+                             ScrollBar3,
+                             ScrollBar4,
+                             Button4,
+                             Button7,
+                             Button5,
+                             Edit1,
+                             Button6,
+                             Button8,
+                             Button9,
+                             txt_GameCanvasCode,
+                             btn_removeImg,
+                             btn_SaveCode,
+                             Button10};
+    for (std::size_t i = 1; i < std::size(focusOrder); ++i)
+        QWidget::setTabOrder(focusOrder[i - 1], focusOrder[i]);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(10);
+}
+
+void TForm1::connectHandlers() {
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
+    connect(ScrollBar3, &QScrollBar::valueChanged, this, &TForm1::ScrollBar3Change);
+    connect(ScrollBar4, &QScrollBar::valueChanged, this, &TForm1::ScrollBar4Change);
+    // After each handler: the value that the next step starts from.
+    for (QScrollBar* slider : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4})
+        connect(slider, &QScrollBar::valueChanged, this, &TForm1::noteSliders);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    connect(btn_removeImg, &QPushButton::clicked, this, &TForm1::btn_removeImgClick);
+    connect(btn_SaveCode, &QPushButton::clicked, this, &TForm1::btn_SaveCodeClick);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+void TForm1::connectDocument() {
+    connect(document_, &LayoutDocument::modifiedChanged, this, &TForm1::updateTitle);
+    connect(document_, &LayoutDocument::pathChanged, this, &TForm1::updateTitle);
+    connect(document_, &LayoutDocument::screenChanged, screenImg, [this] { screenImg->update(); });
+    connect(document_, &LayoutDocument::replaced, this, &TForm1::layoutReplaced);
+    connect(document_, &LayoutDocument::pictureUnreadable, this, [this](const QString& path) {
+        ShowMessage(this, U(u8"图片文件已改变，但无法识别，仍显示原来的图片：") + path);
+    });
+    // What the docks do shows in the position panel as a selection there would.
+    connect(document_, &LayoutDocument::pictureActivated, this,
+            [this](PlacedImage* image) { selectWithoutMoving(*image); });
+    connect(document_, &LayoutDocument::pictureRenamed, this, [this](PlacedImage* image) {
+        if (layout().selectedImage() == image)
+            RefreshSelectionInfo();
+    });
+    connect(document_, &LayoutDocument::picturePlaced, this, [this](PlacedImage* image) {
+        if (layout().selectedImage() == image)
+            selectWithoutMoving(*image);
+    });
+}
+
+void TForm1::FormCreate() {
+    dragging_ = false;
+    document_->layout().select(nullptr);
+    document_->layout().setScreenSize(LayoutState::kMaxScreenWidth,
+                                      LayoutState::kMaxScreenHeight);
+    OpenDialog1.Filter = QStringLiteral("*.png|*.png|*.jpg|*.jpg|*.gif|*.gif|*.bmp|*.bmp");
+    OpenDialog1.FilterIndex = 1;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    FormShow();
+    Timer1->start();
+}
+
+PictureControl* TForm1::controlOf(const PlacedImage* image) const {
+    return pictures_->controlOf(image);
+}
+
+void TForm1::ShowPositionLabels() {
+    const PlacedImage* selected = document_->layout().selectedImage();
+    if (!selected)
+        return;
+    SetCaption(Label3,
+               QStringLiteral("X ") + QString::number(selected->Left()) + QStringLiteral("   "));
+    SetCaption(Label4,
+               QStringLiteral("Y ") + QString::number(selected->Top()) + QStringLiteral("   "));
+}
+
+void TForm1::RefreshSelectionInfo() {
+    const PlacedImage* selected = document_->layout().selectedImage();
+    if (!selected)
+        return;
+    SetCaption(Label6,
+               U(u8"已加载图片数 : ") + QString::number(document_->layout().loadedCount()) + QLatin1Char(' '));
+    SetCaption(Label7,
+               U(u8"选定的图片索引 : ") + QString::number(selected->Tag()) + QLatin1Char(' '));
+    Edit1->setText(ToQString(Trim(selected->Hint())));
+}

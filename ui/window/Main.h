@@ -1,0 +1,246 @@
+#pragma once
+
+#include "file_dialog.h"
+#include "gbk.h"
+#include "layout_document.h"
+#include "picture_control.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+
+class BudgetDock;
+class LayersDock;
+class PictureLayer;
+class QAction;
+class QDialog;
+class QGroupBox;
+class QMenu;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QScrollBar;
+class QTimer;
+class QUndoStack;
+class ScreenImage;
+
+// The designer's one window. Controls keep the names of the window's layout; each handler is
+// named after its control and event. The layout and everything that belongs to it is the
+// document's; the window shows it and turns the user's input into the document's verbs.
+class TForm1 : public QMainWindow, public PictureEvents, private DocumentView {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The surface in whose unscrolled coordinates every control and picture stands.
+    QWidget* content() const { return content_; }
+    LayoutDocument* document() const { return document_; }
+    const LayoutState& layout() const { return document_->layout(); }
+    QUndoStack* history() const { return document_->history(); }
+    bool isModified() const { return document_->isModified(); }
+    const QString& projectPath() const { return document_->path(); }
+    std::size_t keptPictures() const { return document_->keptPictures(); }
+    PictureControl* controlOf(const PlacedImage* image) const;
+    bool dragging() const { return dragging_; }
+
+    // Controls, in creation order.
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label5;
+    ScreenImage* screenImg;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label9;
+    QLabel* Label10;
+    QLabel* Label11;
+    QPushButton* Button1;
+    QScrollBar* ScrollBar1;
+    QScrollBar* ScrollBar2;
+    QPushButton* Button2;
+    QPlainTextEdit* Memo1;
+    QPushButton* Button3;
+    QGroupBox* GroupBox2;
+    QLabel* Label3;
+    QScrollBar* ScrollBar3;
+    QLabel* Label4;
+    QScrollBar* ScrollBar4;
+    QPushButton* Button4;
+    QPushButton* Button7;
+    QPushButton* Button5;
+    QLineEdit* Edit1;
+    QPushButton* Button6;
+    QPushButton* Button8;
+    QPushButton* Button9;
+    QPlainTextEdit* txt_GameCanvasCode;
+    QPushButton* btn_removeImg;
+    QPushButton* btn_SaveCode;
+    QPushButton* Button10;
+
+    FileDialog OpenDialog1{FileDialog::Mode::Open};
+    FileDialog SaveDialog1{FileDialog::Mode::Save};
+    QTimer* Timer1;
+
+    // The menus and the actions that the window and its tests reach; all are made in one place
+    // (actions/main_menus.cpp), in the order they are shown.
+    QMenu* fileMenu;
+    QAction* newLayoutAction;
+    QAction* openLayoutAction;
+    QAction* saveLayoutAction;
+    QAction* saveLayoutAsAction;
+    QAction* importPicturesAction;
+    QMenu* recentMenu;
+    QAction* quitAction;
+    QMenu* editMenu;
+    QAction* undoAction;
+    QAction* redoAction;
+    QMenu* viewMenu;
+    QMenu* handsetMenu;
+    QMenu* toolsMenu;
+    BudgetDock* budgetDock;
+    LayersDock* layersDock;
+
+    void undoTriggered();
+    void redoTriggered();
+    // +1 one place up, -1 one down, +2 to the top, -2 to the bottom.
+    void restackSelected(int step);
+    // Keeps the docks' visibility and places for the next start.
+    void saveDockState();
+    // Several imports at once, files dropped on the window, keyboard moves.
+    FileDialog ImportDialog{FileDialog::Mode::OpenMany};
+    void importPicturesTriggered();
+    // Imports each file as 导入图片 would and puts it with its top-left corner at, exactly.
+    void dropFiles(const QStringList& files, QPoint at);
+    // Moves the selected picture by exactly dx, dy.
+    void nudgeSelected(int dx, int dy);
+    // The import of 导入图片 after its dialog; the new picture, or none when the window went.
+    PlacedImage* importFile(const QString& path);
+
+    // 工具: sprite strips and JAR-ready pictures.
+    FileDialog FolderDialog{FileDialog::Mode::Folder};
+    void exportSpriteStripTriggered();
+    void exportJarPicturesTriggered();
+    // Test seam: receives the report instead of it being shown modally.
+    std::function<void(QDialog& report)> jarReportShown;
+    FileDialog LayoutOpenDialog{FileDialog::Mode::Open};
+    FileDialog LayoutSaveDialog{FileDialog::Mode::Save};
+
+    // Start-up and shared steps.
+    void FormCreate();
+    void FormShow();
+    void ShowPositionLabels();
+    void RefreshSelectionInfo();
+    void SyncPositionSliders();
+    void DrawScreenFrame();
+    void DrawScreenTexts();
+
+    // Phone screen area.
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void Button1Click();
+
+    // Import, selection and the position panel.
+    void Button5Click();
+    void imgMouseDown(PlacedImage& image) override;
+    void imgMouseMove(PlacedImage& image, int x, int y) override;
+    void ImgMouseUp(PlacedImage& image) override;
+    void pointerReleased() override;
+    void ScrollBar3Change();
+    void ScrollBar4Change();
+    void Button4Click();
+    void Button7Click();
+    void Button6Click();
+    void btn_removeImgClick();
+
+    // Outputs.
+    void Button2Click();
+    void Button9Click();
+    void Button3Click();
+    void btn_SaveCodeClick();
+    void Button8Click();
+    void SaveScreenPicture(int left, int top, int right, int bottom);
+
+    // Status line, links and notes.
+    void Timer1Timer();
+    void Label9MouseEnter();
+    void Label9MouseLeave();
+    void Label10MouseEnter();
+    void Label10MouseLeave();
+    void Label9Click();
+    void Button10Click();
+
+    // Layout projects.
+    void newLayoutTriggered();
+    void openLayoutTriggered();
+    bool saveLayoutTriggered();
+    bool saveLayoutAsTriggered();
+    // Opens a project file, its pictures read again; a refused file changes nothing. Pictures
+    // that cannot be read stay as 0x0 placeholders, listed in one message.
+    bool openProject(const QString& path);
+    bool saveProject(const QString& path);
+    // After a crash or a kill: offers the layout that the ended program left behind.
+    void offerRecovery();
+    // Asks 保存 / 不保存 / 取消 when the layout has unsaved changes; false: stay as it is.
+    bool maybeSaveChanges();
+    QStringList recentProjects() const;
+
+    // A phone screen size applied as 确定屏幕分辨率 applies the sliders.
+    void applyHandsetSize(int width, int height);
+    QStringList savedHandsetSizes() const;
+    void addCurrentHandsetSize();
+    // Selects a picture and shows it in the position panel without the sliders moving it.
+    void selectWithoutMoving(PlacedImage& image);
+
+    // The three outputs as their buttons save them, without dialogs.
+    GbkResult coordinateFile() const { return document_->coordinateFile(); }
+    GbkResult javaFile() { return document_->javaFile(); }
+    QImage screenShot() const { return document_->snapshot(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // DocumentView: what a step records of the window beside the layout.
+    ViewStatePtr viewState(bool atStepStart) const override;
+    void showViewState(const ViewState& state, bool screenChanged) override;
+    void stepOpening() override;
+
+    void createControls();
+    void connectHandlers();
+    void createDocks();
+    void createMenus();
+    void connectDocument();
+    void positionSliderChanged(QScrollBar* changed);
+    void showNoSelection(QScrollBar* pressed = nullptr);
+    void saveTextBox(QPlainTextEdit* box, const QString& filter, const char* extension);
+    void noteSliders();
+    void endDragStep();
+    void updateTitle();
+    void rememberRecent(const QString& path);
+    void rebuildRecentMenu();
+    void rebuildHandsetMenu();
+    void layoutReplaced();
+    PictureFileReader readerWithProgress(const QString& caption);
+
+    LayoutDocument* document_;
+    QScrollArea* scrollArea_;
+    QWidget* content_;
+    std::unique_ptr<PictureLayer> pictures_;
+    bool dragging_ = false;
+    bool dragStep_ = false; // a press on a picture opened a step, its release ends it
+    bool shown_ = false;
+    bool linkDoubleClicked_ = false;
+    int pointerX_ = 0;
+    int pointerY_ = 0;
+    std::array<int, 4> notedSliders_{};
+};

@@ -1,0 +1,41 @@
+// Picture import.
+#include "Main.h"
+
+#include "captions.h"
+#include "read_progress.h"
+#include "message_box.h"
+#include "qt_text.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <exception>
+
+void TForm1::Button5Click() {
+    if (!OpenDialog1.Execute(this) || OpenDialog1.FileName.isEmpty())
+        return;
+    const StepScope step(document_, U(u8"导入图片"));
+    if (const PlacedImage* image = importFile(OpenDialog1.FileName))
+        document_->renameStep(U(u8"导入 ") + StepSubject(*image));
+}
+
+PlacedImage* TForm1::importFile(const QString& path) {
+    const QPointer<TForm1> alive(this);
+    try {
+        // The window goes on painting while the file is read; a cancelled read failed.
+        ShownPicture picture = ReadPictureWithProgress(this, path);
+        if (!alive)
+            return nullptr;
+        if (!picture.ok) {
+            ShowMessage(this, U(u8"不可识别的图片"));
+            picture = ShownPicture{};
+        }
+        // Above every earlier picture and below every windowed control.
+        PlacedImage& image = document_->importPicture(path, std::move(picture));
+        ShowPositionLabels();
+        RefreshSelectionInfo();
+        return &image;
+    } catch (const std::exception&) {
+        ShowMessage(this, U(u8"不可识别的图片"));
+    }
+    return nullptr;
+}

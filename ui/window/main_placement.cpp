@@ -1,0 +1,100 @@
+// Placing pictures beyond the position panel: several imports at once, files dropped on the
+// window, and exact moves from the keyboard.
+#include "Main.h"
+
+#include "captions.h"
+#include "qt_text.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+
+namespace {
+
+QStringList LocalFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    return files;
+}
+
+// The outputs write positions as Java short values.
+int ClampToShort(int value) {
+    return std::clamp(value, LayoutState::kMinPosition, LayoutState::kMaxPosition);
+}
+
+QString ImportStepText(qsizetype files) {
+    return files == 1 ? U(u8"导入图片") : U(u8"导入 ") + QString::number(files) + U(u8" 个图片");
+}
+
+} // namespace
+
+void TForm1::importPicturesTriggered() {
+    if (!ImportDialog.Execute(this))
+        return;
+    const QStringList files = ImportDialog.FileNames;
+    const QPointer<TForm1> alive(this);
+    const StepScope step(document_, ImportStepText(files.size()));
+    for (const QString& file : files) {
+        const PlacedImage* image = importFile(file);
+        if (!alive)
+            return;
+        if (image && files.size() == 1)
+            document_->renameStep(U(u8"导入 ") + StepSubject(*image));
+    }
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (!LocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QStringList files = LocalFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    const QPoint at = content_->mapFrom(this, event->position().toPoint());
+    // After the drop has ended: the program the files came from need not wait for the reads
+    // and their messages.
+    QTimer::singleShot(0, this, [this, files, at] { dropFiles(files, at); });
+}
+
+void TForm1::dropFiles(const QStringList& files, QPoint at) {
+    const QPointer<TForm1> alive(this);
+    const StepScope step(document_, ImportStepText(files.size()));
+    for (const QString& file : files) {
+        PlacedImage* image = importFile(file);
+        if (!alive)
+            return;
+        if (!image)
+            continue;
+        document_->layout().moveImage(*image, ClampToShort(at.x()), ClampToShort(at.y()));
+        selectWithoutMoving(*image);
+        if (files.size() == 1)
+            document_->renameStep(U(u8"导入 ") + StepSubject(*image));
+    }
+}
+
+void TForm1::nudgeSelected(int dx, int dy) {
+    PlacedImage* selected = document_->layout().selectedImage();
+    if (!selected)
+        return;
+    const StepScope step(document_, U(u8"移动 ") + StepSubject(*selected), StepRun::Nudge,
+                         selected->Id());
+    document_->layout().moveImage(*selected, ClampToShort(selected->Left() + dx),
+                      ClampToShort(selected->Top() + dy));
+    selectWithoutMoving(*selected);
+}

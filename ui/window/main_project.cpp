@@ -1,0 +1,209 @@
+// Layout projects: opening and saving through the 文件 menu, unsaved changes, the recent list
+// and recovery after a crash. The document reads and writes; the window asks and tells.
+#include "Main.h"
+
+#include "captions.h"
+#include "designer_settings.h"
+#include "maker_settings.h"
+#include "message_box.h"
+#include "qt_text.h"
+#include "read_progress.h"
+#include "save_names.h"
+#include "screen_image.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kRecentCount = 8;
+
+} // namespace
+
+PictureFileReader TForm1::readerWithProgress(const QString& caption) {
+    const QPointer<TForm1> alive(this);
+    return [this, alive, caption](const QStringList& paths)
+               -> std::optional<std::vector<ShownPicture>> {
+        std::optional<std::vector<ShownPicture>> read =
+            ReadPicturesWithProgress(this, paths, caption);
+        if (!alive)
+            return std::nullopt; // the window went while the files were read
+        return read;
+    };
+}
+
+void TForm1::updateTitle() {
+    const QString& path = document_->path();
+    const QString name = path.isEmpty() ? U(u8"未命名布局") : QFileInfo(path).fileName();
+    setWindowTitle(name + QStringLiteral("[*] - ") + QLatin1String(maker::kTitle) +
+                   QStringLiteral("   ") + U(u8"请使用1024*768电脑屏幕分辨率"));
+    setWindowModified(document_->isModified());
+}
+
+bool TForm1::maybeSaveChanges() {
+    if (!isModified())
+        return true;
+    const int answer = AskQuestion(this, U(u8"布局已经改变，是否保存？"),
+                                   {U(u8"保存"), U(u8"不保存"), U(u8"取消")}, 0, 2);
+    if (answer == 0)
+        return saveLayoutTriggered();
+    return answer == 1;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!maybeSaveChanges()) {
+        event->ignore();
+        return;
+    }
+    document_->closeRecovery();
+    saveDockState();
+    event->accept();
+}
+
+void TForm1::newLayoutTriggered() {
+    if (!maybeSaveChanges())
+        return;
+    document_->showEmpty();
+    Memo1->clear();
+    txt_GameCanvasCode->clear();
+}
+
+void TForm1::openLayoutTriggered() {
+    if (!maybeSaveChanges())
+        return;
+    if (!LayoutOpenDialog.Execute(this) || LayoutOpenDialog.FileName.isEmpty())
+        return;
+    openProject(LayoutOpenDialog.FileName);
+}
+
+bool TForm1::saveLayoutTriggered() {
+    if (document_->path().isEmpty())
+        return saveLayoutAsTriggered();
+    return saveProject(document_->path());
+}
+
+bool TForm1::saveLayoutAsTriggered() {
+    if (!document_->path().isEmpty())
+        LayoutSaveDialog.FileName = document_->path();
+    if (!LayoutSaveDialog.Execute(this) || LayoutSaveDialog.FileName.isEmpty())
+        return false;
+    const QString path =
+        ToQString(WithRequiredExtension(ToUtf8(LayoutSaveDialog.FileName), ".midplayout"));
+    return saveProject(path);
+}
+
+bool TForm1::saveProject(const QString& path) {
+    if (const QString error = document_->save(path); !error.isEmpty()) {
+        ShowMessage(this, error, MessageIcon::Error);
+        return false;
+    }
+    rememberRecent(document_->path());
+    return true;
+}
+
+bool TForm1::openProject(const QString& path) {
+    const QPointer<TForm1> alive(this);
+    const ProjectRead read = document_->open(path, readerWithProgress(U(u8"正在打开布局…")));
+    if (!alive)
+        return false;
+    if (read.status == ProjectRead::Status::Refused) {
+        ShowMessage(this,
+                    U(u8"无法打开布局“") + QFileInfo(path).absoluteFilePath() + U(u8"”：") +
+                        read.message,
+                    MessageIcon::Error);
+        return false;
+    }
+    if (read.status == ProjectRead::Status::Cancelled)
+        return false; // the layout stays as it was
+    rememberRecent(read.project.path);
+    if (!read.project.unreadable.isEmpty())
+        ShowMessage(this, U(u8"这些图片文件缺失或无法识别，以 0×0 的占位图保留：\n") +
+                              read.project.unreadable.join(QLatin1Char('\n')));
+    return true;
+}
+
+void TForm1::layoutReplaced() {
+    dragging_ = false;
+    dragStep_ = false;
+    // The sliders show the screen as their change handlers would have set their captions; the
+    // layout is already the project's, so the handlers themselves do not run.
+    const int width = layout().screenWidth();
+    const int height = layout().screenHeight();
+    if (const int before = ScrollBar1->value(); before != width) {
+        const QSignalBlocker blocker(ScrollBar1);
+        ScrollBar1->setValue(width);
+        if (ScrollBar1->value() != before)
+            SetCaption(Label1, U(u8"屏幕宽度 ") + QString::number(ScrollBar1->value()) +
+                                   QStringLiteral(" pixels "));
+    }
+    if (const int before = ScrollBar2->value(); before != height) {
+        const QSignalBlocker blocker(ScrollBar2);
+        ScrollBar2->setValue(height);
+        if (ScrollBar2->value() != before)
+            SetCaption(Label2, U(u8"屏幕高度 ") + QString::number(ScrollBar2->value()) +
+                                   QStringLiteral(" pixels "));
+    }
+    screenImg->resize(width, height);
+    screenImg->update();
+    SetCaption(Label3, QStringLiteral("X  "));
+    SetCaption(Label4, QStringLiteral("Y    "));
+    Edit1->clear();
+    noteSliders();
+    updateTitle();
+}
+
+void TForm1::rememberRecent(const QString& path) {
+    QStringList recent = recentProjects();
+    recent.removeAll(path);
+    recent.prepend(path);
+    while (recent.size() > kRecentCount)
+        recent.removeLast();
+    DesignerSettings().setValue(QStringLiteral("recentLayouts"), recent);
+    // Later: this may run inside the click of one of the menu's own entries.
+    QMetaObject::invokeMethod(this, &TForm1::rebuildRecentMenu, Qt::QueuedConnection);
+}
+
+QStringList TForm1::recentProjects() const {
+    return DesignerSettings().value(QStringLiteral("recentLayouts")).toStringList();
+}
+
+void TForm1::rebuildRecentMenu() {
+    recentMenu->clear();
+    const QStringList recent = recentProjects();
+    for (const QString& path : recent) {
+        recentMenu->addAction(path, this, [this, path] {
+            if (maybeSaveChanges())
+                openProject(path);
+        });
+    }
+    recentMenu->setEnabled(!recent.isEmpty());
+}
+
+void TForm1::offerRecovery() {
+    const QStringList leftBehind = document_->claimLeftBehind();
+    for (const QString& file : leftBehind) {
+        ProjectReadResult read = ReadProjectFile(file, ProjectRange::Recovery);
+        if (!read.ok)
+            continue; // kept: a later program may read it
+        const int answer =
+            AskQuestion(this, U(u8"上次运行没有正常结束，留下了未保存的布局。是否恢复它？"),
+                        {U(u8"是"), U(u8"否")}, 0, 1);
+        if (answer != 0) {
+            document_->discardLeftBehind(file);
+            continue;
+        }
+        const QPointer<TForm1> alive(this);
+        ProjectRead recovered =
+            ReadProjectPictures(file, std::move(read), readerWithProgress(U(u8"正在恢复布局…")),
+                                ProjectRange::Recovery);
+        if (!alive || recovered.status != ProjectRead::Status::Read)
+            return; // kept for the next start
+        document_->recover(file, std::move(recovered.project));
+        return;
+    }
+}

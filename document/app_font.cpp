@@ -1,7 +1,7 @@
 #include "app_font.h"
 
-#include <QGuiApplication>
 #include <QFont>
+#include <QGuiApplication>
 
 void UseDesignerFont() {
     // Latin text from a face whose line height fits the designed 13-pixel labels; Chinese

@@ -109,18 +109,17 @@ void LayoutDocument::applyStep(const LayoutChange& change, LayoutChange::Side si
     const bool texts = screenTexts_;
     const int width = layout_.screenWidth();
     const int height = layout_.screenHeight();
-    change.apply(layout_, side,
-                 {{},
-                  [this](PlacedImage& image) {
-                      // The kept picture may have been read again since the step was recorded.
-                      const QSize size = pictures_.revive(image.Id());
-                      if (size != QSize(image.Width(), image.Height()))
-                          layout_.resizeImage(image, size.width(), size.height());
-                      emit pictureAdded(&image);
-                  }});
+    change.apply(layout_, side, {{}, [this](PlacedImage& image) {
+                                     // The kept picture may have been read again since the step was
+                                     // recorded.
+                                     const QSize size = pictures_.revive(image.Id());
+                                     if (size != QSize(image.Width(), image.Height()))
+                                         layout_.resizeImage(image, size.width(), size.height());
+                                     emit pictureAdded(&image);
+                                 }});
     screenTexts_ = state.screenTexts;
-    const bool screenMoved = texts != screenTexts_ || width != layout_.screenWidth() ||
-                             height != layout_.screenHeight();
+    const bool screenMoved =
+        texts != screenTexts_ || width != layout_.screenWidth() || height != layout_.screenHeight();
     if (view_ && state.view)
         view_->showViewState(*state.view, screenMoved);
     if (screenMoved)

@@ -1,6 +1,5 @@
 #include "jar_exports.h"
 
-#include "qt_text.h"
 #include "file_writer.h"
 #include "gbk.h"
 #include "layout_state.h"

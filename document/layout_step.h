@@ -64,9 +64,7 @@ public:
 
     // Changes nothing that a saved layout or the snapshot would show: a selection alone is
     // no step.
-    bool empty() const {
-        return change_.empty() && before_.screenTexts == after_.screenTexts;
-    }
+    bool empty() const { return change_.empty() && before_.screenTexts == after_.screenTexts; }
 
 private:
     StepTarget& target_;

@@ -1,7 +1,7 @@
 #include "picture_reads.h"
 
-#include "qt_text.h"
 #include "picture_read_job.h"
+#include "qt_text.h"
 
 #include <QMetaObject>
 #include <QPointer>

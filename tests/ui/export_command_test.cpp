@@ -120,6 +120,8 @@ private slots:
     void usage_data();
     void usage();
     void picturesAndSpritesForTheJar();
+    void wideAndTallScreenExportsAsTheWindowSaves();
+    void missingFoldersAreMadeAndGoAgainOnFailure();
     void checkListsEachFault();
     void checkPassesACleanProject();
 };
@@ -294,6 +296,63 @@ void ExportCommandTest::picturesAndSpritesForTheJar() {
              snippet.constData());
     QVERIFY(snippet.contains("setFrameSequence(new int[]{0,1,1,1});\r\n"));
     QVERIFY(snippet.contains("Tools.createImage(\"/walk_strip\")"));
+}
+
+void ExportCommandTest::wideAndTallScreenExportsAsTheWindowSaves() {
+    // Wider than 240 and taller than 320: the whole frame, as the window shows it.
+    Session s;
+    s.import({60, 40}, "bg.png");
+    s.f.ScrollBar1->setValue(320);
+    s.f.ScrollBar2->setValue(480);
+    s.f.Button1->click();
+    const Saved window = SaveThroughButtons(s);
+    const QString project = SaveProject(s);
+    const QString jpg = s.dir.filePath(QStringLiteral("shot.jpg"));
+    const Run run = Designer({QStringLiteral("--export"), project, QStringLiteral("--jpg"), jpg});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(!window.jpg.isEmpty());
+    QVERIFY(ReadAll(jpg) == window.jpg);
+    const QImage shot(jpg);
+    QCOMPARE(shot.size(), QSize(320, 480));
+    QVERIFY(qRed(shot.pixel(160, 478)) > 200 && qGreen(shot.pixel(160, 478)) < 60);
+}
+
+void ExportCommandTest::missingFoldersAreMadeAndGoAgainOnFailure() {
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("walk.gif"), TwoFrameGif());
+    const QString project = WriteFile(dir, QStringLiteral("jar.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "walk.gif", "name": "walk", "x": 0, "y": 0}]})");
+    // As a build script names them: folders that do not exist yet, with their parents.
+    const QString jar = dir.filePath(QStringLiteral("build/res/jar"));
+    const QString sprites = dir.filePath(QStringLiteral("build/res/sprites"));
+    Run run = Designer({QStringLiteral("--export"), project, QStringLiteral("--pictures"), jar,
+                        QStringLiteral("--sprites"), sprites});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QDir(jar).entryList(QDir::Files), QStringList{QStringLiteral("walk.png")});
+    QCOMPARE(QDir(sprites).entryList(QDir::Files),
+             (QStringList{QStringLiteral("walk_strip.png"), QStringLiteral("walk_strip.txt")}));
+
+    // A strip that cannot be made fails the export: the folders it made go, those it found stay.
+    WriteFile(dir, QStringLiteral("huge.gif"), ManyFrameGif());
+    const QString failing = WriteFile(dir, QStringLiteral("huge.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "huge.gif", "name": "huge", "x": 0, "y": 0}]})");
+    run = Designer({QStringLiteral("--export"), failing, QStringLiteral("--pictures"),
+                    dir.filePath(QStringLiteral("build/new/jar")), QStringLiteral("--sprites"),
+                    dir.filePath(QStringLiteral("build/new/deeper/sprites"))});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(QString::fromUtf8(run.err).contains(U(u8"huge：")), run.err.constData());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("build/new"))));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("build/res/jar"))).isDir());
+
+    // A name that is a file is no folder to make.
+    WriteFile(dir, QStringLiteral("plain"), QByteArray("x"));
+    run = Designer({QStringLiteral("--export"), project, QStringLiteral("--pictures"),
+                    dir.filePath(QStringLiteral("plain/jar"))});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err.count('\n'), 1);
 }
 
 void ExportCommandTest::checkListsEachFault() {

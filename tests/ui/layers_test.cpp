@@ -1,5 +1,7 @@
 #include "ui_test_support.h"
 
+#include "budget_dock.h"
+
 #include "app_font.h"
 #include "layers_dock.h"
 
@@ -53,6 +55,7 @@ private slots:
     void typedPositionAndNameAreExact();
     void stackingOrdersBothOutputs();
     void zeroSizedPictureCanBeSelectedAndRemoved();
+    void followsASelectionMadeInTheChecks();
 };
 
 void LayersTest::listsEveryPictureTopmostFirst() {
@@ -123,7 +126,8 @@ void LayersTest::stackingOrdersBothOutputs() {
     QVERIFY(QByteArray::fromStdString(s.f.coordinateFile().bytes)
                 .startsWith("short[] cPos = {40,50};\r\nshort[] aPos = {40,50};\r\n"));
     const QByteArray java = QByteArray::fromStdString(s.f.javaFile().bytes);
-    QVERIFY(java.indexOf("g.drawImage(c, 40, 50, 0);") < java.indexOf("g.drawImage(a, 40, 50, 0);"));
+    QVERIFY(java.indexOf("g.drawImage(c, 40, 50, 0);") <
+            java.indexOf("g.drawImage(a, 40, 50, 0);"));
     ActionNamed(s.f.editMenu, U(u8"上移一层"))->trigger();
     QTRY_COMPARE(Column(s.table(), LayersDock::kName),
                  (QStringList{QStringLiteral("broken"), QStringLiteral("c"), QStringLiteral("a")}));
@@ -139,6 +143,30 @@ void LayersTest::zeroSizedPictureCanBeSelectedAndRemoved() {
     s.f.btn_removeImg->click();
     QTRY_COMPARE(Column(s.table(), LayersDock::kName),
                  (QStringList{QStringLiteral("c"), QStringLiteral("a")}));
+}
+
+void LayersTest::followsASelectionMadeInTheChecks() {
+    LayersSession s;
+    s.f.budgetDock->show();
+    QTRY_COMPARE(s.table()->rowCount(), 3);
+    QTRY_COMPARE(s.table()->currentRow(), 0); // c, topmost
+    QTableWidget* checks = s.f.budgetDock->checks;
+    QTRY_VERIFY(checks->rowCount() > 0);
+    int row = 0;
+    while (row < checks->rowCount() &&
+           !checks->item(row, 0)->text().contains(QStringLiteral("broken")))
+        ++row;
+    QVERIFY(row < checks->rowCount());
+    s.f.budgetDock->tabs->setCurrentWidget(checks);
+    const QRect cell = checks->visualItemRect(checks->item(row, 0));
+    // A double click is a press and a release, then the second press.
+    QTest::mouseClick(checks->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(checks->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(s.f.layout().selectedImage(), s.f.layout().images().at(1).get());
+    QTRY_COMPARE(s.table()->currentRow(), 1);
+    // Selected without moving anything.
+    QCOMPARE(QPoint(s.f.layout().images().at(0)->Left(), s.f.layout().images().at(0)->Top()),
+             QPoint(40, 50));
 }
 
 QTEST_MAIN(LayersTest)

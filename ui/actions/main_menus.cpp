@@ -54,8 +54,8 @@ void TForm1::createMenus() {
     saveLayoutAsAction =
         fileMenu->addAction(U(u8"布局另存为…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                             this, [this] { saveLayoutAsTriggered(); });
-    importPicturesAction = fileMenu->addAction(
-        U(u8"导入图片…"), QKeySequence(Qt::CTRL | Qt::Key_I), this, &TForm1::importPicturesTriggered);
+    importPicturesAction = fileMenu->addAction(U(u8"导入图片…"), QKeySequence(Qt::CTRL | Qt::Key_I),
+                                               this, &TForm1::importPicturesTriggered);
     fileMenu->addSeparator();
     recentMenu = fileMenu->addMenu(U(u8"最近打开的布局"));
     fileMenu->addSeparator();
@@ -127,8 +127,8 @@ void TForm1::createMenus() {
         {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
     for (const Nudge& nudge : nudges) {
         for (const int by : {1, 10}) {
-            const QKeyCombination key = by == 1 ? Qt::CTRL | nudge.key
-                                                : Qt::CTRL | Qt::SHIFT | nudge.key;
+            const QKeyCombination key =
+                by == 1 ? Qt::CTRL | nudge.key : Qt::CTRL | Qt::SHIFT | nudge.key;
             auto* action = new QAction(this);
             action->setShortcut(QKeySequence(key));
             addAction(action);

@@ -214,8 +214,8 @@ void BudgetDock::refresh() {
             SetCell(costs, r, c, cells.at(c));
     }
 
-    const std::vector<CheckItem> items = CheckLayout(CheckedPicturesOf(layout, facts_),
-                                                     layout.screenWidth(), layout.screenHeight());
+    const std::vector<CheckItem> items =
+        CheckLayout(CheckedPicturesOf(layout, facts_), layout.screenWidth(), layout.screenHeight());
     checks->setRowCount(static_cast<int>(items.size()));
     checkPictures_.clear();
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -69,8 +69,8 @@ void LayersDock::setDocument(LayoutDocument* document) {
         table->setRowCount(0);
         return;
     }
-    for (auto signal : {&LayoutDocument::changed, &LayoutDocument::selectionChanged,
-                        &LayoutDocument::replaced})
+    for (auto signal :
+         {&LayoutDocument::changed, &LayoutDocument::selectionChanged, &LayoutDocument::replaced})
         connect(document_, signal, this, &LayersDock::refreshLater);
     connect(document_, &LayoutDocument::pictureReread, this, &LayersDock::refreshLater);
     refreshLater();
@@ -124,7 +124,8 @@ void LayersDock::refresh() {
         }
         // The picture a row shows may change with the stacking: its thumbnail goes with it.
         if (shown.id != image->Id())
-            thumbnail->setIcon(QIcon(QPixmap::fromImage(document_->pictures().thumbnail(image->Id()))));
+            thumbnail->setIcon(
+                QIcon(QPixmap::fromImage(document_->pictures().thumbnail(image->Id()))));
         SetText(table, row, kName, ToQString(image->Hint()), true);
         SetText(table, row, kX, QString::number(image->Left()), true);
         SetText(table, row, kY, QString::number(image->Top()), true);

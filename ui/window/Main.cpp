@@ -242,8 +242,7 @@ void TForm1::connectDocument() {
 void TForm1::FormCreate() {
     dragging_ = false;
     document_->layout().select(nullptr);
-    document_->layout().setScreenSize(LayoutState::kMaxScreenWidth,
-                                      LayoutState::kMaxScreenHeight);
+    document_->layout().setScreenSize(LayoutState::kMaxScreenWidth, LayoutState::kMaxScreenHeight);
     OpenDialog1.Filter = QStringLiteral("*.png|*.png|*.jpg|*.jpg|*.gif|*.gif|*.bmp|*.bmp");
     OpenDialog1.FilterIndex = 1;
 }
@@ -275,8 +274,8 @@ void TForm1::RefreshSelectionInfo() {
     const PlacedImage* selected = document_->layout().selectedImage();
     if (!selected)
         return;
-    SetCaption(Label6,
-               U(u8"已加载图片数 : ") + QString::number(document_->layout().loadedCount()) + QLatin1Char(' '));
+    SetCaption(Label6, U(u8"已加载图片数 : ") + QString::number(document_->layout().loadedCount()) +
+                           QLatin1Char(' '));
     SetCaption(Label7,
                U(u8"选定的图片索引 : ") + QString::number(selected->Tag()) + QLatin1Char(' '));
     Edit1->setText(ToQString(Trim(selected->Hint())));

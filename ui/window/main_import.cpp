@@ -2,9 +2,9 @@
 #include "Main.h"
 
 #include "captions.h"
-#include "read_progress.h"
 #include "message_box.h"
 #include "qt_text.h"
+#include "read_progress.h"
 
 #include <QPointer>
 #include <QPushButton>

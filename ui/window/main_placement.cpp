@@ -95,6 +95,6 @@ void TForm1::nudgeSelected(int dx, int dy) {
     const StepScope step(document_, U(u8"移动 ") + StepSubject(*selected), StepRun::Nudge,
                          selected->Id());
     document_->layout().moveImage(*selected, ClampToShort(selected->Left() + dx),
-                      ClampToShort(selected->Top() + dy));
+                                  ClampToShort(selected->Top() + dy));
     selectWithoutMoving(*selected);
 }

@@ -27,8 +27,8 @@ constexpr int kRecentCount = 8;
 
 PictureFileReader TForm1::readerWithProgress(const QString& caption) {
     const QPointer<TForm1> alive(this);
-    return [this, alive, caption](const QStringList& paths)
-               -> std::optional<std::vector<ShownPicture>> {
+    return [this, alive,
+            caption](const QStringList& paths) -> std::optional<std::vector<ShownPicture>> {
         std::optional<std::vector<ShownPicture>> read =
             ReadPicturesWithProgress(this, paths, caption);
         if (!alive)

@@ -1,0 +1,127 @@
+// The screen area and the snapshot drawn without any widget.
+#include "app_font.h"
+#include "layout_state.h"
+#include "picture_store.h"
+#include "screen_renderer.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+ShownPicture Filled(QSize size, QColor colour) {
+    ShownPicture picture;
+    picture.ok = true;
+    picture.size = size;
+    picture.still = QImage(size, QImage::Format_ARGB32);
+    picture.still.fill(colour);
+    return picture;
+}
+
+bool AnyDark(const QImage& image, QRect area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class ScreenRendererTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseDesignerFont(); }
+    void frameLiesOnEveryEdge_data();
+    void frameLiesOnEveryEdge();
+    void textsAreDrawnOnlyWhenAsked();
+    void picturesAreStackedBlendedAndCutAtTheEdge();
+    void emptyScreenHasNoSnapshot();
+};
+
+void ScreenRendererTest::frameLiesOnEveryEdge_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("240x320") << QSize(240, 320);
+    // Taller and wider than any screen the window is first drawn with.
+    QTest::newRow("240x600") << QSize(240, 600);
+    QTest::newRow("800x600") << QSize(800, 600);
+    QTest::newRow("5x5") << QSize(5, 5);
+}
+
+void ScreenRendererTest::frameLiesOnEveryEdge() {
+    QFETCH(QSize, screen);
+    const QImage area = ScreenRenderer::ScreenArea(screen.width(), screen.height(), false);
+    QCOMPARE(area.size(), screen);
+    const int w = screen.width();
+    const int h = screen.height();
+    // Two of the pen's three pixels fall inside on every side.
+    for (const int inset : {0, 1}) {
+        QCOMPARE(area.pixelColor(w / 2, inset), kRed);
+        QCOMPARE(area.pixelColor(w / 2, h - 1 - inset), kRed);
+        QCOMPARE(area.pixelColor(inset, h / 2), kRed);
+        QCOMPARE(area.pixelColor(w - 1 - inset, h / 2), kRed);
+    }
+    if (w > 4 && h > 4)
+        QCOMPARE(area.pixelColor(2, 2), kWhite);
+    QCOMPARE(area.pixelColor(w / 2, h / 2), w > 4 && h > 4 ? kWhite : kRed);
+}
+
+void ScreenRendererTest::textsAreDrawnOnlyWhenAsked() {
+    const QImage plain = ScreenRenderer::ScreenArea(240, 320, false);
+    const QImage texts = ScreenRenderer::ScreenArea(240, 320, true);
+    // The lines at 0, 40, 60 and 80, black on white.
+    for (const int y : {0, 40, 60, 80}) {
+        QVERIFY(!AnyDark(plain, QRect(2, y + 2, 200, 9)));
+        QVERIFY(AnyDark(texts, QRect(2, y + 2, 200, 9)));
+    }
+    // The first line's opaque box covers the frame's top edge where it runs.
+    for (int x = 2; x < 100; ++x)
+        QVERIFY(texts.pixelColor(x, 0) != kRed);
+    QCOMPARE(texts.pixelColor(30, 319), kRed);
+}
+
+void ScreenRendererTest::picturesAreStackedBlendedAndCutAtTheEdge() {
+    LayoutState layout;
+    layout.setScreenSize(240, 320);
+    PictureStore pictures;
+    PlacedImage& blue = layout.restoreImage("b.png", 0, "b", -5, -5, 20, 20);
+    pictures.add(blue.Id(), Filled({20, 20}, Qt::blue));
+    PlacedImage& red = layout.restoreImage("r.png", 1, "r", 10, 10, 20, 20);
+    pictures.add(red.Id(), Filled({20, 20}, QColor(255, 0, 0, 128)));
+    PlacedImage& corner = layout.restoreImage("c.png", 2, "c", 230, 310, 40, 40);
+    pictures.add(corner.Id(), Filled({40, 40}, Qt::green));
+    const ScreenRenderer renderer(layout, pictures, false);
+    const QImage shot = renderer.snapshot();
+    QCOMPARE(shot.size(), QSize(240, 320));
+    QCOMPARE(shot.format(), QImage::Format_RGB32);
+    QCOMPARE(shot.pixelColor(0, 0), QColor(0, 0, 255)); // over the frame
+    QCOMPARE(shot.pixelColor(239, 319), QColor(0, 255, 0));
+    // The half see-through red over the blue and over the white.
+    const QColor overBlue = shot.pixelColor(12, 12);
+    QVERIFY(qAbs(overBlue.red() - 128) <= 1 && qAbs(overBlue.blue() - 127) <= 1);
+    const QColor overWhite = shot.pixelColor(25, 25);
+    QVERIFY(overWhite.red() == 255 && qAbs(overWhite.green() - 127) <= 1);
+    // A part of the screen is that part of the whole.
+    const QImage part = renderer.snapshot(QRect(5, 5, 30, 30));
+    QCOMPARE(part, shot.copy(5, 5, 30, 30));
+    // Moving a picture off the screen leaves the screen area as it is.
+    layout.moveImage(corner, 240, 320);
+    QCOMPARE(renderer.snapshot().pixelColor(239, 319), kRed);
+}
+
+void ScreenRendererTest::emptyScreenHasNoSnapshot() {
+    LayoutState layout;
+    PictureStore pictures;
+    for (const QSize size : {QSize(0, 320), QSize(240, 0)}) {
+        layout.setScreenSize(size.width(), size.height());
+        QVERIFY(ScreenRenderer(layout, pictures, true).snapshot().isNull());
+        QVERIFY(ScreenRenderer::ScreenArea(size.width(), size.height(), true).isNull());
+    }
+}
+
+QTEST_MAIN(ScreenRendererTest)
+#include "screen_renderer_test.moc"

@@ -1,12 +1,10 @@
 #include "Main.h"
 #include "app_font.h"
 #include "command_line.h"
+#include "command_runs.h"
 #include "file_writer.h"
-#include "project_check.h"
-#include "project_export.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
 #include <string>
@@ -15,42 +13,6 @@
 namespace {
 
 constexpr const char* kVersion = MIDP_VERSION;
-
-// An export speaks only through its exit code and one line on stderr.
-void QuietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-int RunCheck(int argc, char* argv[], const CommandLine& line) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietMessages);
-    // The document alone: no widget is made.
-    QGuiApplication app(argc, argv);
-    const ProjectCheck check = CheckProject(QString::fromLocal8Bit(line.project.c_str()));
-    if (!check.opened) {
-        std::fprintf(stderr, "midp-designer: %s\n", check.error.toUtf8().constData());
-        return 2;
-    }
-    std::fputs(check.report.c_str(), stdout);
-    return check.passed ? 0 : 1;
-}
-
-int RunExport(int argc, char* argv[], const CommandLine& line) {
-    // No display is needed, nor any environment.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(QuietMessages);
-    // The document and its renderer alone: no widget is made.
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QString());
-    UseDesignerFont();
-    const QString error = ExportProject(
-        {QString::fromLocal8Bit(line.project.c_str()), QString::fromLocal8Bit(line.txt.c_str()),
-         QString::fromLocal8Bit(line.java.c_str()), QString::fromLocal8Bit(line.jpg.c_str()),
-         QString::fromLocal8Bit(line.pictures.c_str()),
-         QString::fromLocal8Bit(line.sprites.c_str())});
-    if (error.isEmpty())
-        return 0;
-    std::fprintf(stderr, "midp-designer: %s\n", error.toUtf8().constData());
-    return 1;
-}
 
 } // namespace
 

@@ -5,8 +5,10 @@
 #include "project_file.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -18,8 +20,62 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
+
+// Answers the next modal dialog titled title as a person would, with a key or a click, once it
+// is shown. A dialog that is still open two seconds later is closed by the test, which then
+// fails: the person could not close it.
+class DialogAnswer : public QObject {
+public:
+    DialogAnswer(const QString& title, const QString& how) : title_(title), how_(how) {
+        connect(&poll_, &QTimer::timeout, this, &DialogAnswer::look);
+        poll_.start(20);
+    }
+    bool answered() const { return answered_; }
+    bool stuck() const { return stuck_; }
+
+private:
+    void look() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->windowTitle() != title_ || !dialog->isVisible())
+            return;
+        poll_.stop();
+        answered_ = true;
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        // The button that ends the dialog: OK, or the one that rejects it.
+        QAbstractButton* close = nullptr;
+        for (QAbstractButton* button : buttons ? buttons->buttons() : QList<QAbstractButton*>()) {
+            const QDialogButtonBox::ButtonRole role = buttons->buttonRole(button);
+            if (role == QDialogButtonBox::AcceptRole || role == QDialogButtonBox::RejectRole)
+                close = button;
+        }
+        if (how_ == QLatin1String("escape")) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else if (how_ == QLatin1String("return")) {
+            QTest::keyClick(dialog, Qt::Key_Return);
+        } else if (how_ == QLatin1String("space") && close) {
+            close->setFocus();
+            QTest::keyClick(close, Qt::Key_Space);
+        } else if (close) {
+            QTest::mouseClick(close, Qt::LeftButton);
+        }
+        const QPointer<QDialog> open(dialog);
+        QTimer::singleShot(2000, this, [this, open] {
+            if (open && open->isVisible()) {
+                stuck_ = true;
+                open->done(QDialog::Rejected);
+            }
+        });
+    }
+
+    QString title_;
+    QString how_;
+    QTimer poll_;
+    bool answered_ = false;
+    bool stuck_ = false;
+};
 
 QAction* ActionNamed(QMenu* menu, const QString& text) {
     for (QAction* action : menu->actions())
@@ -54,6 +110,8 @@ private slots:
     void checkRowSelectsWithoutMoving();
     void budgetIsKeptWithTheProject();
     void jarPicturesDecodeAsTheOriginals();
+    void reportsCloseByKeyAndButton_data();
+    void reportsCloseByKeyAndButton();
 };
 
 void ToolsTest::handsetSizesApplyAsTheScreenButton_data() {
@@ -212,6 +270,37 @@ void ToolsTest::jarPicturesDecodeAsTheOriginals() {
     const QImage original(s.dir.filePath(QStringLiteral("photo.jpg")));
     QCOMPARE(photo.convertToFormat(QImage::Format_RGB32),
              original.convertToFormat(QImage::Format_RGB32));
+}
+
+void ToolsTest::reportsCloseByKeyAndButton_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"escape", "return", "space", "click"}) {
+        QTest::newRow(qPrintable(QStringLiteral("JAR pictures, ") + QLatin1String(how)))
+            << U(u8"导出优化图片") << QString::fromLatin1(how);
+    }
+    for (const char* how : {"escape", "click"}) {
+        QTest::newRow(qPrintable(QStringLiteral("sprite strip, ") + QLatin1String(how)))
+            << U(u8"导出精灵条") << QString::fromLatin1(how);
+    }
+}
+
+void ToolsTest::reportsCloseByKeyAndButton() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, how);
+    Session s;
+    s.f.activateWindow();
+    Import(s.shown, QStringLiteral(MIDP_UI_FIXTURES "/anim.gif"));
+    const QString folder = s.dir.filePath(QStringLiteral("jar"));
+    QDir().mkpath(folder);
+    s.shown.dialogs.answer(folder);
+    // The real dialog, shown modally: no seam stands in for it.
+    s.f.jarReportShown = nullptr;
+    DialogAnswer answer(dialog, how);
+    ActionNamed(s.f.toolsMenu, dialog + U(u8"…"))->trigger();
+    QVERIFY(answer.answered());
+    QVERIFY2(!answer.stuck(), "the dialog stayed open");
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(ToolsTest)

@@ -104,31 +104,34 @@ void TForm1::exportJarPicturesTriggered() {
     progress.setWindowTitle(QString());
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(500);
-    // The worker reads the layout: nothing may change it until the worker is done.
-    InputHold hold;
-    hold.allow(&progress);
-    std::atomic<bool> cancel{false};
     std::vector<JarPictureRow> rows;
-    // Zopfli takes its time; the window goes on painting meanwhile.
-    QThread* worker = QThread::create([&] {
-        rows = ExportJarPictures(
-            document_->layout(), folder,
-            [&progress](int done, int count) {
-                QMetaObject::invokeMethod(&progress, [&progress, done, count] {
-                    progress.setMaximum(count);
-                    progress.setValue(done);
-                });
-            },
-            &cancel);
-    });
-    QEventLoop loop;
-    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-    connect(&progress, &QProgressDialog::canceled, &loop, [&cancel] { cancel = true; });
-    worker->start();
-    loop.exec();
-    worker->wait();
-    delete worker;
-    progress.reset();
+    {
+        // The worker reads the layout: nothing may change it until the worker is done. The
+        // hold ends with the worker, so that the report after it takes the user's keys.
+        InputHold hold;
+        hold.allow(&progress);
+        std::atomic<bool> cancel{false};
+        // Zopfli takes its time; the window goes on painting meanwhile.
+        QThread* worker = QThread::create([&] {
+            rows = ExportJarPictures(
+                document_->layout(), folder,
+                [&progress](int done, int count) {
+                    QMetaObject::invokeMethod(&progress, [&progress, done, count] {
+                        progress.setMaximum(count);
+                        progress.setValue(done);
+                    });
+                },
+                &cancel);
+        });
+        QEventLoop loop;
+        connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+        connect(&progress, &QProgressDialog::canceled, &loop, [&cancel] { cancel = true; });
+        worker->start();
+        loop.exec();
+        worker->wait();
+        delete worker;
+        progress.reset();
+    }
 
     QDialog report(this);
     report.setWindowTitle(U(u8"导出优化图片"));

@@ -10,7 +10,7 @@ std::vector<CheckedPicture> CheckedPicturesOf(const LayoutState& layout, Picture
         const PictureFacts file = facts.factsOf(ToQString(image->Path()));
         pictures.push_back({image->Hint(), image->Path(), file.isPng,
                             image->Width() > 0 && image->Height() > 0, image->Left(), image->Top(),
-                            image->Width(), image->Height()});
+                            image->Width(), image->Height(), file.readable});
     }
     return pictures;
 }

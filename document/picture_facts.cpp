@@ -19,9 +19,11 @@ PictureFacts PictureFactsCache::factsOf(const QString& path) {
     entry.modified = modified;
     entry.facts.bytes = static_cast<std::uint64_t>(info.st_size);
     entry.facts.isPng = false;
+    entry.facts.readable = false;
     // Non-blocking: a file swapped for a pipe since the stat must not hold the window up.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0) {
+        entry.facts.readable = true;
         static constexpr unsigned char kSignature[8] = {0x89, 'P',  'N',  'G',
                                                         '\r', '\n', 0x1a, '\n'};
         unsigned char head[8] = {};

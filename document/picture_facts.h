@@ -8,7 +8,8 @@
 // checks need it.
 struct PictureFacts {
     std::uint64_t bytes = 0;
-    bool isPng = false; // starts with the PNG signature
+    bool isPng = false;    // starts with the PNG signature
+    bool readable = false; // a regular file that could be opened
 };
 
 // Facts of files by path, read again only when a file's size or time changes.

@@ -128,7 +128,9 @@ private:
 };
 
 void CheckFormat(const CheckedPicture& picture, std::size_t i, std::vector<CheckItem>& items) {
-    if (!picture.isPng)
+    if (!picture.present)
+        items.push_back({i, CheckKind::kMissingFile, Utf8(u8"图片文件缺失或无法识别")});
+    else if (!picture.isPng)
         items.push_back(
             {i, CheckKind::kNotPng, Utf8(u8"图片文件不是 PNG，MIDP 手机只保证能加载 PNG")});
     else if (!picture.decoded)

@@ -14,12 +14,14 @@ struct CheckedPicture {
     int top = 0;
     int width = 0;
     int height = 0;
+    bool present = true; // the file is there and can be read
 };
 
 enum class CheckKind {
     kBadName,         // not a Java identifier, or a keyword or literal
     kFieldClash,      // a generated field meets another picture's or the canvas's own name
     kResourceClash,   // the same resource path is loaded from different files
+    kMissingFile,     // the file is not there, or cannot be read
     kNotPng,          // the phone will not load the file as a PNG
     kOffScreen,       // no pixel on the phone screen
     kPartlyOffScreen, // some pixels off the phone screen

@@ -19,6 +19,13 @@ CheckedPicture Pic(std::string name, std::string file, int left, int top, int wi
     return {std::move(name), std::move(file), isPng, decoded, left, top, width, height};
 }
 
+// A picture whose file is gone: a 0x0 placeholder.
+CheckedPicture Missing(std::string name, std::string file) {
+    CheckedPicture picture = Pic(std::move(name), std::move(file), 0, 0, 0, 0, false, false);
+    picture.present = false;
+    return picture;
+}
+
 CheckedPicture Named(std::string name, std::string file = "") {
     if (file.empty())
         file = "/p/" + name + ".png";
@@ -158,6 +165,10 @@ TEST(LayoutChecks, ListsFilesThePhoneWillNotLoad) {
          {{0, CheckKind::kNotPng, U8(u8"图片文件不是 PNG，MIDP 手机只保证能加载 PNG")},
           {2, CheckKind::kNotPng, U8(u8"PNG 文件已损坏，无法解码")},
           {3, CheckKind::kNotPng, U8(u8"图片文件不是 PNG，MIDP 手机只保证能加载 PNG")}}},
+        {"a file that is not there is said to be missing, whatever its name",
+         {Missing("gone", "/p/gone.png"), Missing("old", "/p/old.bmp")},
+         {{0, CheckKind::kMissingFile, U8(u8"图片文件缺失或无法识别")},
+          {1, CheckKind::kMissingFile, U8(u8"图片文件缺失或无法识别")}}},
     };
     for (const auto& c : cases)
         ExpectItems(c);

@@ -124,6 +124,7 @@ private slots:
     void missingFoldersAreMadeAndGoAgainOnFailure();
     void checkListsEachFault();
     void checkPassesACleanProject();
+    void checkSaysAMissingFileIsMissing();
 };
 
 void ExportCommandTest::exportWritesWhatTheWindowSaves() {
@@ -419,6 +420,21 @@ void ExportCommandTest::checkPassesACleanProject() {
     const Run bad = Designer({QStringLiteral("--check"), dir.filePath(QStringLiteral("none"))});
     QCOMPARE(bad.exitCode, 2);
     QCOMPARE(bad.err.count('\n'), 1);
+}
+
+void ExportCommandTest::checkSaysAMissingFileIsMissing() {
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
+    const QString project = WriteFile(dir, QStringLiteral("gone.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "bg.png", "name": "bg", "x": 5, "y": 5},
+                     {"file": "gone.png", "name": "gone", "x": 0, "y": 0}]})");
+    const Run run = Designer({QStringLiteral("--check"), project});
+    QCOMPARE(run.exitCode, 1);
+    const QStringList lines =
+        QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), U(u8"gone\t图片文件缺失或无法识别"));
 }
 
 QTEST_MAIN(ExportCommandTest)

@@ -7,8 +7,10 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -130,6 +132,8 @@ private slots:
     void pictureFileRewrittenOnDisk();
     void recoveryAfterAKill_data();
     void recoveryAfterAKill();
+    void newLayoutIsAFreshStart();
+    void openedLayoutShowsItsOwnTextsAndCounters();
 };
 
 void ProjectTest::roundTripKeepsEveryOutput_data() {
@@ -475,6 +479,87 @@ void ProjectTest::recoveryAfterAKill() {
     std::unique_ptr<TForm1> third = SecondWindow();
     third->offerRecovery();
     QCOMPARE(running.dialogs.questions.size(), 1);
+}
+
+// What a control shows that the layout or the user can change.
+QString ControlState(QWidget* widget) {
+    QString state = widget->objectName() + QLatin1Char(' ') +
+                    QStringLiteral("%1,%2 %3x%4 ")
+                        .arg(widget->x())
+                        .arg(widget->y())
+                        .arg(widget->width())
+                        .arg(widget->height());
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        state += label->text();
+    else if (auto* slider = qobject_cast<QScrollBar*>(widget))
+        state += QString::number(slider->value());
+    else if (auto* line = qobject_cast<QLineEdit*>(widget))
+        state += line->text();
+    else if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
+        state += box->toPlainText();
+    return state;
+}
+
+QStringList ControlStates(TForm1& f) {
+    QStringList states;
+    for (QWidget* widget : f.content()->findChildren<QWidget*>()) {
+        // The pointer's position line follows the pointer, not the layout.
+        if (!widget->objectName().isEmpty() && widget != f.Label5)
+            states << ControlState(widget);
+    }
+    return states;
+}
+
+void ProjectTest::newLayoutIsAFreshStart() {
+    ShownForm fresh;
+    Session s;
+    s.import({30, 20}, "a.png");
+    s.f.ScrollBar3->setValue(40);
+    s.import({10, 12}, "b.png");
+    s.f.Edit1->setText(QStringLiteral("hero"));
+    s.f.Button6->click();
+    ScreenSize(s);
+    s.f.Button2->click();
+    s.f.Button9->click();
+    s.shown.dialogs.reply(U(u8"不保存"));
+    s.f.newLayoutAction->trigger();
+
+    QCOMPARE(ControlStates(s.f), ControlStates(*fresh.form));
+    QCOMPARE(LayoutSummary(s.f), LayoutSummary(*fresh.form));
+    QCOMPARE(s.f.layout().loadedCount(), 0);
+    QCOMPARE(GrabContent(s.f, QRect(0, 0, 800, 600)),
+             GrabContent(*fresh.form, QRect(0, 0, 800, 600)));
+    QVERIFY(!s.f.isModified());
+    // The next import is named as a fresh window's first.
+    s.import({4, 4}, "c.png");
+    QCOMPARE(s.f.layout().images().front()->Name(), std::string("gameImg_0"));
+}
+
+void ProjectTest::openedLayoutShowsItsOwnTextsAndCounters() {
+    Session s;
+    for (const char* name : {"p0.png", "p1.png", "p2.png", "p3.png"})
+        WriteFile(s.dir, QLatin1String(name), PictureBytes("png", {8, 8}, Qt::red));
+    const QString project = WriteFile(s.dir, QStringLiteral("four.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "p0.png", "x": 0, "y": 0}, {"file": "p1.png", "x": 9, "y": 0},
+                     {"file": "p2.png", "x": 18, "y": 0}, {"file": "p3.png", "x": 27, "y": 0}]})");
+    s.import({30, 20}, "other.png");
+    s.f.Button2->click();
+    s.f.Button9->click();
+    QVERIFY(!s.f.Memo1->toPlainText().isEmpty());
+    s.shown.dialogs.reply(U(u8"不保存"));
+    Open(s.shown, project);
+    QCOMPARE(s.f.layout().images().size(), std::size_t(4));
+    // The boxes described the other layout; saving them now would save its texts.
+    QCOMPARE(s.f.Memo1->toPlainText(), QString());
+    QCOMPARE(s.f.txt_GameCanvasCode->toPlainText(), QString());
+    QCOMPARE(s.f.Label6->text(), U(u8"已加载图片数 : 4 "));
+    QCOMPARE(s.f.Label7->text(), U(u8"选定的图片索引 :  "));
+    // Edits of the same layout keep what the boxes hold.
+    s.f.Button2->click();
+    const QString text = s.f.Memo1->toPlainText();
+    s.import({5, 5}, "more.png");
+    QCOMPARE(s.f.Memo1->toPlainText(), text);
 }
 
 QTEST_MAIN(ProjectTest)

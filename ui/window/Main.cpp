@@ -12,6 +12,7 @@
 #include "qt_text.h"
 #include "screen_image.h"
 #include "slider.h"
+#include "start_state.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -118,14 +120,14 @@ TForm1::~TForm1() {
 
 void TForm1::createControls() {
     QWidget* c = content_;
-    Label1 = MakeLabel(c, "Label1", {16, 608, 95, 13}, U(u8"屏幕宽  240  pixels "));
-    Label2 = MakeLabel(c, "Label2", {16, 656, 95, 13}, U(u8"屏幕高  320  pixels "));
+    Label1 = MakeLabel(c, "Label1", {16, 608, 95, 13}, StartWidthCaption());
+    Label2 = MakeLabel(c, "Label2", {16, 656, 95, 13}, StartHeightCaption());
     Label5 = MakeLabel(c, "Label5", {600, 640, 87, 13}, U(u8"鼠标位置 ：        "));
     screenImg = new ScreenImage(c, *document_);
     screenImg->setObjectName(QStringLiteral("screenImg"));
     screenImg->setGeometry(0, 0, 800, 600);
-    Label6 = MakeLabel(c, "Label6", {800, 640, 99, 13}, U(u8"已加载图片数 :       "));
-    Label7 = MakeLabel(c, "Label7", {800, 664, 96, 13}, U(u8"选定的图片索引 :  "));
+    Label6 = MakeLabel(c, "Label6", {800, 640, 99, 13}, StartLoadedCaption());
+    Label7 = MakeLabel(c, "Label7", {800, 664, 96, 13}, StartIndexCaption());
     Label9 = MakeLabel(c, "Label9", {808, 499, 157, 13},
                        U(u8"由") + QLatin1String(maker::kWebAddress) + U(u8"出品") +
                            QString(6, QLatin1Char(' ')));
@@ -139,8 +141,8 @@ void TForm1::createControls() {
     Label11 = MakeLabel(c, "Label11", {816, 40, 70, 13}, QStringLiteral("GameCanvas  "));
 
     Button1 = MakeButton(c, "Button1", {216, 616, 185, 25}, U(u8"确定屏幕分辨率"));
-    ScrollBar1 = MakeSlider(c, "ScrollBar1", {16, 624, 185, 17}, 800, 240);
-    ScrollBar2 = MakeSlider(c, "ScrollBar2", {16, 672, 185, 17}, 600, 320);
+    ScrollBar1 = MakeSlider(c, "ScrollBar1", {16, 624, 185, 17}, 800, kStartWidthSlider);
+    ScrollBar2 = MakeSlider(c, "ScrollBar2", {16, 672, 185, 17}, 600, kStartHeightSlider);
     Button2 = MakeButton(c, "Button2", {216, 648, 185, 25}, U(u8"产生UI坐标文本"));
     Memo1 = MakeMemo(c, "Memo1", {408, 608, 185, 89});
     Button3 = MakeButton(c, "Button3", {216, 680, 185, 25}, U(u8"保存UI坐标文本"));
@@ -237,6 +239,24 @@ void TForm1::connectDocument() {
         if (layout().selectedImage() == image)
             selectWithoutMoving(*image);
     });
+}
+
+void TForm1::showStartUpControls() {
+    QScrollBar* const sliders[] = {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4};
+    const int starts[] = {kStartWidthSlider, kStartHeightSlider, 0, 0};
+    for (std::size_t i = 0; i < std::size(sliders); ++i) {
+        // The layout is already the new one; the change handlers would move it.
+        const QSignalBlocker blocker(sliders[i]);
+        sliders[i]->setValue(starts[i]);
+    }
+    noteSliders();
+    SetCaption(Label1, StartWidthCaption());
+    SetCaption(Label2, StartHeightCaption());
+    SetCaption(Label3, QStringLiteral("X  "));
+    SetCaption(Label4, QStringLiteral("Y    "));
+    SetCaption(Label6, StartLoadedCaption());
+    SetCaption(Label7, StartIndexCaption());
+    Edit1->clear();
 }
 
 void TForm1::FormCreate() {

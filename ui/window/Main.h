@@ -230,6 +230,8 @@ private:
     void rebuildRecentMenu();
     void rebuildHandsetMenu();
     void layoutReplaced();
+    // The controls as a fresh window shows them, for a new layout.
+    void showStartUpControls();
     PictureFileReader readerWithProgress(const QString& caption);
 
     LayoutDocument* document_;

@@ -10,6 +10,7 @@
 #include "read_progress.h"
 #include "save_names.h"
 #include "screen_image.h"
+#include "start_state.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -68,9 +69,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::newLayoutTriggered() {
     if (!maybeSaveChanges())
         return;
+    // The start-up state exactly: the sliders at 240 and 320 under the 800x600 frame.
     document_->showEmpty();
-    Memo1->clear();
-    txt_GameCanvasCode->clear();
+    showStartUpControls();
 }
 
 void TForm1::openLayoutTriggered() {
@@ -152,7 +153,14 @@ void TForm1::layoutReplaced() {
     screenImg->update();
     SetCaption(Label3, QStringLiteral("X  "));
     SetCaption(Label4, QStringLiteral("Y    "));
+    // The counters as the refresh steps show them; nothing is selected in a layout just shown.
+    SetCaption(Label6,
+               U(u8"已加载图片数 : ") + QString::number(layout().loadedCount()) + QLatin1Char(' '));
+    SetCaption(Label7, StartIndexCaption());
     Edit1->clear();
+    // The text boxes describe the layout they were made from, which is gone.
+    Memo1->clear();
+    txt_GameCanvasCode->clear();
     noteSliders();
     updateTitle();
 }

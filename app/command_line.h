@@ -13,7 +13,8 @@ struct CommandLine {
     std::string jpg;
     std::string pictures; // folders
     std::string sprites;
-    std::string error; // for UsageError
+    int spriteTickMs = 100; // the tick the sprites' frame sequences count in, as the window's
+    std::string error;      // for UsageError
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);

@@ -41,7 +41,7 @@ int RunExport(int argc, char* argv[], const CommandLine& line) {
         {QString::fromLocal8Bit(line.project.c_str()), QString::fromLocal8Bit(line.txt.c_str()),
          QString::fromLocal8Bit(line.java.c_str()), QString::fromLocal8Bit(line.jpg.c_str()),
          QString::fromLocal8Bit(line.pictures.c_str()),
-         QString::fromLocal8Bit(line.sprites.c_str())});
+         QString::fromLocal8Bit(line.sprites.c_str()), line.spriteTickMs});
     if (error.isEmpty())
         return 0;
     std::fprintf(stderr, "midp-designer: %s\n", error.toUtf8().constData());

@@ -142,7 +142,8 @@ QString Export(const ExportRequest& request, MadeFolders& made) {
                                                   QStringLiteral("/.midp-export-XXXXXX"));
         if (!sprites->isValid())
             return U(u8"无法写入文件夹“") + request.sprites + U(u8"”。");
-        for (const SpriteExport& sprite : ExportSprites(document.layout(), sprites->path()))
+        for (const SpriteExport& sprite :
+             ExportSprites(document.layout(), sprites->path(), request.spriteTickMs))
             if (!sprite.error.isEmpty())
                 return sprite.picture + U(u8"：") + sprite.error;
     }

@@ -11,6 +11,7 @@ struct ExportRequest {
     QString jpg;
     QString pictures; // a folder for the JAR-ready pictures
     QString sprites;  // a folder for the sprite strips and their Java
+    int spriteTickMs = 100;
 };
 
 // Empty on success; otherwise why nothing was written, on one line.

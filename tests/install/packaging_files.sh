@@ -62,7 +62,7 @@ man)
     grep -qx "$section" "$work/page" || fail "no section $section"
   done
   # Every option the program's own usage text names is described.
-  options=$("$program" --help | grep -o -- '--[a-z]\+' | sort -u)
+  options=$("$program" --help | grep -o -- '--[a-z][a-z-]*[a-z]' | sort -u)
   [ -n "$options" ] || fail "$program --help names no options"
   for option in $options; do
     grep -Eq -- "^ +(-h, )?$option( |$)" "$work/page" || fail "option $option is not described"

@@ -125,6 +125,7 @@ private slots:
     void checkListsEachFault();
     void checkPassesACleanProject();
     void checkSaysAMissingFileIsMissing();
+    void spriteTickAndFirstFrame();
 };
 
 void ExportCommandTest::exportWritesWhatTheWindowSaves() {
@@ -221,6 +222,20 @@ void ExportCommandTest::usage_data() {
         << QStringList{QStringLiteral("--export"), QStringLiteral("p.midplayout"),
                        QStringLiteral("--jpg")}
         << 2 << QStringLiteral("--jpg needs a file name");
+    QTest::newRow("export without any output")
+        << QStringList{QStringLiteral("--export"), QStringLiteral("p.midplayout")} << 2
+        << QStringLiteral("needs at least one of");
+    QTest::newRow("sprite tick without sprites")
+        << QStringList{QStringLiteral("--export"),      QStringLiteral("p.midplayout"),
+                       QStringLiteral("--txt"),         QStringLiteral("a"),
+                       QStringLiteral("--sprite-tick"), QStringLiteral("50")}
+        << 2 << QStringLiteral("--sprite-tick goes with --sprites");
+    for (const char* bad : {"0", "10001", "5ms", ""})
+        QTest::newRow(qPrintable(QStringLiteral("sprite tick of '%1'").arg(QLatin1String(bad))))
+            << QStringList{QStringLiteral("--export"),      QStringLiteral("p.midplayout"),
+                           QStringLiteral("--sprites"),     QStringLiteral("d"),
+                           QStringLiteral("--sprite-tick"), QLatin1String(bad)}
+            << 2 << QStringLiteral("from 1 to 10000");
     QTest::newRow("two projects") << QStringList{QStringLiteral("--export"), QStringLiteral("a"),
                                                  QStringLiteral("b")}
                                   << 2 << QStringLiteral("only one project");
@@ -435,6 +450,32 @@ void ExportCommandTest::checkSaysAMissingFileIsMissing() {
         QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.at(0), U(u8"gone\t图片文件缺失或无法识别"));
+}
+
+void ExportCommandTest::spriteTickAndFirstFrame() {
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("walk.gif"), TwoFrameGif());
+    QFile::copy(QStringLiteral(MIDP_UI_FIXTURES "/anim.gif"),
+                dir.filePath(QStringLiteral("a.gif")));
+    const QString project = WriteFile(dir, QStringLiteral("walk.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "walk.gif", "name": "walk", "x": 0, "y": 0},
+                     {"file": "a.gif", "name": "blink", "x": 100, "y": 100}]})");
+    const QString sprites = dir.filePath(QStringLiteral("sprites"));
+    const QString jpg = dir.filePath(QStringLiteral("shot.jpg"));
+    const Run run = Designer({QStringLiteral("--export"), project, QStringLiteral("--sprites"),
+                              sprites, QStringLiteral("--sprite-tick"), QStringLiteral("50"),
+                              QStringLiteral("--jpg"), jpg});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    // 100 and 300 ms in ticks of 50.
+    const QByteArray snippet = ReadAll(sprites + QStringLiteral("/walk_strip.txt"));
+    QVERIFY2(snippet.contains("setFrameSequence(new int[]{0,0,1,1,1,1,1,1});\r\n"),
+             snippet.constData());
+    // The snapshot of the command line shows an animation's first frame: red, not blue.
+    const QImage shot(jpg);
+    const QRgb pixel = shot.pixel(110, 110);
+    QVERIFY2(qRed(pixel) > 200 && qBlue(pixel) < 60, qPrintable(QString::number(pixel, 16)));
 }
 
 QTEST_MAIN(ExportCommandTest)

@@ -3,10 +3,12 @@
 # any library it loads.
 set -euo pipefail
 for program in "$@"; do
-  if ldd "$program" | grep -q 'libQt6Widgets'; then
+  # Read whole first: grep -q stopping early would end ldd with SIGPIPE.
+  libraries=$(ldd "$program")
+  if grep -q 'libQt6Widgets' <<<"$libraries"; then
     echo "$program loads Qt Widgets:" >&2
-    ldd "$program" | grep 'libQt6Widgets' >&2
+    grep 'libQt6Widgets' <<<"$libraries" >&2
     exit 1
   fi
-  ldd "$program" | grep -q 'libQt6Gui' || { echo "$program: no Qt Gui, nothing was checked" >&2; exit 1; }
+  grep -q 'libQt6Gui' <<<"$libraries" || { echo "$program: no Qt Gui, nothing was checked" >&2; exit 1; }
 done

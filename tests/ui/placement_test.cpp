@@ -64,7 +64,9 @@ void PlacementTest::dropImportsEachFileAtTheDropPoint() {
 
     QTRY_COMPARE(Summary(s.f),
                  QStringLiteral("first@0,0:5x5 a@123,45:10x8 broken@123,45:0x0 c@123,45:3x4"));
-    QCOMPARE(s.shown.dialogs.messages, QStringList{U(u8"不可识别的图片")});
+    // One message for the drop, naming the file.
+    QCOMPARE(s.shown.dialogs.messages,
+             QStringList{U(u8"不可识别的图片：\n") + s.dir.filePath(QStringLiteral("broken.png"))});
     QCOMPARE(s.f.layout().images().back()->Tag(), 3);
     QCOMPARE(s.f.layout().selectedImage(), s.f.layout().images().back().get());
     QCOMPARE(s.f.ScrollBar3->value(), 123);
@@ -81,6 +83,14 @@ void PlacementTest::importManyTakesTheListedOrder() {
     s.shown.dialogs.answer(b + QLatin1Char('\n') + a + QLatin1Char('\n') + b);
     s.f.importPicturesAction->trigger();
     QCOMPARE(Summary(s.f), QStringLiteral("b@0,0:2x2 a@0,0:3x3 b_Tolvenar2@0,0:2x2"));
+    QCOMPARE(s.shown.dialogs.messages, QStringList());
+    // Files that cannot be read: one message that names each.
+    const QString x = WriteFile(s.dir, QStringLiteral("x.png"), QByteArray("not a picture"));
+    const QString y = WriteFile(s.dir, QStringLiteral("y.gif"), QByteArray("GIF89a"));
+    s.shown.dialogs.answer(x + QLatin1Char('\n') + a + QLatin1Char('\n') + y);
+    s.f.importPicturesAction->trigger();
+    QCOMPARE(s.shown.dialogs.messages,
+             QStringList{U(u8"不可识别的图片：\n") + x + QLatin1Char('\n') + y});
     QVERIFY(s.shown.dialogs.filters.last().startsWith(U(u8"所有图片|")));
     // 导入图片 keeps its own dialog and filter.
     Import(s.shown, a);

@@ -106,6 +106,7 @@ private slots:
     void handsetSizesApplyAsTheScreenButton_data();
     void handsetSizesApplyAsTheScreenButton();
     void savedHandsetSizesAreKept();
+    void handsetMenuMarksTheSizeInUse();
     void dockFollowsTheLayout();
     void checkRowSelectsWithoutMoving();
     void budgetIsKeptWithTheProject();
@@ -151,6 +152,39 @@ void ToolsTest::savedHandsetSizesAreKept() {
     QVERIFY(saved);
     saved->trigger();
     QCOMPARE(QSize(fresh.layout().screenWidth(), fresh.layout().screenHeight()), QSize(99, 77));
+}
+
+void ToolsTest::handsetMenuMarksTheSizeInUse() {
+    Session s;
+    const auto checked = [&s] {
+        QStringList sizes;
+        for (QAction* action : s.f.handsetMenu->actions())
+            if (action->isChecked())
+                sizes << action->text();
+        return sizes;
+    };
+    QCOMPARE(checked(), QStringList()); // 800x600 is no handset's
+    ActionNamed(s.f.handsetMenu, QStringLiteral("176×208"))->trigger();
+    QCOMPARE(checked(), QStringList{QStringLiteral("176×208")});
+    // The sliders' own way to a size marks it too; undo takes the mark back (a step each).
+    s.f.ScrollBar1->setValue(240);
+    s.f.ScrollBar2->setValue(320);
+    QCOMPARE(checked(), QStringList{QStringLiteral("240×320")});
+    s.f.undoTriggered();
+    QCOMPARE(checked(), QStringList());
+    s.f.undoTriggered();
+    QCOMPARE(checked(), QStringList{QStringLiteral("176×208")});
+    // 360x640 gives 360x600, the sliders' largest height.
+    ActionNamed(s.f.handsetMenu, QStringLiteral("360×640"))->trigger();
+    QCOMPARE(checked(), QStringList{QStringLiteral("360×640")});
+
+    // A size that is listed already is not added again, built in or saved.
+    const QStringList saved = s.f.savedHandsetSizes();
+    ActionNamed(s.f.handsetMenu, QStringLiteral("176×208"))->trigger();
+    ActionNamed(s.f.handsetMenu, U(u8"添加当前尺寸"))->trigger();
+    QCOMPARE(s.f.savedHandsetSizes(), saved);
+    QCOMPARE(s.shown.dialogs.messages.size(), 1);
+    QVERIFY(s.shown.dialogs.messages.first().contains(QStringLiteral("176×208")));
 }
 
 void ToolsTest::dockFollowsTheLayout() {

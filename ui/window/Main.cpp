@@ -225,6 +225,7 @@ void TForm1::connectDocument() {
     connect(document_, &LayoutDocument::pathChanged, this, &TForm1::updateTitle);
     connect(document_, &LayoutDocument::screenChanged, screenImg, [this] { screenImg->update(); });
     connect(document_, &LayoutDocument::replaced, this, &TForm1::layoutReplaced);
+    connect(document_, &LayoutDocument::changed, this, &TForm1::markHandsetSize);
     connect(document_, &LayoutDocument::pictureUnreadable, this, [this](const QString& path) {
         ShowMessage(this, U(u8"图片文件已改变，但无法识别，仍显示原来的图片：") + path);
     });

@@ -119,7 +119,8 @@ public:
     // Moves the selected picture by exactly dx, dy.
     void nudgeSelected(int dx, int dy);
     // The import of 导入图片 after its dialog; the new picture, or none when the window went.
-    PlacedImage* importFile(const QString& path);
+    // With unreadable, a file that cannot be read is added there instead of being told.
+    PlacedImage* importFile(const QString& path, QStringList* unreadable = nullptr);
 
     // 工具: sprite strips and JAR-ready pictures.
     FileDialog FolderDialog{FileDialog::Mode::Folder};
@@ -229,7 +230,11 @@ private:
     void rememberRecent(const QString& path);
     void rebuildRecentMenu();
     void rebuildHandsetMenu();
+    // Checks the 手机屏幕 entry of the size in use.
+    void markHandsetSize();
     void layoutReplaced();
+    // The files of a several-file import or a drop that could not be read, in one message.
+    void showUnreadable(const QStringList& files);
     // The controls as a fresh window shows them, for a new layout.
     void showStartUpControls();
     PictureFileReader readerWithProgress(const QString& caption);

@@ -18,15 +18,21 @@ void TForm1::Button5Click() {
         document_->renameStep(U(u8"导入 ") + StepSubject(*image));
 }
 
-PlacedImage* TForm1::importFile(const QString& path) {
+PlacedImage* TForm1::importFile(const QString& path, QStringList* unreadable) {
     const QPointer<TForm1> alive(this);
+    const auto refused = [&] {
+        if (unreadable)
+            *unreadable << path;
+        else
+            ShowMessage(this, U(u8"不可识别的图片"));
+    };
     try {
         // The window goes on painting while the file is read; a cancelled read failed.
         ShownPicture picture = ReadPictureWithProgress(this, path);
         if (!alive)
             return nullptr;
         if (!picture.ok) {
-            ShowMessage(this, U(u8"不可识别的图片"));
+            refused();
             picture = ShownPicture{};
         }
         // Above every earlier picture and below every windowed control.
@@ -35,7 +41,12 @@ PlacedImage* TForm1::importFile(const QString& path) {
         RefreshSelectionInfo();
         return &image;
     } catch (const std::exception&) {
-        ShowMessage(this, U(u8"不可识别的图片"));
+        refused();
     }
     return nullptr;
+}
+
+void TForm1::showUnreadable(const QStringList& files) {
+    if (!files.isEmpty())
+        ShowMessage(this, U(u8"不可识别的图片：\n") + files.join(QLatin1Char('\n')));
 }

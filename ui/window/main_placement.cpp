@@ -41,14 +41,19 @@ void TForm1::importPicturesTriggered() {
         return;
     const QStringList files = ImportDialog.FileNames;
     const QPointer<TForm1> alive(this);
-    const StepScope step(document_, ImportStepText(files.size()));
-    for (const QString& file : files) {
-        const PlacedImage* image = importFile(file);
-        if (!alive)
-            return;
-        if (image && files.size() == 1)
-            document_->renameStep(U(u8"导入 ") + StepSubject(*image));
+    QStringList unreadable;
+    {
+        const StepScope step(document_, ImportStepText(files.size()));
+        for (const QString& file : files) {
+            const PlacedImage* image = importFile(file, &unreadable);
+            if (!alive)
+                return;
+            if (image && files.size() == 1)
+                document_->renameStep(U(u8"导入 ") + StepSubject(*image));
+        }
     }
+    // One message for the whole import, naming each file.
+    showUnreadable(unreadable);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
@@ -74,18 +79,22 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 void TForm1::dropFiles(const QStringList& files, QPoint at) {
     const QPointer<TForm1> alive(this);
-    const StepScope step(document_, ImportStepText(files.size()));
-    for (const QString& file : files) {
-        PlacedImage* image = importFile(file);
-        if (!alive)
-            return;
-        if (!image)
-            continue;
-        document_->layout().moveImage(*image, ClampToShort(at.x()), ClampToShort(at.y()));
-        selectWithoutMoving(*image);
-        if (files.size() == 1)
-            document_->renameStep(U(u8"导入 ") + StepSubject(*image));
+    QStringList unreadable;
+    {
+        const StepScope step(document_, ImportStepText(files.size()));
+        for (const QString& file : files) {
+            PlacedImage* image = importFile(file, &unreadable);
+            if (!alive)
+                return;
+            if (!image)
+                continue;
+            document_->layout().moveImage(*image, ClampToShort(at.x()), ClampToShort(at.y()));
+            selectWithoutMoving(*image);
+            if (files.size() == 1)
+                document_->renameStep(U(u8"导入 ") + StepSubject(*image));
+        }
     }
+    showUnreadable(unreadable);
 }
 
 void TForm1::nudgeSelected(int dx, int dy) {

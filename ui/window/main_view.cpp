@@ -6,6 +6,7 @@
 #include "captions.h"
 #include "designer_settings.h"
 #include "layers_dock.h"
+#include "message_box.h"
 #include "qt_text.h"
 
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
@@ -54,22 +56,34 @@ void TForm1::saveDockState() {
 
 void TForm1::rebuildHandsetMenu() {
     handsetMenu->clear();
+    const auto add = [this](int width, int height) {
+        QAction* action =
+            handsetMenu->addAction(SizeText(width, height), this,
+                                   [this, width, height] { applyHandsetSize(width, height); });
+        action->setCheckable(true);
+        // The screen it gives: the sliders stop at 800 and 600.
+        action->setData(QSize(std::min(width, LayoutState::kMaxScreenWidth),
+                              std::min(height, LayoutState::kMaxScreenHeight)));
+    };
     for (const Handset& handset : kHandsets)
-        handsetMenu->addAction(SizeText(handset.width, handset.height), this, [this, handset] {
-            applyHandsetSize(handset.width, handset.height);
-        });
+        add(handset.width, handset.height);
     const QStringList saved = savedHandsetSizes();
     if (!saved.isEmpty())
         handsetMenu->addSeparator();
     for (const QString& size : saved) {
         const QStringList parts = size.split(QLatin1Char('x'));
-        const int width = parts.value(0).toInt();
-        const int height = parts.value(1).toInt();
-        handsetMenu->addAction(SizeText(width, height), this,
-                               [this, width, height] { applyHandsetSize(width, height); });
+        add(parts.value(0).toInt(), parts.value(1).toInt());
     }
     handsetMenu->addSeparator();
     handsetMenu->addAction(U(u8"添加当前尺寸"), this, &TForm1::addCurrentHandsetSize);
+    markHandsetSize();
+}
+
+void TForm1::markHandsetSize() {
+    const QSize current(layout().screenWidth(), layout().screenHeight());
+    for (QAction* action : handsetMenu->actions())
+        if (action->isCheckable())
+            action->setChecked(action->data().toSize() == current);
 }
 
 QStringList TForm1::savedHandsetSizes() const {
@@ -93,8 +107,17 @@ void TForm1::addCurrentHandsetSize() {
     const QString size = QString::number(document_->layout().screenWidth()) + QLatin1Char('x') +
                          QString::number(document_->layout().screenHeight());
     QStringList sizes = savedHandsetSizes();
-    if (sizes.contains(size))
+    const bool listed =
+        std::any_of(kHandsets, kHandsets + std::size(kHandsets), [this](const Handset& handset) {
+            return handset.width == layout().screenWidth() &&
+                   handset.height == layout().screenHeight();
+        });
+    if (listed || sizes.contains(size)) {
+        ShowMessage(this, U(u8"手机屏幕 ") +
+                              SizeText(layout().screenWidth(), layout().screenHeight()) +
+                              U(u8" 已在列表中。"));
         return;
+    }
     sizes << size;
     DesignerSettings().setValue(QStringLiteral("handsetSizes"), sizes);
     rebuildHandsetMenu();

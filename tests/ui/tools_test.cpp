@@ -2,6 +2,8 @@
 
 #include "app_font.h"
 #include "budget_dock.h"
+#include "designer_settings.h"
+#include "layers_dock.h"
 #include "project_file.h"
 
 #include <QAction>
@@ -107,6 +109,7 @@ private slots:
     void handsetSizesApplyAsTheScreenButton();
     void savedHandsetSizesAreKept();
     void handsetMenuMarksTheSizeInUse();
+    void windowKeepsItsPlaceAndItsDocks();
     void dockFollowsTheLayout();
     void checkRowSelectsWithoutMoving();
     void budgetIsKeptWithTheProject();
@@ -185,6 +188,34 @@ void ToolsTest::handsetMenuMarksTheSizeInUse() {
     QCOMPARE(s.f.savedHandsetSizes(), saved);
     QCOMPARE(s.shown.dialogs.messages.size(), 1);
     QVERIFY(s.shown.dialogs.messages.first().contains(QStringLiteral("176×208")));
+}
+
+void ToolsTest::windowKeepsItsPlaceAndItsDocks() {
+    QRect placed;
+    {
+        Session s;
+        // The docks are tabs of one column, so that both shown take one dock's width.
+        s.f.budgetDock->show();
+        s.f.layersDock->show();
+        QVERIFY(s.f.tabifiedDockWidgets(s.f.budgetDock).contains(s.f.layersDock));
+        QCOMPARE(s.f.dockWidgetArea(s.f.layersDock), Qt::RightDockWidgetArea);
+        s.f.budgetDock->hide();
+        s.f.move(50, 40);
+        s.f.resize(1100, 650);
+        QCoreApplication::processEvents();
+        placed = s.f.geometry();
+        QVERIFY(s.f.close());
+    }
+    TForm1 next;
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    QCOMPARE(next.geometry(), placed);
+    QVERIFY(next.layersDock->isVisibleTo(&next));
+    QVERIFY(!next.budgetDock->isVisibleTo(&next));
+    // Later windows of this run start as designed again.
+    QSettings settings = DesignerSettings();
+    settings.remove(QStringLiteral("windowGeometry"));
+    settings.remove(QStringLiteral("windowState"));
 }
 
 void ToolsTest::dockFollowsTheLayout() {

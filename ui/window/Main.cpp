@@ -29,7 +29,7 @@ namespace {
 // The designed client area reaches x = 1015 (Label10) and y = 705 (Button3).
 constexpr QSize kContentSize(1015, 705);
 // The designed outer size 994x734 less a usual frame and title bar.
-constexpr QSize kClientSize(978, 696);
+constexpr QSize kClientSize(TForm1::kDesignedClientWidth, 696);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption) {
     auto* label = new GraphicLabel(parent);

@@ -109,8 +109,11 @@ public:
     void redoTriggered();
     // +1 one place up, -1 one down, +2 to the top, -2 to the bottom.
     void restackSelected(int step);
-    // Keeps the docks' visibility and places for the next start.
+    // Keeps the window's size and place and the docks' visibility and places for the next
+    // start.
     void saveDockState();
+    // The designed client width: the content in full, without scrolling sideways.
+    static constexpr int kDesignedClientWidth = 978;
     // Several imports at once, files dropped on the window, keyboard moves.
     FileDialog ImportDialog{FileDialog::Mode::OpenMany};
     void importPicturesTriggered();
@@ -232,6 +235,8 @@ private:
     void rebuildHandsetMenu();
     // Checks the 手机屏幕 entry of the size in use.
     void markHandsetSize();
+    // Grows the window by what the shown docks take, as far as the screen allows.
+    void makeRoomForDocks();
     void layoutReplaced();
     // The files of a several-file import or a drop that could not be read, in one message.
     void showUnreadable(const QStringList& files);

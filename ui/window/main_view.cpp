@@ -9,11 +9,14 @@
 #include "message_box.h"
 #include "qt_text.h"
 
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -33,16 +36,45 @@ QString SizeText(int width, int height) {
 } // namespace
 
 void TForm1::createDocks() {
-    // Hidden until asked for, so that the window keeps its designed size.
+    // Hidden until asked for, so that the window keeps its designed size. Both stand as tabs
+    // of one column right of the content: shown together they take one dock's width, and the
+    // window grows by it where the screen has room (a 1366-pixel screen has 388 beside the
+    // content), so the code box and the position panel stay in view.
     budgetDock = new BudgetDock(this);
     addDockWidget(Qt::RightDockWidgetArea, budgetDock);
     budgetDock->hide();
     budgetDock->setDocument(document_);
     layersDock = new LayersDock(this);
-    addDockWidget(Qt::LeftDockWidgetArea, layersDock);
+    addDockWidget(Qt::RightDockWidgetArea, layersDock);
+    tabifyDockWidget(budgetDock, layersDock);
     layersDock->hide();
     layersDock->setDocument(document_);
-    restoreState(DesignerSettings().value(QStringLiteral("windowState")).toByteArray());
+    for (QDockWidget* dock :
+         {static_cast<QDockWidget*>(budgetDock), static_cast<QDockWidget*>(layersDock)}) {
+        connect(dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+            if (visible)
+                QTimer::singleShot(0, this, &TForm1::makeRoomForDocks);
+        });
+    }
+    QSettings settings = DesignerSettings();
+    restoreGeometry(settings.value(QStringLiteral("windowGeometry")).toByteArray());
+    restoreState(settings.value(QStringLiteral("windowState")).toByteArray());
+}
+
+void TForm1::makeRoomForDocks() {
+    if (isMaximized() || isFullScreen() || !screen())
+        return;
+    // What the docks take now beside the content's own designed width.
+    const int docks = width() - centralWidget()->width();
+    const QRect room = screen()->availableGeometry();
+    const int frame = frameGeometry().width() - width();
+    const int wanted = std::min(kDesignedClientWidth + docks, room.width() - frame);
+    if (wanted <= width())
+        return;
+    resize(wanted, height());
+    // Kept on the screen: moved left as far as the growth needs.
+    if (frameGeometry().right() > room.right())
+        move(std::max(room.left(), room.right() - frameGeometry().width() + 1), y());
 }
 
 void TForm1::restackSelected(int step) {
@@ -51,7 +83,9 @@ void TForm1::restackSelected(int step) {
 }
 
 void TForm1::saveDockState() {
-    DesignerSettings().setValue(QStringLiteral("windowState"), saveState());
+    QSettings settings = DesignerSettings();
+    settings.setValue(QStringLiteral("windowGeometry"), saveGeometry());
+    settings.setValue(QStringLiteral("windowState"), saveState());
 }
 
 void TForm1::rebuildHandsetMenu() {

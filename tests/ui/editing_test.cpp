@@ -64,6 +64,7 @@ private slots:
     void removeRepaintsAndClearsTheSelection();
     void commandsWithoutSelectionShowTheMessage();
     void oneArrowClickGivesOneMessage();
+    void precisePlacementKeepsTheGrabPoint();
 };
 
 void EditingTest::sliderCascade_data() {
@@ -377,6 +378,64 @@ void EditingTest::oneArrowClickGivesOneMessage() {
     QTest::mouseRelease(s.f.windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(s.shown.dialogs.messages, QStringList{kNoSelection});
     QCOMPARE(bar->value(), 1);
+}
+
+void EditingTest::precisePlacementKeepsTheGrabPoint() {
+    Session s;
+    s.f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.f));
+    PlacedImage& image = s.import({20, 10});
+    s.f.ScrollBar3->setValue(100);
+    s.f.ScrollBar4->setValue(200);
+    PlacedImage& other = s.import({9, 9}, "other.png");
+    s.f.ScrollBar3->setValue(50);
+    s.f.ScrollBar4->setValue(75); // other selected, at 50, 75, and the Y slider at 75
+    QCOMPARE(Position(other), QPoint(50, 75));
+    const QImage before = s.f.screenShot();
+
+    s.f.precisePlacementAction->setChecked(true);
+    // A press selects where the picture is: no jump to the Y slider's 75.
+    Press(s.f, {110, 205});
+    QCOMPARE(s.f.layout().selectedImage(), &image);
+    QCOMPARE(Position(image), QPoint(100, 200));
+    QCOMPARE(s.f.ScrollBar3->value(), 100);
+    QCOMPARE(s.f.ScrollBar4->value(), 200);
+    QVERIFY(s.f.controlOf(&image)->outlined());
+    QVERIFY(!s.f.controlOf(&other)->outlined());
+    // A diagonal drag: the point grabbed (10, 5 into the picture) stays under the pointer.
+    MoveTo(s.f, {125, 225});
+    MoveTo(s.f, {140, 245});
+    Release(s.f, {140, 245});
+    QCOMPARE(Position(image), QPoint(130, 240));
+    QCOMPARE(s.f.controlOf(&image)->pos(), QPoint(130, 240));
+    QCOMPARE(s.f.ScrollBar3->value(), 130);
+    QCOMPARE(s.f.ScrollBar4->value(), 240);
+    QCOMPARE(s.f.Label3->text(), QStringLiteral("X 130   "));
+    QCOMPARE(s.f.Label4->text(), QStringLiteral("Y 240   "));
+    QCOMPARE(Position(other), QPoint(50, 75));
+    // The outline is the window's: the snapshot has none, and undo takes the drag back whole.
+    QVERIFY(s.f.screenShot() != before);
+    s.f.undoTriggered();
+    QCOMPARE(Position(image), QPoint(100, 200));
+    QCOMPARE(s.f.screenShot(), before);
+
+    // Off again, every control is as designed: pressing a picture after another moves it to
+    // the Y slider, which the other's selection set.
+    s.f.precisePlacementAction->setChecked(false);
+    QVERIFY(!s.f.controlOf(&image)->outlined());
+    Press(s.f, {52, 77});
+    Release(s.f, {52, 77});
+    Press(s.f, {110, 205});
+    Release(s.f, {110, 205});
+    QCOMPARE(image.Top(), other.Top());
+
+    // The choice is kept for the next window.
+    s.f.precisePlacementAction->setChecked(true);
+    {
+        TForm1 next;
+        QVERIFY(next.precisePlacementAction->isChecked());
+    }
+    s.f.precisePlacementAction->setChecked(false);
 }
 
 QTEST_MAIN(EditingTest)

@@ -147,9 +147,11 @@ void LayersTest::zeroSizedPictureCanBeSelectedAndRemoved() {
 
 void LayersTest::followsASelectionMadeInTheChecks() {
     LayersSession s;
-    s.f.budgetDock->show();
     QTRY_COMPARE(s.table()->rowCount(), 3);
     QTRY_COMPARE(s.table()->currentRow(), 0); // c, topmost
+    // Asked for from the menu, the budget comes to the front of the docks' tabs.
+    s.f.budgetDock->toggleViewAction()->trigger();
+    QTRY_VERIFY(s.f.budgetDock->isVisible());
     QTableWidget* checks = s.f.budgetDock->checks;
     QTRY_VERIFY(checks->rowCount() > 0);
     int row = 0;
@@ -163,6 +165,7 @@ void LayersTest::followsASelectionMadeInTheChecks() {
     QTest::mouseClick(checks->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(checks->viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(s.f.layout().selectedImage(), s.f.layout().images().at(1).get());
+    s.f.layersDock->raise();
     QTRY_COMPARE(s.table()->currentRow(), 1);
     // Selected without moving anything.
     QCOMPARE(QPoint(s.f.layout().images().at(0)->Left(), s.f.layout().images().at(0)->Top()),

@@ -4,6 +4,7 @@
 
 #include "budget_dock.h"
 #include "captions.h"
+#include "designer_settings.h"
 #include "layers_dock.h"
 
 #include <QAbstractSpinBox>
@@ -108,6 +109,13 @@ void TForm1::createMenus() {
             }
         });
     }
+
+    editMenu->addSeparator();
+    precisePlacementAction = editMenu->addAction(U(u8"精确放置"));
+    precisePlacementAction->setCheckable(true);
+    connect(precisePlacementAction, &QAction::toggled, this, &TForm1::setPrecisePlacement);
+    precisePlacementAction->setChecked(
+        DesignerSettings().value(QStringLiteral("precisePlacement"), false).toBool());
 
     viewMenu = bar->addMenu(U(u8"视图"));
     handsetMenu = viewMenu->addMenu(U(u8"手机屏幕"));

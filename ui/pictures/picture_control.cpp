@@ -23,6 +23,13 @@ bool PictureControl::isAnimated() const {
     return shown && shown->animation;
 }
 
+void PictureControl::setOutlined(bool outlined) {
+    if (outlined == outlined_)
+        return;
+    outlined_ = outlined;
+    update();
+}
+
 void PictureControl::pictureChanged() {
     const ShownPicture* shown = picture();
     resize(shown ? shown->size : QSize(0, 0));
@@ -53,6 +60,17 @@ void PictureControl::paintEvent(QPaintEvent* event) {
         if (!part.isEmpty())
             painter.drawImage(part.topLeft(), picture, part);
     }
+    if (outlined_) {
+        // Dashes of two colours show on any picture.
+        QPen pen(QColor(0, 120, 215), 1, Qt::DashLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        pen.setColor(Qt::white);
+        pen.setDashOffset(4);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 PictureControl* PictureControl::receiverFor(const QMouseEvent* event, Qt::MouseButtons held) {
@@ -75,8 +93,10 @@ void PictureControl::sendMove(PictureControl* receiver, const QMouseEvent* event
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* event) {
-    if (record_ && events_)
+    if (record_ && events_) {
+        events_->pressedAt(*record_, event->position().toPoint());
         events_->imgMouseDown(*record_);
+    }
     event->accept();
 }
 

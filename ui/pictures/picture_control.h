@@ -16,6 +16,8 @@ public:
     virtual void ImgMouseUp(PlacedImage& image) = 0;
     // The last button went up, whether or not a picture received the release.
     virtual void pointerReleased() {}
+    // Before imgMouseDown: where in the picture the press was.
+    virtual void pressedAt(PlacedImage&, QPoint) {}
 
 protected:
     ~PictureEvents() = default;
@@ -38,6 +40,9 @@ public:
     void followRecord();
 
     bool isAnimated() const;
+    // A thin outline around the picture, drawn on the window only.
+    void setOutlined(bool outlined);
+    bool outlined() const { return outlined_; }
     // The document's picture changed (its file was read again): shown at its new size.
     void pictureChanged();
 
@@ -59,4 +64,5 @@ private:
     std::uint64_t id_;
     PlacedImage* record_ = nullptr;
     PictureEvents* events_ = nullptr;
+    bool outlined_ = false;
 };

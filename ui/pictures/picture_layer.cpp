@@ -13,6 +13,7 @@ PictureLayer::PictureLayer(QWidget* surface, QWidget* lowestControl, PictureEven
     connect(&document, &LayoutDocument::pictureRemoved, this, &PictureLayer::removed);
     connect(&document, &LayoutDocument::picturesRestacked, this, &PictureLayer::restacked);
     connect(&document, &LayoutDocument::pictureReread, this, &PictureLayer::reread);
+    connect(&document, &LayoutDocument::selectionChanged, this, &PictureLayer::outlineSelection);
     connect(&document.pictures(), &PictureStore::frameChanged, this,
             [this](std::uint64_t id, const QRegion& changed) {
                 if (const auto found = byId_.find(id); found != byId_.end())
@@ -29,6 +30,25 @@ void PictureLayer::add(PlacedImage* image) {
     control->show();
     controls_[image] = control;
     byId_[image->Id()] = control;
+    if (document_.layout().selectedImage() == image)
+        outlineSelection();
+}
+
+void PictureLayer::setSelectionOutlined(bool outlined) {
+    selectionOutlined_ = outlined;
+    outlineSelection();
+}
+
+void PictureLayer::outlineSelection() {
+    PictureControl* selected =
+        selectionOutlined_ ? controlOf(document_.layout().selectedImage()) : nullptr;
+    if (selected == outlined_)
+        return;
+    if (outlined_)
+        outlined_->setOutlined(false);
+    outlined_ = selected;
+    if (outlined_)
+        outlined_->setOutlined(true);
 }
 
 PictureControl* PictureLayer::controlOf(const PlacedImage* image) const {
@@ -58,6 +78,8 @@ void PictureLayer::removed(const PlacedImage* image) {
     if (found == controls_.end())
         return;
     byId_.erase(image->Id());
+    if (outlined_ == found->second)
+        outlined_ = nullptr;
     // The area it covered is repainted without it.
     delete found->second;
     controls_.erase(found);

@@ -23,6 +23,8 @@ public:
                  LayoutDocument& document);
 
     PictureControl* controlOf(const PlacedImage* image) const;
+    // Outlines the selected picture, on the window only.
+    void setSelectionOutlined(bool outlined);
 
 private:
     void add(PlacedImage* image);
@@ -30,6 +32,7 @@ private:
     void removed(const PlacedImage* image);
     void restacked();
     void reread(PlacedImage* image);
+    void outlineSelection();
 
     QWidget* surface_;
     QWidget* lowestControl_;
@@ -37,4 +40,6 @@ private:
     LayoutDocument& document_;
     std::unordered_map<const PlacedImage*, PictureControl*> controls_; // owned by surface_
     std::unordered_map<std::uint64_t, PictureControl*> byId_;
+    bool selectionOutlined_ = false;
+    PictureControl* outlined_ = nullptr;
 };

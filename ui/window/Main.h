@@ -154,6 +154,11 @@ public:
     void imgMouseMove(PlacedImage& image, int x, int y) override;
     void ImgMouseUp(PlacedImage& image) override;
     void pointerReleased() override;
+    void pressedAt(PlacedImage& image, QPoint at) override;
+    // 编辑 → 精确放置: a press selects without moving, a drag keeps the grab point under the
+    // pointer, and the selected picture is outlined. Off, every control is as designed.
+    QAction* precisePlacementAction;
+    void setPrecisePlacement(bool on);
     void ScrollBar3Change();
     void ScrollBar4Change();
     void Button4Click();
@@ -255,4 +260,6 @@ private:
     int pointerX_ = 0;
     int pointerY_ = 0;
     std::array<int, 4> notedSliders_{};
+    bool precisePlacement_ = false;
+    QPoint grabbedAt_; // where the pressed picture was grabbed, in its own coordinates
 };

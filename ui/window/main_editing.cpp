@@ -7,7 +7,9 @@
 #include "Main.h"
 
 #include "captions.h"
+#include "designer_settings.h"
 #include "message_box.h"
+#include "picture_layer.h"
 #include "qt_text.h"
 
 #include <QApplication>
@@ -15,6 +17,16 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
+
+namespace {
+
+// The outputs write positions as Java short values.
+int ClampToShort(int value) {
+    return std::clamp(value, LayoutState::kMinPosition, LayoutState::kMaxPosition);
+}
+
+} // namespace
 
 void TForm1::SyncPositionSliders() {
     const PlacedImage* selected = document_->layout().selectedImage();
@@ -32,6 +44,11 @@ void TForm1::imgMouseDown(PlacedImage& image) {
     dragStep_ = true;
     document_->beginStep(U(u8"移动 ") + StepSubject(image));
     dragging_ = true;
+    if (precisePlacement_) {
+        // Selected where it is: the sliders show it without writing it back.
+        selectWithoutMoving(image);
+        return;
+    }
     document_->layout().select(&image);
     ShowPositionLabels();
     SyncPositionSliders();
@@ -44,6 +61,13 @@ void TForm1::imgMouseMove(PlacedImage& image, int x, int y) {
         // release that reached no picture makes a run of its own.
         const StepScope step(document_, U(u8"移动 ") + StepSubject(image), StepRun::PointerMove,
                              image.Id());
+        if (precisePlacement_) {
+            // The point it was grabbed at stays under the pointer, in both axes.
+            document_->layout().moveImage(image, ClampToShort(image.Left() + x - grabbedAt_.x()),
+                                          ClampToShort(image.Top() + y - grabbedAt_.y()));
+            selectWithoutMoving(image);
+            return;
+        }
         document_->layout().moveImage(image, image.Left() + x, image.Top() + y);
         ShowPositionLabels();
         SyncPositionSliders();
@@ -51,7 +75,24 @@ void TForm1::imgMouseMove(PlacedImage& image, int x, int y) {
     RefreshSelectionInfo();
 }
 
-void TForm1::ImgMouseUp(PlacedImage&) {
+void TForm1::pressedAt(PlacedImage&, QPoint at) {
+    grabbedAt_ = at;
+}
+
+void TForm1::setPrecisePlacement(bool on) {
+    precisePlacement_ = on;
+    pictures_->setSelectionOutlined(on);
+    DesignerSettings().setValue(QStringLiteral("precisePlacement"), on);
+}
+
+void TForm1::ImgMouseUp(PlacedImage& image) {
+    if (precisePlacement_) {
+        dragging_ = false;
+        if (layout().selectedImage() == &image)
+            selectWithoutMoving(image);
+        endDragStep();
+        return;
+    }
     dragging_ = false;
     ShowPositionLabels();
     SyncPositionSliders();

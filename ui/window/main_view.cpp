@@ -9,6 +9,7 @@
 #include "message_box.h"
 #include "qt_text.h"
 
+#include <QAction>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,11 @@ void TForm1::createDocks() {
         connect(dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
             if (visible)
                 QTimer::singleShot(0, this, &TForm1::makeRoomForDocks);
+        });
+        // Asked for from the menu, a dock comes to the front of its tabs.
+        connect(dock->toggleViewAction(), &QAction::triggered, dock, [dock](bool shown) {
+            if (shown)
+                dock->raise();
         });
     }
     QSettings settings = DesignerSettings();

@@ -2,6 +2,15 @@
 
 #include <charconv>
 
+namespace {
+
+// Literal texts are UTF-8, as the terminal shows them.
+std::string U(const char8_t* text) {
+    return std::string(reinterpret_cast<const char*>(text));
+}
+
+} // namespace
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     const auto fail = [&line](std::string why) {
@@ -34,7 +43,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (argument == "--txt" || argument == "--java" || argument == "--jpg" ||
             argument == "--pictures" || argument == "--sprites") {
             if (i + 1 >= arguments.size() || arguments[i + 1].empty())
-                return fail(argument + " needs a file name");
+                return fail(argument + (argument == "--pictures" || argument == "--sprites"
+                                            ? U(u8" 后面需要文件夹名")
+                                            : U(u8" 后面需要文件名")));
             std::string& target = argument == "--txt"        ? line.txt
                                   : argument == "--java"     ? line.java
                                   : argument == "--jpg"      ? line.jpg
@@ -51,7 +62,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 std::from_chars(value.data(), value.data() + value.size(), tick);
             if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
                 tick < 1 || tick > 10000)
-                return fail("--sprite-tick needs a number of milliseconds from 1 to 10000");
+                return fail(U(u8"--sprite-tick 后面需要 1 到 10000 之间的毫秒数"));
             line.spriteTickMs = tick;
             tickGiven = true;
             ++i;
@@ -63,65 +74,62 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (argument == "--")
             break;
         if (argument.size() > 1 && argument[0] == '-')
-            return fail("unknown option " + argument);
+            return fail(U(u8"未知的选项 ") + argument);
         positional.push_back(argument);
     }
     if (positional.size() > 1)
-        return fail("only one project may be given");
+        return fail(U(u8"只能给出一个布局文件"));
     if (!positional.empty())
         line.project = positional.front();
     const bool outputs = !line.txt.empty() || !line.java.empty() || !line.jpg.empty() ||
                          !line.pictures.empty() || !line.sprites.empty();
     if (checking) {
         if (exporting || outputs || tickGiven)
-            return fail("--check goes alone");
+            return fail(U(u8"--check 须单独使用"));
         if (line.project.empty())
-            return fail("--check needs a project file");
+            return fail(U(u8"--check 需要一个布局文件"));
         line.mode = CommandLine::Mode::Check;
     } else if (exporting) {
         if (line.project.empty())
-            return fail("--export needs a project file");
+            return fail(U(u8"--export 需要一个布局文件"));
         if (!outputs)
-            return fail("--export needs at least one of --txt, --java, --jpg, --pictures and "
-                        "--sprites");
+            return fail(
+                U(u8"--export 至少需要 --txt、--java、--jpg、--pictures、--sprites 中的一项"));
         if (tickGiven && line.sprites.empty())
-            return fail("--sprite-tick goes with --sprites");
+            return fail(U(u8"--sprite-tick 须与 --sprites 同用"));
         line.mode = CommandLine::Mode::Export;
     } else if (outputs || tickGiven) {
-        return fail("--txt, --java, --jpg, --pictures, --sprites and --sprite-tick go with "
-                    "--export");
+        return fail(
+            U(u8"--txt、--java、--jpg、--pictures、--sprites 和 --sprite-tick 须与 --export 同用"));
     }
     return line;
 }
 
+// Laid out for a terminal, where each Chinese character takes two columns.
 std::string UsageText() {
-    return "Usage: midp-designer [PROJECT]\n"
-           "       midp-designer --export PROJECT [--txt FILE] [--java FILE] [--jpg FILE]\n"
-           "                     [--pictures DIR] [--sprites DIR [--sprite-tick MS]]\n"
-           "       midp-designer --check PROJECT\n"
-           "\n"
-           "Lays out the screens of MIDP phone games. With PROJECT (a .midplayout file), the\n"
-           "window opens it.\n"
-           "\n"
-           "  --export PROJECT  write the outputs of PROJECT without a window or a display\n"
-           "                    (at least one of them):\n"
-           "    --txt FILE      the coordinate text (GBK, CR LF)\n"
-           "    --java FILE     the GUICanvas Java source (GBK, CR LF)\n"
-           "    --jpg FILE      the snapshot of the phone screen (JPEG); an animated GIF\n"
-           "                    shows its first frame\n"
-           "    --pictures DIR  every named picture as the smallest lossless PNG, named\n"
-           "                    by the resource the code loads (<stem>.png)\n"
-           "    --sprites DIR   a sprite strip (<stem>_strip.png) and its Java\n"
-           "                    (<stem>_strip.txt, GBK) for every animated GIF\n"
-           "    --sprite-tick MS\n"
-           "                    the tick the strips' frame sequences count in (100 ms,\n"
-           "                    as in the window)\n"
-           "  --check PROJECT   list what will not compile or load, and the budget totals\n"
-           "                    (exit 0 when clean, 1 when something is listed or over\n"
-           "                    budget, 2 on a bad project)\n"
-           "  --help            show this text\n"
-           "  --version         show the version\n"
-           "\n"
-           "Exit status: 0 on success; 1 when the project, a picture or an output fails (one\n"
-           "line on stderr, nothing written); 2 on a usage error.\n";
+    return U(u8"用法：midp-designer [布局文件]\n"
+             u8"      midp-designer --export 布局文件 [--txt 文件] [--java 文件] [--jpg 文件]\n"
+             u8"                    [--pictures 文件夹] [--sprites 文件夹 [--sprite-tick 毫秒]]\n"
+             u8"      midp-designer --check 布局文件\n"
+             u8"\n"
+             u8"设计 MIDP 手机游戏的屏幕布局。给出布局文件（.midplayout）时，窗口打开它。\n"
+             u8"\n"
+             u8"  --export 布局文件     不开窗口、无需显示器，写出布局的输出\n"
+             u8"                        （至少指定下列一项）：\n"
+             u8"    --txt 文件          坐标文本（GBK，CR LF）\n"
+             u8"    --java 文件         GUICanvas 的 Java 源代码（GBK，CR LF）\n"
+             u8"    --jpg 文件          手机屏幕的效果图（JPEG）；动画 GIF 取其第一帧\n"
+             u8"    --pictures 文件夹   每张已命名的图片存为最小的无损 PNG，\n"
+             u8"                        以代码加载的资源命名（<stem>.png）\n"
+             u8"    --sprites 文件夹    为每个动画 GIF 写出精灵条（<stem>_strip.png）\n"
+             u8"                        及其 Java 代码（<stem>_strip.txt，GBK）\n"
+             u8"    --sprite-tick 毫秒  精灵条帧序列的计时单位（默认 100 毫秒，与窗口中相同）\n"
+             u8"  --check 布局文件      列出无法编译或无法加载的问题，以及资源预算的合计\n"
+             u8"                        （没有问题时退出状态为 0，有问题或超出预算时为 1，\n"
+             u8"                        布局文件有误时为 2）\n"
+             u8"  --help                显示本说明\n"
+             u8"  --version             显示版本\n"
+             u8"\n"
+             u8"退出状态：成功时为 0；布局文件、图片或输出失败时为 1（在标准错误输出上写一行\n"
+             u8"说明，不写出任何文件）；用法错误时为 2。\n");
 }

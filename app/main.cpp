@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "command_runs.h"
 #include "file_writer.h"
+#include "qt_translation.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -39,6 +40,8 @@ int main(int argc, char* argv[]) {
         break;
     }
     QApplication app(argc, argv);
+    // Without Qt's translations installed the window still starts, with Qt's texts in English.
+    InstallQtTranslation(app);
     QApplication::setApplicationName(QString());
     QApplication::setApplicationDisplayName(QString());
     UseDesignerFont();

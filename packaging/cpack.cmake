@@ -12,8 +12,10 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What dpkg-shlibdeps cannot see: the fonts the window and libwmf draw text with, and the Qt
-# plugins that decode pictures. Qt Svg needs no entry: the helper links it.
+# What dpkg-shlibdeps cannot see: the fonts the window and libwmf draw text with, the Qt
+# plugins that decode pictures, and Qt's translations, which put its dialogs' texts in Chinese.
+# Qt Svg needs no entry: the helper links it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-noto-cjk, fonts-liberation2, fonts-urw-base35, qt6-image-formats-plugins")
+    "fonts-noto-cjk, fonts-liberation2, fonts-urw-base35, qt6-image-formats-plugins, \
+qt6-translations-l10n")
 include(CPack)

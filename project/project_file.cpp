@@ -38,6 +38,45 @@ QString Place(const QByteArray& json, qsizetype offset) {
            U(u8" 列");
 }
 
+// What a JSON syntax error is, in the program's language: Qt's errorString() is English outside the
+// window, which alone loads Qt's translations. The wording follows what Qt's parser checks, so an
+// object or array "unterminated" is one whose next item or end is not where expected.
+QString SyntaxError(QJsonParseError::ParseError error) {
+    switch (error) {
+    case QJsonParseError::NoError:
+        break;
+    case QJsonParseError::UnterminatedObject:
+        return U(u8"对象在此处缺少逗号或结尾的 }");
+    case QJsonParseError::MissingNameSeparator:
+        return U(u8"字段名之后缺少冒号");
+    case QJsonParseError::UnterminatedArray:
+        return U(u8"数组在此处缺少逗号或结尾的 ]");
+    case QJsonParseError::MissingValueSeparator:
+        return U(u8"两个值之间缺少逗号");
+    case QJsonParseError::IllegalValue:
+        return U(u8"此处不是合法的值");
+    case QJsonParseError::TerminationByNumber:
+        return U(u8"文件在数字之后意外结束");
+    case QJsonParseError::IllegalNumber:
+        return U(u8"此处不是合法的数字或值");
+    case QJsonParseError::IllegalEscapeSequence:
+        return U(u8"字符串中的转义序列无效");
+    case QJsonParseError::IllegalUTF8String:
+        return U(u8"字符串不是有效的 UTF-8 文本");
+    case QJsonParseError::UnterminatedString:
+        return U(u8"字符串缺少结尾的引号");
+    case QJsonParseError::MissingObject:
+        return U(u8"逗号之后缺少下一项");
+    case QJsonParseError::DeepNesting:
+        return U(u8"对象或数组嵌套太深");
+    case QJsonParseError::DocumentTooLarge:
+        return U(u8"文件太大");
+    case QJsonParseError::GarbageAtEnd:
+        return U(u8"顶层的值之后还有多余的内容");
+    }
+    return U(u8"语法错误");
+}
+
 QString Range(qint64 low, qint64 high) {
     return QString::number(low) + QStringLiteral("..") + QString::number(high);
 }
@@ -161,7 +200,7 @@ ProjectReadResult ParseProject(const QByteArray& json, ProjectRange range) {
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
         result.message = U(u8"它不是有效的 JSON：") + Place(json, error.offset) + U(u8"，") +
-                         error.errorString();
+                         SyntaxError(error.error);
         return result;
     }
     if (!parsed.isObject()) {

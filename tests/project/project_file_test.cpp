@@ -1,6 +1,7 @@
 #include "project_file.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -111,6 +112,44 @@ TEST(ProjectFile, BadFilesAreRefusedWithTheirProblem) {
         EXPECT_FALSE(read.ok) << c.name;
         EXPECT_TRUE(read.message.contains(QString::fromUtf8(c.message)))
             << c.name << ": " << read.message.toStdString();
+    }
+}
+
+TEST(ProjectFile, JsonSyntaxErrorsAreSaidInChinese) {
+    struct Case {
+        QByteArray json;
+        const char* reason; // what follows the place
+    };
+    const Case cases[] = {
+        {"{\"a\": 1 2}", "对象在此处缺少逗号或结尾的 }"},
+        {"{\"a\" 1}", "字段名之后缺少冒号"},
+        {"{\"a\": [1, 2}", "数组在此处缺少逗号或结尾的 ]"},
+        {"{\"a\": [1 2]}", "两个值之间缺少逗号"},
+        {"{\"a\": tru}", "此处不是合法的值"},
+        {"", "此处不是合法的值"},
+        {"{\"a\": 12", "文件在数字之后意外结束"},
+        {"{\"a\": 1e}", "此处不是合法的数字或值"},
+        {"{\"a\": \"\\u12\"}", "字符串中的转义序列无效"},
+        {"{\"a\": \"\xff\"}", "字符串不是有效的 UTF-8 文本"},
+        {"{\"a\": \"b", "字符串缺少结尾的引号"},
+        {"{\"a\": 1,}", "逗号之后缺少下一项"},
+        {"[1,]", "逗号之后缺少下一项"},
+        {QByteArray(2000, '['), "对象或数组嵌套太深"},
+        {"{} x", "顶层的值之后还有多余的内容"},
+    };
+    for (const Case& c : cases) {
+        const ProjectReadResult read = ParseProject(c.json);
+        EXPECT_FALSE(read.ok) << c.json.left(20).constData();
+        const QString message = read.message;
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8("它不是有效的 JSON：第 ")))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QString::fromUtf8("列，") + QString::fromUtf8(c.reason)))
+            << message.toStdString();
+        // Qt's English wording would show as Latin letters; the format's own names are kept.
+        QString rest = message;
+        rest.remove(QStringLiteral("JSON")).remove(QStringLiteral("UTF-8"));
+        EXPECT_FALSE(rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            << message.toStdString();
     }
 }
 

@@ -207,38 +207,37 @@ void ExportCommandTest::usage_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output"); // a part of stdout, or of stderr on failure
-    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0
-                          << QStringLiteral("--export PROJECT");
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << U(u8"--export 布局文件");
     QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0
                              << QStringLiteral("midp-designer ");
-    QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << 2
-                                    << QStringLiteral("unknown option --frobnicate");
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("--frobnicate")} << 2 << U(u8"未知的选项 --frobnicate");
     QTest::newRow("export without project")
-        << QStringList{QStringLiteral("--export")} << 2 << QStringLiteral("needs a project");
+        << QStringList{QStringLiteral("--export")} << 2 << U(u8"--export 需要一个布局文件");
     QTest::newRow("output without export")
         << QStringList{QStringLiteral("p.midplayout"), QStringLiteral("--txt"), QStringLiteral("a")}
-        << 2 << QStringLiteral("go with --export");
+        << 2 << U(u8"须与 --export 同用");
     QTest::newRow("output without name")
         << QStringList{QStringLiteral("--export"), QStringLiteral("p.midplayout"),
                        QStringLiteral("--jpg")}
-        << 2 << QStringLiteral("--jpg needs a file name");
+        << 2 << U(u8"--jpg 后面需要文件名");
     QTest::newRow("export without any output")
         << QStringList{QStringLiteral("--export"), QStringLiteral("p.midplayout")} << 2
-        << QStringLiteral("needs at least one of");
+        << U(u8"--export 至少需要");
     QTest::newRow("sprite tick without sprites")
         << QStringList{QStringLiteral("--export"),      QStringLiteral("p.midplayout"),
                        QStringLiteral("--txt"),         QStringLiteral("a"),
                        QStringLiteral("--sprite-tick"), QStringLiteral("50")}
-        << 2 << QStringLiteral("--sprite-tick goes with --sprites");
+        << 2 << U(u8"--sprite-tick 须与 --sprites 同用");
     for (const char* bad : {"0", "10001", "5ms", ""})
         QTest::newRow(qPrintable(QStringLiteral("sprite tick of '%1'").arg(QLatin1String(bad))))
             << QStringList{QStringLiteral("--export"),      QStringLiteral("p.midplayout"),
                            QStringLiteral("--sprites"),     QStringLiteral("d"),
                            QStringLiteral("--sprite-tick"), QLatin1String(bad)}
-            << 2 << QStringLiteral("from 1 to 10000");
+            << 2 << U(u8"1 到 10000 之间的毫秒数");
     QTest::newRow("two projects") << QStringList{QStringLiteral("--export"), QStringLiteral("a"),
                                                  QStringLiteral("b")}
-                                  << 2 << QStringLiteral("only one project");
+                                  << 2 << U(u8"只能给出一个布局文件");
 }
 
 void ExportCommandTest::usage() {

@@ -1,6 +1,9 @@
 // The open dialog takes the name typed into it, a full path or a name relative to the folder it
 // shows, whatever its list had selected and whether or not its window counts as the active one.
+// With Qt's translation loaded as the program loads it, Qt's own texts in the dialogs are Chinese.
 #include "file_dialog.h"
+#include "message_box.h"
+#include "qt_translation.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,12 +12,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <memory>
 
 namespace {
 
@@ -98,6 +104,8 @@ private slots:
     void initTestCase();
     void openTakesTheEnteredName_data();
     void openTakesTheEnteredName();
+    void qtTextsAreChinese_data();
+    void qtTextsAreChinese();
 
 private:
     QTemporaryDir dir_;
@@ -188,6 +196,82 @@ void FileDialogTest::openTakesTheEnteredName() {
         QVERIFY2(outcome.result, qPrintable(outcome.text));
         QCOMPARE(outcome.fileName, expected.replace(marker, root));
     }
+}
+
+// Each dialog's buttons, and the file dialogs' labels for the folder and the name.
+void FileDialogTest::qtTextsAreChinese_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QStringList>("labels");
+    const QString cancel = QStringLiteral("取消");
+    const QString lookIn = QStringLiteral("查找范围：");
+    const QString fileName = QStringLiteral("文件名称(&N)：");
+    QTest::newRow("message") << QStringLiteral("message") << QStringList{QStringLiteral("确定")}
+                             << QStringList();
+    QTest::newRow("open") << QStringLiteral("open")
+                          << QStringList{QStringLiteral("打开(&O)"), cancel}
+                          << QStringList{lookIn, fileName};
+    QTest::newRow("open many") << QStringLiteral("open many")
+                               << QStringList{QStringLiteral("打开(&O)"), cancel}
+                               << QStringList{lookIn, fileName};
+    QTest::newRow("save") << QStringLiteral("save")
+                          << QStringList{QStringLiteral("保存(&S)"), cancel}
+                          << QStringList{lookIn, fileName};
+    QTest::newRow("folder") << QStringLiteral("folder")
+                            << QStringList{QStringLiteral("选择(&C)"), cancel}
+                            << QStringList{lookIn, QStringLiteral("目录：")};
+}
+
+void FileDialogTest::qtTextsAreChinese() {
+    QFETCH(QString, shown);
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, labels);
+    if (!QFile::exists(QtTranslationFile()))
+        QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+    // Deleting the translator takes it off the application again, for the other tests.
+    const std::unique_ptr<QTranslator> translator(InstallQtTranslation(*qApp));
+    QVERIFY(translator);
+
+    bool found = false;
+    QStringList shownButtons;
+    QStringList shownLabels;
+    // Looked for until the dialog is up: on a busy machine it may come after the first turn.
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* row = dialog ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+        if (!row)
+            return;
+        look.stop();
+        found = true;
+        for (QAbstractButton* button : row->buttons())
+            shownButtons << button->text();
+        for (const char* name : {"lookInLabel", "fileNameLabel"})
+            if (auto* label = dialog->findChild<QLabel*>(QLatin1String(name)))
+                shownLabels << label->text();
+        dialog->reject();
+    });
+    look.start(10);
+    const QString root = dir_.path();
+    if (shown == QLatin1String("message")) {
+        ShowMessage(nullptr, QStringLiteral("不可识别的图片"));
+    } else {
+        const FileDialog::Mode mode = shown == QLatin1String("open")   ? FileDialog::Mode::Open
+                                      : shown == QLatin1String("save") ? FileDialog::Mode::Save
+                                      : shown == QLatin1String("open many")
+                                          ? FileDialog::Mode::OpenMany
+                                          : FileDialog::Mode::Folder;
+        FileDialog dialog(mode);
+        dialog.Filter = QStringLiteral("*.png|*.png");
+        dialog.FileName =
+            mode == FileDialog::Mode::Folder ? root : root + QStringLiteral("/shown/a.png");
+        QVERIFY(!dialog.Execute(nullptr));
+    }
+    QVERIFY(found);
+    shownButtons.sort();
+    buttons.sort();
+    QCOMPARE(shownButtons, buttons);
+    QCOMPARE(shownLabels, labels);
 }
 
 QTEST_MAIN(FileDialogTest)

@@ -366,12 +366,22 @@ GbkResult LayoutDocument::javaFile() const {
     return EncodeGbk(CrLfFromBoxText(BoxTextFromCrLf(javaSource())));
 }
 
+const QImage& LayoutDocument::screenArea() const {
+    const QSize size(layout_.screenWidth(), layout_.screenHeight());
+    if (screenArea_.isNull() || size != screenAreaSize_ || screenTexts_ != screenAreaTexts_) {
+        screenArea_ = ScreenRenderer::ScreenArea(size.width(), size.height(), screenTexts_);
+        screenAreaSize_ = size;
+        screenAreaTexts_ = screenTexts_;
+    }
+    return screenArea_;
+}
+
 QImage LayoutDocument::snapshot() const {
-    return ScreenRenderer(layout_, pictures_, screenTexts_).snapshot();
+    return ScreenRenderer(layout_, pictures_, screenArea()).snapshot();
 }
 
 QImage LayoutDocument::snapshot(QRect area) const {
-    return ScreenRenderer(layout_, pictures_, screenTexts_).snapshot(area);
+    return ScreenRenderer(layout_, pictures_, screenArea()).snapshot(area);
 }
 
 void LayoutDocument::watchPictureFiles() {

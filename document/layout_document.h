@@ -159,6 +159,9 @@ public:
     const std::string& javaSource() const;
     QImage snapshot() const;
     QImage snapshot(QRect area) const;
+    // The screen area alone (frame and texts) as the renderer draws it, drawn again only when
+    // the screen's size or its texts change.
+    const QImage& screenArea() const;
 
 signals:
     void changed(); // anything a saved layout would show, and each undo or redo
@@ -200,6 +203,9 @@ private:
     PictureStore pictures_;
     std::unique_ptr<Relay> relay_;
     mutable GameCanvasGenerator generator_;
+    mutable QImage screenArea_;
+    mutable QSize screenAreaSize_;
+    mutable bool screenAreaTexts_ = false;
     bool interactive_ = false;
     QUndoStack* history_;
     DocumentView* view_ = nullptr;

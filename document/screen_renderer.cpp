@@ -52,6 +52,10 @@ ScreenRenderer::ScreenRenderer(const LayoutState& layout, const PictureStore& pi
                                bool screenTexts)
     : layout_(layout), pictures_(pictures), screenTexts_(screenTexts) {}
 
+ScreenRenderer::ScreenRenderer(const LayoutState& layout, const PictureStore& pictures,
+                               const QImage& area)
+    : layout_(layout), pictures_(pictures), screenTexts_(false), area_(&area) {}
+
 QImage ScreenRenderer::ScreenArea(int width, int height, bool screenTexts) {
     if (width <= 0 || height <= 0)
         return {};
@@ -82,7 +86,10 @@ QImage ScreenRenderer::snapshot(QRect area) const {
     if (shown.isEmpty())
         return shot;
     painter.setClipRect(shown);
-    DrawScreenArea(painter, screen.width(), screen.height(), screenTexts_);
+    if (area_ && area_->size() == screen.size())
+        painter.drawImage(shown.topLeft(), *area_, shown);
+    else
+        DrawScreenArea(painter, screen.width(), screen.height(), screenTexts_);
     for (const auto& image : layout_.images()) {
         const ShownPicture* picture = pictures_.find(image->Id());
         if (!picture)

@@ -12,6 +12,9 @@ class PictureStore;
 class ScreenRenderer {
 public:
     ScreenRenderer(const LayoutState& layout, const PictureStore& pictures, bool screenTexts);
+    // With the screen area already drawn for the layout's screen and texts (ScreenArea), which
+    // a snapshot then copies instead of drawing its texts again.
+    ScreenRenderer(const LayoutState& layout, const PictureStore& pictures, const QImage& area);
 
     // The screen area alone, width x height; a null image when either is 0.
     static QImage ScreenArea(int width, int height, bool screenTexts);
@@ -25,4 +28,5 @@ private:
     const LayoutState& layout_;
     const PictureStore& pictures_;
     bool screenTexts_;
+    const QImage* area_ = nullptr;
 };

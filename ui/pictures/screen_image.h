@@ -18,8 +18,4 @@ protected:
 
 private:
     const LayoutDocument& document_;
-    // The area as last drawn, for the size and texts it was drawn with.
-    QImage area_;
-    QSize areaSize_;
-    bool areaTexts_ = false;
 };

@@ -2,7 +2,9 @@
 #include "Main.h"
 #include "app_font.h"
 #include "layers_dock.h"
+#include "layout_document.h"
 #include "message_box.h"
+#include "shown_picture.h"
 
 #include <QImage>
 #include <QTest>
@@ -17,7 +19,7 @@ std::unique_ptr<TForm1> WindowWith(int count, bool layersShown) {
     UseDesignerFont();
     SetMessageHandlerForTesting([](const QString&, MessageIcon) {});
     auto form = std::make_unique<TForm1>();
-    TForm1::OpenedProject project;
+    OpenedProject project;
     project.document.screenWidth = 240;
     project.document.screenHeight = 320;
     QImage sprite(24, 24, QImage::Format_ARGB32);
@@ -32,7 +34,7 @@ std::unique_ptr<TForm1> WindowWith(int count, bool layersShown) {
         picture.still = sprite;
         project.pictures.push_back(std::move(picture));
     }
-    form->showProject(std::move(project));
+    form->document()->show(std::move(project));
     if (layersShown)
         form->layersDock->show();
     form->show();

@@ -1,5 +1,6 @@
 // Opening a project of 64 large pictures against decoding them one after another, and the
-// command-line export against the window's own way to the same three files.
+// command-line export against its parallel reads and against the window's own way to the same
+// three files.
 #include "Main.h"
 #include "bench_support.h"
 #include "file_writer.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,11 +26,13 @@ QStringList MakePictures() {
     const QString folder = BenchDir() + QStringLiteral("/project64");
     QDir().mkpath(folder);
     QStringList paths;
+    bool made = false;
     for (int i = 0; i < kPictures; ++i) {
         const QString path = folder + QStringLiteral("/p%1.png").arg(i);
         paths << path;
         if (QFile::exists(path))
             continue;
+        made = true;
         QImage image(1000, 1000, QImage::Format_ARGB32);
         for (int y = 0; y < image.height(); ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -38,6 +42,9 @@ QStringList MakePictures() {
         }
         image.save(path, "png");
     }
+    // The new files' write-back would otherwise fall into whichever benchmark runs first.
+    if (made)
+        ::sync();
     return paths;
 }
 
@@ -160,6 +167,9 @@ BENCHMARK(BM_WindowOutputs64)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseR
     AddRatio({"BM_OpenProject64/min_time:3.000/real_time",
               "BM_BareDecodes64/min_time:3.000/real_time", 0.6,
               "open a project of 64 1000x1000 PNG / their bare decodes one after another"}) &&
+    AddRatio({"BM_ExportCommand64/min_time:3.000/real_time",
+              "BM_ParallelReads64/min_time:3.000/real_time", 1.05,
+              "export of that project / its parallel reads alone (within 5%)"}) &&
     AddRatio({"BM_ExportCommand64/min_time:3.000/real_time",
               "BM_WindowOutputs64/min_time:3.000/real_time", 0,
               "export of that project without a window / the window's open and three saves"});

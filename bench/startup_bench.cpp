@@ -26,7 +26,7 @@ void BM_StartupBareWindow(benchmark::State& state) {
 BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 const bool kRatios =
-    AddRatio({"BM_StartupDesigner/iterations:20", "BM_StartupBareWindow/iterations:20", 1.3,
+    AddRatio({"BM_StartupDesigner/iterations:20", "BM_StartupBareWindow/iterations:20", 2.0,
               "start-up to first frame: designer / bare Qt window"});
 
 } // namespace

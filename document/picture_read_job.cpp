@@ -1,12 +1,12 @@
 #include "picture_read_job.h"
 
+#include "picture_memory.h"
 #include "picture_reads.h"
 
 #include <QMetaObject>
 #include <QObject>
 #include <QThreadPool>
 #include <exception>
-#include <malloc.h>
 #include <mutex>
 
 struct PictureReadJob::State {
@@ -38,7 +38,7 @@ PictureReadJob::PictureReadJob(const QString& path, QObject* receiver, std::func
         }
         // What the read freed stays with this thread's heap, which no later window work
         // reuses: hand it back, so that a picture costs its pixels and little more.
-        malloc_trim(0);
+        ReturnFreedMemory();
         const std::lock_guard lock(state->mutex);
         if (state->abandoned)
             return; // the picture is freed here, off the window's thread

@@ -1,5 +1,7 @@
 #include "picture_reads.h"
 
+#include "picture_memory.h"
+
 #include "picture_read_job.h"
 #include "qt_text.h"
 
@@ -9,7 +11,6 @@
 #include <QThreadPool>
 #include <condition_variable>
 #include <exception>
-#include <malloc.h>
 #include <mutex>
 
 namespace {
@@ -77,7 +78,7 @@ PictureReads::PictureReads(const QStringList& paths) : state_(std::make_shared<S
         pool->reserveThread();
         pool->startOnReservedThread([state = state_] {
             state->work();
-            malloc_trim(0);
+            ReturnFreedMemory();
         });
     }
 }

@@ -1,5 +1,8 @@
 #include "picture_memory.h"
 
+#include "address_sanitizer.h"
+
+#include <malloc.h>
 #include <sys/mman.h>
 
 namespace {
@@ -41,4 +44,11 @@ QImage AllocatePicture(QSize size, QImage::Format format) {
     madvise(address, length, MADV_HUGEPAGE);
     return QImage(static_cast<uchar*>(address), size.width(), size.height(), bytesPerLine, format,
                   Unmap, new Mapping{address, length});
+}
+
+void ReturnFreedMemory() {
+    // AddressSanitizer's allocator is not glibc's: glibc's trim would read arenas that were
+    // never made, and there is nothing of glibc's to give back.
+    if (!MIDP_ADDRESS_SANITIZER)
+        malloc_trim(0);
 }

@@ -10,3 +10,7 @@ qint64 PixelBytes(QSize size, QImage::Format format);
 // them: a 4096x4096 picture then takes 32 page faults instead of 16,384, which on a virtual
 // machine costs more than decoding it.
 QImage AllocatePicture(QSize size, QImage::Format format);
+
+// Hands back to the system what a decode freed on this thread: glibc keeps it in the thread's
+// arena, where no later work of the window reuses it.
+void ReturnFreedMemory();

@@ -19,12 +19,20 @@ std::vector<RatioTarget>& Ratios() {
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        // Repeated benchmarks are compared by their median, named as the console shows it.
-        for (const Run& run : runs)
-            if (!run.error_occurred &&
-                (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
-                times[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.run_type == Run::RT_Iteration) {
+                times[run.benchmark_name()] = seconds;
+            } else if (run.aggregate_name == "median") {
+                // A repeated benchmark is compared by its median, under its own name and under
+                // the name the console gives the median; the aggregates come after the runs.
+                times[run.benchmark_name()] = seconds;
+                times[run.run_name.str()] = seconds;
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times; // seconds

@@ -48,7 +48,7 @@ void BM_Snapshot800x600(benchmark::State& state) {
     SetMessageHandlerForTesting([](const QString&, MessageIcon) {});
     TForm1 form;
     form.show();
-    QTest::qWaitForWindowExposed(&form);
+    (void)QTest::qWaitForWindowExposed(&form);
     FillScreen(form);
     const QString target = BenchDir() + QStringLiteral("/shot.jpg");
     FileDialog::SetScriptForTesting([&](FileDialog& dialog) {
@@ -105,7 +105,7 @@ void BM_BareLibjpegEncode800x600(benchmark::State& state) {
     UseDesignerFont();
     TForm1 form;
     form.show();
-    QTest::qWaitForWindowExposed(&form);
+    (void)QTest::qWaitForWindowExposed(&form);
     FillScreen(form);
     FileDialog::SetScriptForTesting(nullptr);
     const QImage pixels = form.content()

@@ -1,5 +1,7 @@
 #include "file_writer.h"
 
+#include "file_identity.h"
+
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -69,8 +71,9 @@ WriteResult CannotCreate(const std::string& path, int error) {
     return CannotCreate(path, Reason(error));
 }
 
-WriteResult StreamWriteError() {
-    return {false, "Stream write error."};
+// With the system's reason, so that a full disk or the file-size limit is named.
+WriteResult StreamWriteError(int error) {
+    return {false, "Stream write error. " + Reason(error) + "."};
 }
 
 // A plain write would block on a pipe or send the text to a device; neither is a save.
@@ -82,24 +85,6 @@ WriteResult NotAFile(const std::string& path, mode_t mode) {
     return CannotCreate(path, S_ISFIFO(mode)   ? "Is a named pipe"
                               : S_ISSOCK(mode) ? "Is a socket"
                                                : "Is a device");
-}
-
-// The name that path leads to through symbolic links, so that a link stays a link and a
-// dangling one creates the file it names. Empty, with errno set, for a loop.
-std::string FollowLinks(std::string path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        std::string target(PATH_MAX, '\0');
-        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-        if (length < 0 || length == PATH_MAX)
-            return path; // not a link or not there: opening it gives the reason
-        target.resize(static_cast<std::size_t>(length));
-        const auto slash = path.rfind('/');
-        path = target.front() == '/' || slash == std::string::npos
-                   ? target
-                   : path.substr(0, slash + 1) + target;
-    }
-    errno = ELOOP;
-    return {};
 }
 
 struct Place {
@@ -229,6 +214,8 @@ bool WriteAll(int fd, std::string_view bytes) {
         const ssize_t written = CallWrite(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
             continue;
+        if (written == 0)
+            errno = ENOSPC;
         if (written <= 0)
             return false;
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -243,27 +230,25 @@ bool SyncFolder(int folder) {
 }
 
 struct Target {
-    const std::string& path; // as chosen, for the messages
-    int folder;
+    std::string path; // as chosen, for the messages
+    FileDescriptor folder;
     std::string name;
-    int existing = -1; // open for writing when the file is there
+    FileDescriptor existing; // open for writing when the file is there
     struct stat old {};
 };
 
-// Truncates and writes as a plain write does, keeping the file itself with all its names.
+// Writes the file itself, keeping it with all its names. The new bytes go over the old ones
+// before the length is cut, so that an end at any moment leaves no empty file: at worst the new
+// bytes followed by the old file's tail.
 WriteResult WriteInPlace(int file, std::string_view bytes) {
-    if (::ftruncate(file, 0) != 0 || !WriteAll(file, bytes) || ::fsync(file) != 0)
-        return StreamWriteError();
+    if (::lseek(file, 0, SEEK_SET) != 0 || !WriteAll(file, bytes) ||
+        ::ftruncate(file, static_cast<off_t>(bytes.size())) != 0 || ::fsync(file) != 0)
+        return StreamWriteError(errno);
     return {true, {}};
 }
 
-// Where the folder takes no new file or the new one cannot look like the old one, an existing
-// file is written in place, as a plain write would; a new file cannot be made at all.
-WriteResult Refused(const Target& target, std::string_view bytes, int error) {
-    const bool refused = error == EACCES || error == EPERM || error == EROFS || error == EBUSY;
-    if (target.existing >= 0 && refused)
-        return WriteInPlace(target.existing, bytes);
-    return CannotCreate(target.path, error);
+bool IsRefusal(int error) {
+    return error == EACCES || error == EPERM || error == EROFS || error == EBUSY;
 }
 
 bool TakeOwnerAndMode(int file, const struct stat& old) {
@@ -276,22 +261,105 @@ bool TakeOwnerAndMode(int file, const struct stat& old) {
     return ::fchmod(file, old.st_mode & 07777) == 0;
 }
 
-WriteResult Replace(const Target& target, std::string_view bytes) {
-    Temporary temporary(target.folder);
+} // namespace
+
+struct StagedFile::State {
+    Target target;
+    std::unique_ptr<Temporary> temporary;
+    // The bytes for a write in place at the commit, where a new file cannot stand in for the
+    // old one.
+    std::string inPlace;
+    bool writesInPlace = false;
+};
+
+StagedFile::StagedFile() = default;
+StagedFile::~StagedFile() = default;
+StagedFile::StagedFile(StagedFile&&) noexcept = default;
+StagedFile& StagedFile::operator=(StagedFile&&) noexcept = default;
+
+WriteResult StagedFile::stage(const std::string& path, std::string_view bytes) {
+    state_.reset();
+    if (path.empty())
+        return CannotCreate(path, ENOENT);
+    const std::string file = FollowLinks(path);
+    if (file.empty())
+        return CannotCreate(path, errno);
+    const Place place = Split(file);
+    if (place.name.empty())
+        return CannotCreate(path, EISDIR);
+    auto state = std::make_unique<State>();
+    Target& target = state->target;
+    target.path = path;
+    target.name = place.name;
+    target.folder.reset(::open(place.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!target.folder.valid())
+        return CannotCreate(path, errno);
+    const int folder = target.folder.get();
+    const auto waitForCommit = [&] {
+        state->inPlace.assign(bytes);
+        state->writesInPlace = true;
+        state_ = std::move(state);
+        return WriteResult{true, {}};
+    };
+
+    if (::fstatat(folder, place.name.c_str(), &target.old, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(target.old.st_mode))
+            return NotAFile(path, target.old.st_mode);
+        // Opening for writing is the plain write's own test of permission. It never blocks,
+        // not even on a pipe that took the file's place since.
+        target.existing.reset(::openat(folder, place.name.c_str(),
+                                       O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+        if (!target.existing.valid() || ::fstat(target.existing.get(), &target.old) != 0)
+            return CannotCreate(path, errno);
+        if (!S_ISREG(target.old.st_mode))
+            return NotAFile(path, target.old.st_mode);
+        // A new file would leave the other names showing the old text.
+        if (target.old.st_nlink > 1)
+            return waitForCommit();
+    } else if (errno != ENOENT) {
+        return CannotCreate(path, errno);
+    }
+    ClearLeftovers(folder);
+
+    // Where the folder takes no new file or the new one cannot look like the old one, an
+    // existing file is written in place, as a plain write would; a new file cannot be made.
+    const auto refused = [&](int error) {
+        if (target.existing.valid() && IsRefusal(error))
+            return waitForCommit();
+        return CannotCreate(path, error);
+    };
+    state->temporary = std::make_unique<Temporary>(folder);
+    Temporary& temporary = *state->temporary;
     if (!temporary.valid())
-        return Refused(target, bytes, errno);
-    if (target.existing >= 0 && !TakeOwnerAndMode(temporary.fd(), target.old))
-        return Refused(target, bytes, errno);
+        return refused(errno);
+    if (target.existing.valid() && !TakeOwnerAndMode(temporary.fd(), target.old))
+        return refused(errno);
     if (!WriteAll(temporary.fd(), bytes) || ::fsync(temporary.fd()) != 0)
-        return StreamWriteError();
-    if (!temporary.Replace(target.name))
-        return Refused(target, bytes, errno);
-    if (!SyncFolder(target.folder))
-        return StreamWriteError();
+        return StreamWriteError(errno);
+    // The folder may still refuse the new name at the commit; then the file is written in place.
+    if (target.existing.valid())
+        state->inPlace.assign(bytes);
+    state_ = std::move(state);
     return {true, {}};
 }
 
-} // namespace
+WriteResult StagedFile::commit() {
+    if (!state_)
+        return CannotCreate({}, ENOENT);
+    const std::unique_ptr<State> state = std::move(state_);
+    Target& target = state->target;
+    if (state->writesInPlace)
+        return WriteInPlace(target.existing.get(), state->inPlace);
+    if (!state->temporary->Replace(target.name)) {
+        const int error = errno;
+        if (target.existing.valid() && IsRefusal(error))
+            return WriteInPlace(target.existing.get(), state->inPlace);
+        return CannotCreate(target.path, error);
+    }
+    if (!SyncFolder(target.folder.get()))
+        return StreamWriteError(errno);
+    return {true, {}};
+}
 
 void SetWriteFunctionForTesting(WriteFunction write) {
     gWrite = write;
@@ -306,38 +374,8 @@ void IgnoreFileSizeLimitSignal() {
 }
 
 WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes) {
-    if (path.empty())
-        return CannotCreate(path, ENOENT);
-    const std::string file = FollowLinks(path);
-    if (file.empty())
-        return CannotCreate(path, errno);
-    const Place place = Split(file);
-    if (place.name.empty())
-        return CannotCreate(path, EISDIR);
-    const FileDescriptor folder(::open(place.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.valid())
-        return CannotCreate(path, errno);
-
-    Target target{path, folder.get(), place.name};
-    FileDescriptor existing;
-    if (::fstatat(folder.get(), place.name.c_str(), &target.old, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (!S_ISREG(target.old.st_mode))
-            return NotAFile(path, target.old.st_mode);
-        // Opening for writing is the plain write's own test of permission. It never blocks,
-        // not even on a pipe that took the file's place since.
-        existing.reset(::openat(folder.get(), place.name.c_str(),
-                                O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
-        if (!existing.valid() || ::fstat(existing.get(), &target.old) != 0)
-            return CannotCreate(path, errno);
-        if (!S_ISREG(target.old.st_mode))
-            return NotAFile(path, target.old.st_mode);
-        target.existing = existing.get();
-        // A new file would leave the other names showing the old text.
-        if (target.old.st_nlink > 1)
-            return WriteInPlace(target.existing, bytes);
-    } else if (errno != ENOENT) {
-        return CannotCreate(path, errno);
-    }
-    ClearLeftovers(folder.get());
-    return Replace(target, bytes);
+    StagedFile file;
+    if (WriteResult staged = file.stage(path, bytes); !staged.ok)
+        return staged;
+    return file.commit();
 }

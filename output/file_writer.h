@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -18,6 +19,25 @@ struct WriteResult {
 // file is written in place, as a plain write would. Fails where a plain write would fail, and
 // on named pipes and devices.
 WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes);
+
+// The same save in two steps, so that several files are complete before any of them is
+// replaced: stage() writes the new file beside the old one, commit() puts it in its place. A
+// staged file never committed leaves nothing behind. Where the file must be written in place,
+// stage() only checks that it can be, and commit() writes it.
+class StagedFile {
+public:
+    StagedFile();
+    ~StagedFile();
+    StagedFile(StagedFile&&) noexcept;
+    StagedFile& operator=(StagedFile&&) noexcept;
+
+    WriteResult stage(const std::string& path, std::string_view bytes);
+    WriteResult commit();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // A write past the file-size limit (ulimit -f) then fails like a full disk instead of the
 // kernel ending the process. The program calls this once at start.

@@ -148,9 +148,57 @@ TEST_F(FileWriterTest, AWriteThatFailsMidwayLeavesTheOldFileByteIdentical) {
     SetWriteFunctionForTesting(FailingWrite);
     const WriteResult result = WriteFileReplacing(target.string(), std::string(100, 'n'));
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "Stream write error.");
+    EXPECT_EQ(result.message, "Stream write error. No space left on device.");
     EXPECT_EQ(Read(target), old);
     EXPECT_EQ(Entries(), 1u) << "the partial temporary file is removed";
+}
+
+// A file with a second name is written in place; an end before the new bytes are all there
+// must not leave it empty under both names.
+TEST_F(FileWriterTest, AnInPlaceWriteThatFailsNeverLeavesTheFileEmpty) {
+    const fs::path target = dir_ / "a.midplayout";
+    const std::string old(64, 'o');
+    Write(target, old);
+    fs::create_hard_link(target, dir_ / "b.midplayout");
+    for (const int budget : {0, 10}) {
+        gFailingWriteBudget = budget;
+        SetWriteFunctionForTesting(FailingWrite);
+        const WriteResult result = WriteFileReplacing(target.string(), std::string(100, 'n'));
+        SetWriteFunctionForTesting(nullptr);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, "Stream write error. No space left on device.");
+        EXPECT_EQ(Read(target), std::string(std::size_t(budget), 'n') + old.substr(budget))
+            << "the new bytes stand over the old ones, the length is kept";
+        EXPECT_EQ(Read(dir_ / "b.midplayout"), Read(target));
+    }
+    ASSERT_TRUE(WriteFileReplacing(target.string(), "short").ok);
+    EXPECT_EQ(Read(dir_ / "b.midplayout"), "short") << "the length is cut once all is written";
+}
+
+TEST_F(FileWriterTest, AStagedFileReplacesNothingUntilItsCommit) {
+    const fs::path kept = dir_ / "ui.txt";
+    const fs::path linked = dir_ / "linked.txt";
+    Write(kept, "old");
+    Write(linked, "old link");
+    fs::create_hard_link(linked, dir_ / "second.txt");
+    {
+        StagedFile text;
+        StagedFile fresh;
+        StagedFile inPlace;
+        ASSERT_TRUE(text.stage(kept.string(), "new").ok);
+        ASSERT_TRUE(fresh.stage((dir_ / "made.txt").string(), "made").ok);
+        ASSERT_TRUE(inPlace.stage(linked.string(), "new link").ok);
+        EXPECT_EQ(Read(kept), "old");
+        EXPECT_EQ(Read(linked), "old link");
+        EXPECT_EQ(Listing(), "linked.txt (2 links), second.txt (2 links), ui.txt");
+        ASSERT_TRUE(text.commit().ok);
+        ASSERT_TRUE(inPlace.commit().ok);
+        EXPECT_EQ(Read(kept), "new");
+        EXPECT_EQ(Read(dir_ / "second.txt"), "new link");
+        // fresh goes uncommitted
+    }
+    EXPECT_EQ(Listing(), "linked.txt (2 links), second.txt (2 links), ui.txt")
+        << "an uncommitted file leaves nothing";
 }
 
 TEST_F(FileWriterTest, AReplacedFileKeepsItsPermissions) {
@@ -355,7 +403,7 @@ std::vector<SaveCase> SaveCases() {
          .chosen = "ui.txt",
          .sizeLimit = 4096,
          .bytes = std::string(65536, 'x'),
-         .message = "Stream write error.",
+         .message = "Stream write error. File too large.",
          .file = "ui.txt",
          .content = "old",
          .inode = Inode::Same,

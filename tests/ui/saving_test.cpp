@@ -219,7 +219,7 @@ void SavingTest::failuresKeepTheOldFile() {
     } else if (failure == QLatin1String("write fails midway")) {
         gFailingWriteBudget = 5;
         SetWriteFunctionForTesting(FailingWrite);
-        reason = QStringLiteral("Stream write error.");
+        reason = QStringLiteral("Stream write error. No space left on device.");
     } else {
         if (::geteuid() == 0)
             QSKIP("root writes into any folder, so permissions cannot be tested as root");
@@ -239,7 +239,7 @@ void SavingTest::failuresKeepTheOldFile() {
              qPrintable(s.shown.dialogs.errorMessages.first()));
     if (snapshot)
         QVERIFY(s.shown.dialogs.errorMessages.first().startsWith(U(u8"效果图未保存")));
-    else if (reason != QLatin1String("Stream write error."))
+    else if (!reason.startsWith(QLatin1String("Stream write error.")))
         QCOMPARE(s.shown.dialogs.errorMessages.first(),
                  QStringLiteral("Cannot create file \"") +
                      (command == QLatin1String("code")

@@ -13,6 +13,31 @@ namespace {
 // An export speaks only through its exit code and one line on stderr.
 void QuietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// The one line on stderr stays one line whatever a name holds.
+QByteArray OneLine(const QString& message) {
+    QByteArray line;
+    for (const char byte : message.toUtf8()) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (byte == '\\')
+            line += "\\\\";
+        else if (byte == '\n')
+            line += "\\n";
+        else if (byte == '\r')
+            line += "\\r";
+        else if (byte == '\t')
+            line += "\\t";
+        else if (code < 0x20 || code == 0x7f)
+            line += "\\x" + QByteArray::number(code, 16).rightJustified(2, '0');
+        else
+            line += byte;
+    }
+    return line;
+}
+
+void PrintError(const QString& message) {
+    std::fprintf(stderr, "midp-designer: %s\n", OneLine(message).constData());
+}
+
 } // namespace
 
 int RunCheck(int argc, char* argv[], const CommandLine& line) {
@@ -22,7 +47,7 @@ int RunCheck(int argc, char* argv[], const CommandLine& line) {
     QGuiApplication app(argc, argv);
     const ProjectCheck check = CheckProject(QString::fromLocal8Bit(line.project.c_str()));
     if (!check.opened) {
-        std::fprintf(stderr, "midp-designer: %s\n", check.error.toUtf8().constData());
+        PrintError(check.error);
         return 2;
     }
     std::fputs(check.report.c_str(), stdout);
@@ -37,13 +62,13 @@ int RunExport(int argc, char* argv[], const CommandLine& line) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QString());
     UseDesignerFont();
-    const QString error = ExportProject(
+    const ExportOutcome outcome = ExportProject(
         {QString::fromLocal8Bit(line.project.c_str()), QString::fromLocal8Bit(line.txt.c_str()),
          QString::fromLocal8Bit(line.java.c_str()), QString::fromLocal8Bit(line.jpg.c_str()),
          QString::fromLocal8Bit(line.pictures.c_str()),
          QString::fromLocal8Bit(line.sprites.c_str()), line.spriteTickMs});
-    if (error.isEmpty())
+    if (outcome.error.isEmpty())
         return 0;
-    std::fprintf(stderr, "midp-designer: %s\n", error.toUtf8().constData());
-    return 1;
+    PrintError(outcome.error);
+    return outcome.refused ? 2 : 1;
 }

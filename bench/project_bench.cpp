@@ -131,10 +131,10 @@ void BM_ExportCommand64(benchmark::State& state) {
     const QString out = BenchDir() + QStringLiteral("/project64/out");
     QDir().mkpath(out);
     for (auto _ : state) {
-        const QString error = ExportProject(
+        const ExportOutcome outcome = ExportProject(
             {project, out + QStringLiteral("/ui.txt"), out + QStringLiteral("/GUICanvas.java"),
              out + QStringLiteral("/shot.jpg"), QString(), QString()});
-        if (!error.isEmpty())
+        if (!outcome.error.isEmpty())
             state.SkipWithError("not exported");
     }
 }

@@ -1,18 +1,20 @@
 #include "project_export.h"
 
+#include "file_identity.h"
 #include "file_writer.h"
 #include "jar_exports.h"
 #include "jpeg_encoder.h"
 #include "layout_document.h"
 #include "project_file.h"
 #include "qt_text.h"
+#include "staging_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -70,101 +72,153 @@ private:
     bool keep_ = false;
 };
 
-QString Export(const ExportRequest& request, MadeFolders& folders);
+// What an output must not overwrite, with the words that name it.
+struct Occupied {
+    FileIdentity identity;
+    QString what;
+};
+
+std::optional<FileIdentity> Identity(const QString& path) {
+    return IdentityOf(QFile::encodeName(path).toStdString());
+}
+
+// The first output that would overwrite an input or another output, named with it.
+QString Overlap(const std::vector<Occupied>& inputs, const QStringList& outputs) {
+    std::vector<Occupied> taken = inputs;
+    for (const QString& output : outputs) {
+        const std::optional<FileIdentity> identity = Identity(output);
+        if (!identity)
+            continue; // its write fails on its own
+        for (const Occupied& other : taken)
+            if (other.identity == *identity)
+                return U(u8"输出“") + output + U(u8"”会覆盖") + other.what +
+                       U(u8"，未写出任何文件。");
+        taken.push_back({*identity, U(u8"另一个输出“") + output + U(u8"”")});
+    }
+    return {};
+}
+
+ExportOutcome Export(const ExportRequest& request, MadeFolders& folders);
 
 } // namespace
 
-QString ExportProject(const ExportRequest& request) {
+ExportOutcome ExportProject(const ExportRequest& request) {
     MadeFolders folders;
-    QString error = Export(request, folders);
-    if (error.isEmpty())
+    ExportOutcome outcome = Export(request, folders);
+    if (outcome.error.isEmpty())
         folders.keep();
-    return error;
+    return outcome;
 }
 
 namespace {
 
-QString Export(const ExportRequest& request, MadeFolders& made) {
+ExportOutcome Export(const ExportRequest& request, MadeFolders& made) {
     ProjectRead read = ReadProject(request.project, ReadPictureFiles);
     if (read.status != ProjectRead::Status::Read)
-        return U(u8"无法打开布局“") + request.project + U(u8"”：") + read.message;
+        return {U(u8"无法打开布局“") + request.project + U(u8"”：") + read.message};
     if (!read.project.unreadable.isEmpty())
-        return U(u8"图片文件缺失或无法识别：") + read.project.unreadable.front();
+        return {U(u8"图片文件缺失或无法识别：") + read.project.unreadable.front()};
     LayoutDocument document;
     document.show(std::move(read.project));
+
+    std::vector<Occupied> inputs;
+    if (const auto project = Identity(request.project))
+        inputs.push_back({*project, U(u8"布局文件“") + request.project + U(u8"”")});
+    for (const auto& image : document.layout().images()) {
+        const QString file = ToQString(image->Path());
+        if (const auto picture = Identity(file); picture && picture->name.empty())
+            inputs.push_back({*picture, U(u8"图片“") + file + U(u8"”")});
+    }
+    QStringList named;
+    for (const QString& path : {request.txt, request.java, request.jpg})
+        if (!path.isEmpty())
+            named << path;
+    if (QString overlap = Overlap(inputs, named); !overlap.isEmpty())
+        return {overlap, true};
 
     std::vector<std::pair<QString, std::string>> outputs;
     if (!request.txt.isEmpty()) {
         GbkResult encoded = document.coordinateFile();
         if (!encoded.ok)
-            return GbkFailure(U(u8"坐标文本"), encoded);
+            return {GbkFailure(U(u8"坐标文本"), encoded)};
         outputs.emplace_back(request.txt, std::move(encoded.bytes));
     }
     if (!request.java.isEmpty()) {
         GbkResult encoded = document.javaFile();
         if (!encoded.ok)
-            return GbkFailure(U(u8"Java 代码"), encoded);
+            return {GbkFailure(U(u8"Java 代码"), encoded)};
         outputs.emplace_back(request.java, std::move(encoded.bytes));
     }
     if (!request.jpg.isEmpty()) {
         const QImage shot = document.snapshot();
         if (shot.isNull())
-            return U(u8"效果图无法保存：屏幕的宽度或高度为 0，没有可保存的画面。");
+            return {U(u8"效果图无法保存：屏幕的宽度或高度为 0，没有可保存的画面。")};
         std::string jpeg = EncodeJpeg(shot.constBits(), shot.width(), shot.height(),
                                       static_cast<int>(shot.bytesPerLine()), PixelLayout::Bgrx);
         if (jpeg.empty())
-            return U(u8"效果图无法保存：无法把画面编码为 JPEG。");
+            return {U(u8"效果图无法保存：无法把画面编码为 JPEG。")};
         outputs.emplace_back(request.jpg, std::move(jpeg));
     }
     for (const auto& [path, bytes] : outputs)
         if (QString why = CannotWrite(path); !why.isEmpty())
-            return why;
+            return {why};
     // A build script names folders it expects to be made.
     for (const QString& folder : {request.pictures, request.sprites})
         if (!folder.isEmpty())
             if (QString why = made.make(folder); !why.isEmpty())
-                return why;
+                return {why};
     // The pictures and strips are made in folders of their own beside their places, and moved
     // there only when every output is made, so that a failure leaves nothing written.
-    std::unique_ptr<QTemporaryDir> pictures;
-    std::unique_ptr<QTemporaryDir> sprites;
+    std::unique_ptr<StagingFolder> pictures;
+    std::unique_ptr<StagingFolder> sprites;
     if (!request.pictures.isEmpty()) {
-        pictures = std::make_unique<QTemporaryDir>(request.pictures +
-                                                   QStringLiteral("/.midp-export-XXXXXX"));
+        StagingFolder::ClearLeftBehind(request.pictures);
+        pictures = std::make_unique<StagingFolder>(request.pictures);
         if (!pictures->isValid())
-            return U(u8"无法写入文件夹“") + request.pictures + U(u8"”。");
+            return {U(u8"无法写入文件夹“") + request.pictures + U(u8"”。")};
         for (const JarPictureRow& row : ExportJarPictures(document.layout(), pictures->path(), {}))
             if (!row.error.isEmpty())
-                return row.picture + U(u8"：") + row.error;
+                return {row.picture + U(u8"：") + row.error};
     }
     if (!request.sprites.isEmpty()) {
-        sprites = std::make_unique<QTemporaryDir>(request.sprites +
-                                                  QStringLiteral("/.midp-export-XXXXXX"));
+        if (request.sprites != request.pictures)
+            StagingFolder::ClearLeftBehind(request.sprites);
+        sprites = std::make_unique<StagingFolder>(request.sprites);
         if (!sprites->isValid())
-            return U(u8"无法写入文件夹“") + request.sprites + U(u8"”。");
+            return {U(u8"无法写入文件夹“") + request.sprites + U(u8"”。")};
         for (const SpriteExport& sprite :
              ExportSprites(document.layout(), sprites->path(), request.spriteTickMs))
             if (!sprite.error.isEmpty())
-                return sprite.picture + U(u8"：") + sprite.error;
+                return {sprite.picture + U(u8"：") + sprite.error};
     }
-    for (const auto& [path, bytes] : outputs) {
-        const WriteResult written =
-            WriteFileReplacing(QFile::encodeName(path).toStdString(), bytes);
-        if (!written.ok)
-            return U(u8"无法写入“") + path + U(u8"”：") + ToQString(written.message);
-    }
+    // The names in the folders are known once their files are made.
+    std::vector<std::pair<QString, QString>> moves; // staged file, its place
     for (const auto& [staged, folder] :
-         {std::pair{pictures.get(), request.pictures}, std::pair{sprites.get(), request.sprites}}) {
-        if (!staged)
-            continue;
-        const QDir from(staged->path());
-        for (const QString& name : from.entryList(QDir::Files)) {
-            const QString target = folder + QLatin1Char('/') + name;
-            if (::rename(QFile::encodeName(from.filePath(name)).constData(),
-                         QFile::encodeName(target).constData()) != 0)
-                return U(u8"无法写入“") + target + U(u8"”。");
-        }
+         {std::pair{pictures.get(), request.pictures}, std::pair{sprites.get(), request.sprites}})
+        if (staged)
+            for (const QString& name : staged->files())
+                moves.emplace_back(staged->path() + QLatin1Char('/') + name,
+                                   folder + QLatin1Char('/') + name);
+    for (const auto& [staged, target] : moves)
+        named << target;
+    if (QString overlap = Overlap(inputs, named); !overlap.isEmpty())
+        return {overlap, true};
+
+    // Every text is written beside its place before any takes it.
+    std::vector<StagedFile> texts(outputs.size());
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const auto& [path, bytes] = outputs[i];
+        if (const WriteResult staged = texts[i].stage(QFile::encodeName(path).toStdString(), bytes);
+            !staged.ok)
+            return {U(u8"无法写入“") + path + U(u8"”：") + ToQString(staged.message)};
     }
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        if (const WriteResult written = texts[i].commit(); !written.ok)
+            return {U(u8"无法写入“") + outputs[i].first + U(u8"”：") + ToQString(written.message)};
+    for (const auto& [staged, target] : moves)
+        if (::rename(QFile::encodeName(staged).constData(),
+                     QFile::encodeName(target).constData()) != 0)
+            return {U(u8"无法写入“") + target + U(u8"”。")};
     return {};
 }
 

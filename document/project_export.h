@@ -14,5 +14,12 @@ struct ExportRequest {
     int spriteTickMs = 100;
 };
 
-// Empty on success; otherwise why nothing was written, on one line.
-QString ExportProject(const ExportRequest& request);
+struct ExportOutcome {
+    QString error; // empty on success; otherwise why nothing was written, on one line
+    // The request itself was wrong: an output would overwrite the project, one of its pictures
+    // or another output.
+    bool refused = false;
+};
+
+// Every output is made before any of them is put in place: all are written, or none.
+ExportOutcome ExportProject(const ExportRequest& request);

@@ -267,13 +267,13 @@ void LayoutDocumentTest::exportWritesWhatTheDocumentMakes() {
     document.open(project, ReadPictureFiles);
     const QString out = dir.filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(out));
-    const QString error = ExportProject({project,
-                                         out + QStringLiteral("/ui.txt"),
-                                         out + QStringLiteral("/GUICanvas.java"),
-                                         out + QStringLiteral("/shot.jpg"),
-                                         {},
-                                         {}});
-    QCOMPARE(error, QString());
+    const ExportOutcome outcome = ExportProject({project,
+                                                 out + QStringLiteral("/ui.txt"),
+                                                 out + QStringLiteral("/GUICanvas.java"),
+                                                 out + QStringLiteral("/shot.jpg"),
+                                                 {},
+                                                 {}});
+    QCOMPARE(outcome.error, QString());
     QCOMPARE(ReadAll(out + QStringLiteral("/ui.txt")),
              QByteArray::fromStdString(document.coordinateFile().bytes));
     QCOMPARE(ReadAll(out + QStringLiteral("/GUICanvas.java")),

@@ -10,6 +10,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,12 +45,16 @@ struct Run {
     QByteArray err;
 };
 
-// The program with no environment at all: no display, no home, no locale.
-Run Designer(const QStringList& arguments, const QString& folder = QString()) {
+// The program with no environment at all: no display, no home, no locale. fileBlocks limits
+// the size of the files it writes, in 512-byte blocks (ulimit -f).
+Run Designer(const QStringList& arguments, const QString& folder = QString(), int fileBlocks = 0) {
     QProcess process;
     process.setProgram(QStringLiteral("/usr/bin/env"));
-    process.setArguments(QStringList{QStringLiteral("-i"), QStringLiteral(MIDP_DESIGNER)} +
-                         arguments);
+    QStringList command{QStringLiteral("-i")};
+    if (fileBlocks > 0)
+        command << QStringLiteral("/bin/sh") << QStringLiteral("-c")
+                << QStringLiteral("ulimit -f %1 && exec \"$0\" \"$@\"").arg(fileBlocks);
+    process.setArguments(command + QStringList{QStringLiteral(MIDP_DESIGNER)} + arguments);
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
     process.start();
@@ -126,6 +136,11 @@ private slots:
     void checkPassesACleanProject();
     void checkSaysAMissingFileIsMissing();
     void spriteTickAndFirstFrame();
+    void outputsOverwritingAnInputOrEachOtherAreRefused_data();
+    void outputsOverwritingAnInputOrEachOtherAreRefused();
+    void anExportThatFailsLateReplacesNoOutput();
+    void stagingFoldersOfKilledRunsAreCleared();
+    void namesWithLineBreaksStayOnOneLine();
 };
 
 void ExportCommandTest::exportWritesWhatTheWindowSaves() {
@@ -475,6 +490,151 @@ void ExportCommandTest::spriteTickAndFirstFrame() {
     const QImage shot(jpg);
     const QRgb pixel = shot.pixel(110, 110);
     QVERIFY2(qRed(pixel) > 200 && qBlue(pixel) < 60, qPrintable(QString::number(pixel, 16)));
+}
+
+// A project, its picture in a folder of its own, and every name by which a request may reach
+// them again.
+void ExportCommandTest::outputsOverwritingAnInputOrEachOtherAreRefused_data() {
+    QTest::addColumn<QStringList>("outputs"); // relative to the project's folder
+    QTest::addColumn<QString>("first");       // the two the message names
+    QTest::addColumn<QString>("second");
+    const auto row = [](const char* name, std::initializer_list<const char*> arguments,
+                        const char* first, const char* second) {
+        QStringList outputs;
+        for (const char* argument : arguments)
+            outputs << QString::fromUtf8(argument);
+        QTest::newRow(name) << outputs << QString::fromUtf8(first) << QString::fromUtf8(second);
+    };
+    row("text over the project", {"--txt", "p.midplayout"}, "p.midplayout", "p.midplayout");
+    row("code over a picture, spelt with ..", {"--java", "pics/../pics/bg.png"}, "bg.png",
+        "pics/bg.png");
+    row("snapshot through a link to the project", {"--jpg", "link.jpg"}, "link.jpg",
+        "p.midplayout");
+    row("two outputs, one file", {"--txt", "X", "--java", "./X"}, "./X", "X");
+    row("two outputs, one new file under two folders' names",
+        {"--txt", "out/ui.txt", "--jpg", "pics/../out/ui.txt"}, "pics/../out/ui.txt", "out/ui.txt");
+    row("a picture folder over the pictures", {"--txt", "out/ui.txt", "--pictures", "pics"},
+        "pics/bg.png", "bg.png");
+}
+
+void ExportCommandTest::outputsOverwritingAnInputOrEachOtherAreRefused() {
+    QFETCH(QStringList, outputs);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("pics"));
+    QDir(dir.path()).mkpath(QStringLiteral("out"));
+    const QByteArray picture = PictureBytes("png", {10, 10}, Qt::red);
+    WriteFile(dir, QStringLiteral("pics/bg.png"), picture);
+    const QByteArray layout = R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "pics/bg.png", "name": "bg", "x": 5, "y": 5}]})";
+    WriteFile(dir, QStringLiteral("p.midplayout"), layout);
+    QFile::link(dir.filePath(QStringLiteral("p.midplayout")),
+                dir.filePath(QStringLiteral("link.jpg")));
+    const QStringList before =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const Run run =
+        Designer(QStringList{QStringLiteral("--export"), QStringLiteral("p.midplayout")} + outputs,
+                 dir.path());
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err.count('\n'), 1);
+    const QString said = QString::fromUtf8(run.err);
+    QVERIFY2(said.contains(first) && said.contains(second), run.err.constData());
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("p.midplayout"))), layout);
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("pics/bg.png"))), picture);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             before);
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("out")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("pics")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("bg.png")});
+}
+
+// The texts are small and the snapshot is not: under a file-size limit the snapshot fails after
+// the texts were made, and none of the old outputs may have been replaced.
+void ExportCommandTest::anExportThatFailsLateReplacesNoOutput() {
+    QTemporaryDir dir;
+    QImage noise(800, 600, QImage::Format_RGB32);
+    std::uint32_t seed = 1;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+    noise.save(dir.filePath(QStringLiteral("noise.png")));
+    const QString project = WriteFile(dir, QStringLiteral("big.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 800, "height": 600},
+        "pictures": [{"file": "noise.png", "name": "noise", "x": 0, "y": 0}]})");
+    const QStringList names{QStringLiteral("ui.txt"), QStringLiteral("GUICanvas.java"),
+                            QStringLiteral("shot.jpg")};
+    for (const QString& name : names)
+        WriteFile(dir, name, "old " + name.toUtf8());
+    const Run run =
+        Designer({QStringLiteral("--export"), project, QStringLiteral("--txt"),
+                  dir.filePath(names[0]), QStringLiteral("--java"), dir.filePath(names[1]),
+                  QStringLiteral("--jpg"), dir.filePath(names[2])},
+                 QString(), 20);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("File too large"), run.err.constData());
+    for (const QString& name : names)
+        QCOMPARE(ReadAll(dir.filePath(name)), "old " + name.toUtf8());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
+
+    // Without the limit all three are written.
+    QCOMPARE(Designer({QStringLiteral("--export"), project, QStringLiteral("--txt"),
+                       dir.filePath(names[0]), QStringLiteral("--java"), dir.filePath(names[1]),
+                       QStringLiteral("--jpg"), dir.filePath(names[2])})
+                 .exitCode,
+             0);
+    for (const QString& name : names)
+        QVERIFY(ReadAll(dir.filePath(name)) != "old " + name.toUtf8());
+}
+
+void ExportCommandTest::stagingFoldersOfKilledRunsAreCleared() {
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
+    const QString project = WriteFile(dir, QStringLiteral("p.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "bg.png", "name": "bg", "x": 5, "y": 5}]})");
+    const QString jar = dir.filePath(QStringLiteral("jar"));
+    QDir().mkpath(jar);
+    // Left by killed runs: one with its lock file, one killed before it made it.
+    for (const char* left : {".midp-export-aaaaaa", ".midp-export-bbbbbb"}) {
+        QDir(jar).mkpath(QString::fromLatin1(left));
+        WriteFile(dir, QStringLiteral("jar/%1/bg.png").arg(QString::fromLatin1(left)), "part");
+    }
+    WriteFile(dir, QStringLiteral("jar/.midp-export-aaaaaa/.lock"), {});
+    const QString unlocked = jar + QStringLiteral("/.midp-export-bbbbbb");
+    std::filesystem::last_write_time(unlocked.toStdString(),
+                                     std::filesystem::file_time_type::clock::now() -
+                                         std::chrono::hours(1));
+    // A run under way holds its lock: its folder stays.
+    QDir(jar).mkpath(QStringLiteral(".midp-export-cccccc"));
+    const QString held = WriteFile(dir, QStringLiteral("jar/.midp-export-cccccc/.lock"), {});
+    const int lock = ::open(QFile::encodeName(held).constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0);
+
+    const Run run =
+        Designer({QStringLiteral("--export"), project, QStringLiteral("--pictures"), jar});
+    ::close(lock);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QDir(jar).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral(".midp-export-cccccc"), QStringLiteral("bg.png")}));
+}
+
+void ExportCommandTest::namesWithLineBreaksStayOnOneLine() {
+    QTemporaryDir dir;
+    const QString project = WriteFile(dir, QStringLiteral("p.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "gone\nline.png", "name": "gone", "x": 5, "y": 5}]})");
+    const Run run = Designer({QStringLiteral("--export"), project, QStringLiteral("--txt"),
+                              dir.filePath(QStringLiteral("ui.txt"))});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.contains("gone\\nline.png"), run.err.constData());
 }
 
 QTEST_MAIN(ExportCommandTest)

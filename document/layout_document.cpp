@@ -73,9 +73,19 @@ ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
     }
     project.document = std::move(file.document);
     project.pictures = std::move(*shown);
-    for (std::size_t i = 0; i < project.pictures.size(); ++i)
-        if (!project.pictures[i].ok)
-            project.unreadable << paths.at(static_cast<qsizetype>(i));
+    QSet<QString> told; // each file once, however many pictures show it
+    for (std::size_t i = 0; i < project.pictures.size(); ++i) {
+        const QString& file = paths.at(static_cast<qsizetype>(i));
+        QStringList& failed = project.pictures[i].failure == PictureFailure::OverLayoutTotal
+                                  ? project.overLimit
+                              : project.pictures[i].failure == PictureFailure::OutOfMemory
+                                  ? project.outOfMemory
+                                  : project.unreadable;
+        if (!project.pictures[i].ok && !told.contains(file)) {
+            told.insert(file);
+            failed << file;
+        }
+    }
     result.status = ProjectRead::Status::Read;
     return result;
 }
@@ -271,12 +281,13 @@ ProjectRead LayoutDocument::open(const QString& path, const PictureFileReader& r
     ProjectRead result = ReadProject(path, read);
     if (result.status != ProjectRead::Status::Read)
         return result;
-    const QStringList unreadable = result.project.unreadable;
-    const QString opened = result.project.path;
+    OpenedProject told;
+    told.path = result.project.path;
+    told.unreadable = result.project.unreadable;
+    told.outOfMemory = result.project.outOfMemory;
+    told.overLimit = result.project.overLimit;
     show(std::move(result.project));
-    result.project = OpenedProject{};
-    result.project.path = opened;
-    result.project.unreadable = unreadable;
+    result.project = std::move(told);
     return result;
 }
 
@@ -326,6 +337,10 @@ void LayoutDocument::discardLeftBehind(const QString& file) {
         recovery_->discard(file);
 }
 
+QString LayoutDocument::setAsideLeftBehind(const QString& file) {
+    return recovery_ ? recovery_->setAside(file) : QString();
+}
+
 void LayoutDocument::recover(const QString& file, OpenedProject project) {
     show(std::move(project));
     unsavedRecovery_ = true;
@@ -344,7 +359,14 @@ bool LayoutDocument::writeRecovery() {
     }
     ProjectDocument document = projectDocument(std::string());
     document.projectFile = ToUtf8(path_);
-    return recovery_->write(ProjectJson(document));
+    if (recovery_->write(ProjectJson(document)))
+        return true;
+    // The timer tries again after every change; the user hears of it once.
+    if (!recoveryUnwritableSaid_) {
+        recoveryUnwritableSaid_ = true;
+        emit recoveryUnwritable(recovery_->folder());
+    }
+    return false;
 }
 
 void LayoutDocument::closeRecovery() {

@@ -59,6 +59,8 @@ struct OpenedProject {
     ProjectDocument document;
     std::vector<ShownPicture> pictures; // in the order of the project's pictures
     QStringList unreadable;             // the files of pictures that could not be read
+    QStringList outOfMemory;            // the files the system had no memory to decode
+    QStringList overLimit; // the files past the layout's decoded cap, shown as placeholders
 };
 
 // What reading a project came to.
@@ -144,6 +146,9 @@ public:
     // document's own recovery file holds the layout.
     void recover(const QString& file, OpenedProject project);
     void discardLeftBehind(const QString& file);
+    // A left-behind file that cannot be read goes out of the way of later starts, kept: where
+    // it is now, empty when it could not be moved.
+    QString setAsideLeftBehind(const QString& file);
     bool writeRecovery();
     // The layout is closed: nothing of it is left behind.
     void closeRecovery();
@@ -176,6 +181,9 @@ signals:
     void pictureReread(PlacedImage* image);
     // A picture file changed on disk but cannot be read; said once until it reads again.
     void pictureUnreadable(const QString& path);
+    // The recovery file cannot be written into folder: a crash would lose the changes. Said
+    // once; later changes try again without a word.
+    void recoveryUnwritable(const QString& folder);
     void screenChanged(); // the screen area: its size or its texts
     // A view other than the window selected, renamed or moved a picture, inside the step.
     void pictureActivated(PlacedImage* image);
@@ -234,6 +242,7 @@ private:
 
     std::unique_ptr<RecoveryStore> recovery_;
     QTimer* recoveryTimer_;
+    bool recoveryUnwritableSaid_ = false;
     PictureWatch* watch_;
     std::map<QString, std::unique_ptr<PictureReadJob>> rereads_; // by file
     QSet<QString> reportedBroken_;

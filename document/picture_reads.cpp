@@ -5,12 +5,14 @@
 #include "picture_read_job.h"
 #include "qt_text.h"
 
+#include <QHash>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
 #include <QThreadPool>
 #include <condition_variable>
 #include <exception>
+#include <new>
 #include <mutex>
 
 namespace {
@@ -18,7 +20,19 @@ PictureReader& TestReader() {
     static PictureReader reader;
     return reader;
 }
+qint64 gDecodedLimit = 0;
+
+ShownPicture OverLayoutTotal() {
+    ShownPicture placeholder;
+    placeholder.failure = PictureFailure::OverLayoutTotal;
+    return placeholder;
+}
+
 } // namespace
+
+void SetLayoutDecodedLimitForTesting(qint64 bytes) {
+    gDecodedLimit = bytes;
+}
 
 void SetPictureReaderForTesting(PictureReader reader) {
     TestReader() = std::move(reader);
@@ -29,16 +43,32 @@ PictureReader CurrentPictureReader() {
 }
 
 struct PictureReads::State {
-    QStringList paths;
+    QStringList paths;           // one for each distinct file, in the order first asked for
+    std::vector<int> distinctOf; // for each path asked for, its distinct file
     PictureReader reader;
+    qint64 decodedLimit = kLayoutDecodedLimitBytes;
     std::mutex mutex;
     std::condition_variable done;
     std::vector<ShownPicture> pictures;
+    std::vector<bool> isRead;
+    // The files before settled are read and measured against the cap, in their order, so that
+    // the same files pass it however the reads ran; pixels past it are given up at once.
+    std::size_t settled = 0;
+    qint64 settledBytes = 0;
     int next = 0;
     int finished = 0;
     bool abandoned = false;
     QPointer<QObject> receiver;
     std::function<void()> wake;
+
+    void settle() {
+        while (settled < pictures.size() && isRead[settled]) {
+            ShownPicture& picture = pictures[settled++];
+            if (settledBytes + picture.decodedBytes() > decodedLimit)
+                picture = OverLayoutTotal();
+            settledBytes += picture.decodedBytes();
+        }
+    }
 
     void work() {
         for (;;) {
@@ -52,13 +82,19 @@ struct PictureReads::State {
             ShownPicture picture;
             try {
                 picture = PreparePicture(reader(paths.at(index)));
+            } catch (const std::bad_alloc&) {
+                picture = ShownPicture{};
+                picture.failure = PictureFailure::OutOfMemory;
             } catch (const std::exception&) {
                 picture = ShownPicture{};
+                picture.failure = PictureFailure::Unreadable;
             }
             const std::lock_guard lock(mutex);
             if (abandoned)
                 return; // freed here, off the window's thread
             pictures[static_cast<std::size_t>(index)] = std::move(picture);
+            isRead[static_cast<std::size_t>(index)] = true;
+            settle();
             ++finished;
             done.notify_all();
             if (receiver)
@@ -68,10 +104,23 @@ struct PictureReads::State {
 };
 
 PictureReads::PictureReads(const QStringList& paths) : state_(std::make_shared<State>()) {
-    state_->paths = paths;
+    // Each file is decoded once however many pictures show it; they share its pixels.
+    QHash<QString, int> distinct;
+    for (const QString& path : paths) {
+        auto found = distinct.constFind(path);
+        if (found == distinct.constEnd()) {
+            found = distinct.insert(path, int(state_->paths.size()));
+            state_->paths << path;
+        }
+        state_->distinctOf.push_back(found.value());
+    }
     state_->reader = CurrentPictureReader();
-    state_->pictures.resize(static_cast<std::size_t>(paths.size()));
-    const int workers = std::min<int>(std::max(1, QThread::idealThreadCount()), paths.size());
+    if (gDecodedLimit > 0)
+        state_->decodedLimit = gDecodedLimit;
+    state_->pictures.resize(static_cast<std::size_t>(state_->paths.size()));
+    state_->isRead.resize(state_->pictures.size());
+    const int workers =
+        std::min<int>(std::max(1, QThread::idealThreadCount()), state_->paths.size());
     QThreadPool* pool = QThreadPool::globalInstance();
     for (int i = 0; i < workers; ++i) {
         // Threads of their own, so that reads given up elsewhere never hold these up.
@@ -111,5 +160,16 @@ void PictureReads::notify(QObject* receiver, std::function<void()> wake) {
 
 std::vector<ShownPicture> PictureReads::take() {
     const std::lock_guard lock(state_->mutex);
-    return std::move(state_->pictures);
+    std::vector<ShownPicture>& read = state_->pictures;
+    std::vector<ShownPicture> pictures;
+    pictures.reserve(state_->distinctOf.size());
+    std::vector<int> left(read.size(), 0);
+    for (const int file : state_->distinctOf)
+        ++left[std::size_t(file)];
+    for (const int file : state_->distinctOf) {
+        ShownPicture& picture = read[std::size_t(file)];
+        pictures.push_back(--left[std::size_t(file)] == 0 ? std::move(picture) : picture.copy());
+    }
+    read.clear();
+    return pictures;
 }

@@ -8,7 +8,9 @@
 #include <vector>
 
 // Reads many picture files at once on the application's pool, as many at a time as there are
-// cores. Dropping the object gives up what is not read yet; reads under way finish on their own
+// cores. Each distinct file is decoded once and its pixels shared by every picture that shows
+// it; files past the layout's decoded cap (kLayoutDecodedLimitBytes, in the order first asked
+// for) come back as placeholders that say so. Dropping the object gives up what is not read yet; reads under way finish on their own
 // threads and are freed there.
 class PictureReads {
 public:
@@ -17,13 +19,14 @@ public:
     PictureReads(const PictureReads&) = delete;
     PictureReads& operator=(const PictureReads&) = delete;
 
+    // Of the distinct files.
     int count() const;
     int finished() const;
     // Blocks until every file is read.
     void wait();
     // Calls wake on receiver's thread after each file that is read.
     void notify(QObject* receiver, std::function<void()> wake);
-    // The pictures in the order of the paths, once all are read.
+    // The pictures in the order of the paths, one for each path asked for, once all are read.
     std::vector<ShownPicture> take();
 
 private:
@@ -36,3 +39,7 @@ using PictureReader = std::function<DecodedPicture(const QString& path)>;
 void SetPictureReaderForTesting(PictureReader reader);
 // The reader that reads started now use.
 PictureReader CurrentPictureReader();
+
+// Test seam: the decoded cap of a layout for reads started from now on; 0 restores
+// kLayoutDecodedLimitBytes.
+void SetLayoutDecodedLimitForTesting(qint64 bytes);

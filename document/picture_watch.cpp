@@ -1,11 +1,15 @@
 #include "picture_watch.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <sys/stat.h>
 
 namespace {
 // Programs write a picture in several steps; read it once they have stopped.
 constexpr int kSettleMs = 200;
+// Folders made faster than their watches are set look the same each round; a few rounds settle
+// any that are made while they are set.
+constexpr int kArmRounds = 8;
 } // namespace
 
 PictureWatch::PictureWatch(std::function<void(const QString&)> changed, QObject* parent)
@@ -25,32 +29,81 @@ PictureWatch::Stamp PictureWatch::StampOf(const QString& path) {
             static_cast<quint64>(info.st_ino)};
 }
 
+QString PictureWatch::FolderToWatch(const QString& path) {
+    // While the file's folder is gone, the nearest folder left tells when it is made again.
+    QString folder = QFileInfo(path).absolutePath();
+    while (!QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            break;
+        folder = parent;
+    }
+    return folder;
+}
+
 void PictureWatch::watch(const QSet<QString>& paths) {
-    QSet<QString> folders;
-    for (const QString& path : paths)
-        folders.insert(QFileInfo(path).absolutePath());
+    const QStringList watchedFiles = watcher_.files();
     for (auto it = files_.begin(); it != files_.end();) {
         if (!paths.contains(it.key())) {
-            watcher_.removePath(it.key());
+            if (watchedFiles.contains(it.key()))
+                watcher_.removePath(it.key());
+            pending_.remove(it.key());
             it = files_.erase(it);
         } else {
             ++it;
         }
     }
-    for (const QString& path : paths) {
-        if (files_.contains(path))
-            continue;
-        files_.insert(path, StampOf(path));
-        if (QFileInfo::exists(path))
-            watcher_.addPath(path);
+    for (const QString& path : paths)
+        if (!files_.contains(path))
+            files_.insert(path, File{StampOf(path), 0});
+    arm();
+    lookForChanges();
+}
+
+void PictureWatch::arm() {
+    // A folder made after it was looked for but before its parent's watch was set tells
+    // nothing: look again until the folders watched are the ones there are.
+    for (int round = 0; round < kArmRounds; ++round) {
+        QSet<QString> folders;
+        for (auto it = files_.cbegin(); it != files_.cend(); ++it)
+            folders.insert(FolderToWatch(it.key()));
+        const QStringList watched = watcher_.directories();
+        for (const QString& folder : watched)
+            if (!folders.contains(folder))
+                watcher_.removePath(folder);
+        bool added = false;
+        for (const QString& folder : folders)
+            if (!watched.contains(folder) && watcher_.addPath(folder))
+                added = true;
+        if (!added)
+            break;
     }
-    const QStringList watchedFolders = watcher_.directories();
-    for (const QString& folder : watchedFolders)
-        if (!folders.contains(folder))
-            watcher_.removePath(folder);
-    for (const QString& folder : folders)
-        if (!watchedFolders.contains(folder) && QFileInfo::exists(folder))
-            watcher_.addPath(folder);
+    // A watch follows its file, not its name: a file put in its place, or left behind by its
+    // folder's move, needs the watch set again.
+    const QStringList watchedFiles = watcher_.files();
+    for (auto it = files_.begin(); it != files_.end(); ++it) {
+        const Stamp now = StampOf(it.key());
+        const bool watched = watchedFiles.contains(it.key());
+        if (watched && now.size >= 0 && it->watchedInode == now.inode)
+            continue;
+        if (watched)
+            watcher_.removePath(it.key());
+        it->watchedInode = 0;
+        if (now.size >= 0 && watcher_.addPath(it.key()))
+            it->watchedInode = now.inode;
+    }
+}
+
+void PictureWatch::lookForChanges() {
+    bool found = false;
+    for (auto it = files_.cbegin(); it != files_.cend(); ++it) {
+        if (StampOf(it.key()) != it->told) {
+            pending_.insert(it.key());
+            found = true;
+        }
+    }
+    if (found)
+        settleTimer_.start(kSettleMs);
 }
 
 void PictureWatch::fileChanged(const QString& path) {
@@ -60,30 +113,24 @@ void PictureWatch::fileChanged(const QString& path) {
     settleTimer_.start(kSettleMs);
 }
 
-void PictureWatch::folderChanged(const QString& folder) {
-    // A file put in another's place is a new file: the watch on the old one is gone.
-    for (auto it = files_.begin(); it != files_.end(); ++it) {
-        if (QFileInfo(it.key()).absolutePath() != folder)
-            continue;
-        if (StampOf(it.key()) != it.value()) {
-            pending_.insert(it.key());
-            settleTimer_.start(kSettleMs);
-        }
-    }
+void PictureWatch::folderChanged() {
+    // A file put in another's place is a new file, and a folder made again holds new files:
+    // the watches on the old ones are gone.
+    arm();
+    lookForChanges();
 }
 
 void PictureWatch::settle() {
+    arm();
     const QSet<QString> settled = std::exchange(pending_, {});
     for (const QString& path : settled) {
         auto found = files_.find(path);
         if (found == files_.end())
             continue;
         const Stamp now = StampOf(path);
-        found.value() = now;
+        found->told = now;
         if (now.size < 0)
             continue; // gone for now; a file put in its place is a change again
-        if (!watcher_.files().contains(path))
-            watcher_.addPath(path);
         changed_(path);
     }
 }

@@ -8,7 +8,8 @@
 #include <functional>
 
 // Tells of picture files that changed on disk, once a change has settled, also when a program
-// saved by putting a new file in the old one's place.
+// saved by putting a new file in the old one's place, and when a picture comes back after its
+// folder was deleted.
 class PictureWatch : public QObject {
     Q_OBJECT
 
@@ -26,14 +27,21 @@ private:
         quint64 inode = 0;
         bool operator==(const Stamp&) const = default;
     };
+    struct File {
+        Stamp told;               // as last told of, or as first seen
+        quint64 watchedInode = 0; // the file the watch is on; 0: none
+    };
     static Stamp StampOf(const QString& path);
+    static QString FolderToWatch(const QString& path);
     void fileChanged(const QString& path);
-    void folderChanged(const QString& folder);
+    void folderChanged();
+    void arm();
+    void lookForChanges();
     void settle();
 
     std::function<void(const QString&)> changed_;
     QFileSystemWatcher watcher_;
-    QHash<QString, Stamp> files_;
+    QHash<QString, File> files_;
     QSet<QString> pending_;
     QTimer settleTimer_;
 };

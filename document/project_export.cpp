@@ -116,6 +116,12 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made) {
     ProjectRead read = ReadProject(request.project, ReadPictureFiles);
     if (read.status != ProjectRead::Status::Read)
         return {U(u8"无法打开布局“") + request.project + U(u8"”：") + read.message};
+    if (!read.project.overLimit.isEmpty())
+        return {U(u8"图片解码后合计超过每个布局 ") +
+                QString::number(kLayoutDecodedLimitBytes >> 20) + U(u8" MB 的上限：") +
+                read.project.overLimit.front()};
+    if (!read.project.outOfMemory.isEmpty())
+        return {U(u8"内存不足，无法解码图片：") + read.project.outOfMemory.front()};
     if (!read.project.unreadable.isEmpty())
         return {U(u8"图片文件缺失或无法识别：") + read.project.unreadable.front()};
     LayoutDocument document;

@@ -14,6 +14,10 @@
 namespace {
 const QString kExtension = QStringLiteral(".midplayout");
 const QString kLockExtension = QStringLiteral(".lock");
+// Beyond the layouts' extension: no later start takes it for one.
+const QString kUnreadableExtension = QStringLiteral(".unreadable");
+// The first is free unless a file set aside was given its old name again by hand.
+constexpr int kSetAsideNames = 100;
 } // namespace
 
 RecoveryStore::RecoveryStore(QString folder)
@@ -73,4 +77,16 @@ QStringList RecoveryStore::claimLeftBehind() {
 
 void RecoveryStore::discard(const QString& leftBehind) {
     QFile::remove(leftBehind);
+}
+
+QString RecoveryStore::setAside(const QString& leftBehind) {
+    for (int copy = 1; copy <= kSetAsideNames; ++copy) {
+        const QString kept = leftBehind + kUnreadableExtension +
+                             (copy == 1 ? QString() : QStringLiteral("-%1").arg(copy));
+        if (QFile::rename(leftBehind, kept))
+            return kept;
+        if (!QFileInfo::exists(kept))
+            break; // the name was free: the folder or the file refuses
+    }
+    return {};
 }

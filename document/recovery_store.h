@@ -16,6 +16,7 @@ public:
     ~RecoveryStore();
 
     static QString DefaultFolder();
+    const QString& folder() const { return folder_; }
     QString path() const;
 
     bool write(const QByteArray& project);
@@ -26,6 +27,9 @@ public:
     // the store goes.
     QStringList claimLeftBehind();
     void discard(const QString& leftBehind);
+    // Moves a claimed file that cannot be read out of the way of later starts, kept for whoever
+    // wants to look into it: where it is now, empty when it could not be moved.
+    QString setAside(const QString& leftBehind);
 
 private:
     QString folder_;

@@ -231,8 +231,11 @@ DecodedPicture DecodeJpeg(const QByteArray& bytes, Clock::time_point deadline) {
     if (started == JpegDecoder::Outcome::Damaged)
         return picture;
     QImage image = AllocatePicture(size, QImage::Format_RGB32);
-    if (image.isNull())
+    if (image.isNull()) {
+        picture = {};
+        picture.outOfMemory = true;
         return picture;
+    }
     // What damage leaves undecoded shows grey, as libjpeg itself fills a premature end.
     image.fill(QColor(128, 128, 128));
     if (decoder.readRows(image.bits(), static_cast<std::size_t>(image.bytesPerLine())) ==
@@ -276,6 +279,11 @@ DecodedPicture DecodeStill(QByteArray& bytes, const QByteArray& format) {
         if (!WithinDecodeLimit(size, pixelFormat))
             return {};
         image = AllocatePicture(size, pixelFormat);
+        if (image.isNull() && !size.isEmpty()) {
+            DecodedPicture refused;
+            refused.outOfMemory = true;
+            return refused;
+        }
     }
     if (!reader.read(&image))
         return {};

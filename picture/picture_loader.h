@@ -6,9 +6,18 @@
 #include <QString>
 #include <chrono>
 
+// Why a picture has no pixels.
+enum class PictureFailure {
+    None,
+    Unreadable,  // missing, not a picture, damaged or past the cap of one picture
+    OutOfMemory, // the system had no memory for pixels the cap allows
+    OverLayoutTotal, // the layout's decoded pictures would pass kLayoutDecodedLimitBytes
+};
+
 // A picture file decoded for the layout. A failed decode leaves ok false and a 0x0 size.
 struct DecodedPicture {
     bool ok = false;
+    bool outOfMemory = false; // failed only for want of memory
     QSize size{0, 0};
     QImage image;        // the still picture, or the first frame of an animation
     QByteArray animated; // the file's bytes when it is a GIF of several frames
@@ -18,6 +27,10 @@ struct DecodedPicture {
 // The decoding memory cap: enough for a 8192x8192 picture at 4 bytes a pixel. A small file that
 // declares more is refused.
 inline constexpr qint64 kDecodeLimitBytes = qint64(256) << 20;
+
+// The cap on the decoded pictures of one layout, each file counted once however many pictures
+// show it: four pictures at the cap of one.
+inline constexpr qint64 kLayoutDecodedLimitBytes = qint64(1) << 30;
 
 // How long a picture may take to decode before it is refused. The largest sound JPEG takes a
 // few seconds on a slow machine.

@@ -10,6 +10,7 @@
 // of its pixels. Failed pictures are 0x0 with ok false.
 struct ShownPicture {
     bool ok = false;
+    PictureFailure failure = PictureFailure::None; // why not, when ok is false
     QSize size{0, 0};
     QImage still;
     std::unique_ptr<GifAnimation> animation;
@@ -19,6 +20,8 @@ struct ShownPicture {
     // The same picture for another placed picture: the pixels are shared until one changes,
     // an animation goes on from the frame this one shows.
     ShownPicture copy() const;
+    // The bytes its pixels take.
+    qint64 decodedBytes() const;
 };
 
 // Takes the decoded picture apart for showing; safe on any thread.

@@ -158,6 +158,10 @@ ProjectDocument DocumentOf(const QJsonObject& root, ProjectRange range) {
         if (!pictures.isArray())
             throw Refusal{U(u8"字段 pictures 应为数组")};
         const QJsonArray list = pictures.toArray();
+        if (list.size() > LayoutState::kMaxPictures)
+            throw Refusal{U(u8"它有 ") + QString::number(list.size()) +
+                          U(u8" 张图片，超过每个布局 ") +
+                          QString::number(LayoutState::kMaxPictures) + U(u8" 张的上限")};
         document.pictures.reserve(static_cast<std::size_t>(list.size()));
         for (qsizetype i = 0; i < list.size(); ++i)
             document.pictures.push_back(PictureOf(list.at(i), i, range));

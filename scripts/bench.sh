@@ -21,3 +21,4 @@ BUILD_DIR=build-bench BUILD_TYPE=Release bash scripts/build.sh -DMIDP_BUILD_BENC
   -DMIDP_BUILD_TESTS=OFF
 QT_QPA_PLATFORM=offscreen ./build-bench/bench/midp_bench "$@"
 QT_QPA_PLATFORM=offscreen ./build-bench/bench/memory_probe
+QT_QPA_PLATFORM=offscreen ./build-bench/bench/shared_decode_probe

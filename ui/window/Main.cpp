@@ -229,6 +229,10 @@ void TForm1::connectDocument() {
     connect(document_, &LayoutDocument::pictureUnreadable, this, [this](const QString& path) {
         ShowMessage(this, U(u8"图片文件已改变，但无法识别，仍显示原来的图片：") + path);
     });
+    connect(document_, &LayoutDocument::recoveryUnwritable, this, [this](const QString& folder) {
+        ShowMessage(this, U(u8"无法写入恢复文件夹，自动恢复已停止：") + folder +
+                              U(u8"\n程序意外结束时，未保存的修改将无法恢复。"));
+    });
     // What the docks do shows in the position panel as a selection there would.
     connect(document_, &LayoutDocument::pictureActivated, this,
             [this](PlacedImage* image) { selectWithoutMoving(*image); });

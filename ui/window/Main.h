@@ -123,7 +123,11 @@ public:
     void nudgeSelected(int dx, int dy);
     // The import of 导入图片 after its dialog; the new picture, or none when the window went.
     // With unreadable, a file that cannot be read is added there instead of being told.
+    // Nothing, with a message unless unreadable is given, once the layout holds all the pictures
+    // it may.
     PlacedImage* importFile(const QString& path, QStringList* unreadable = nullptr);
+    bool layoutFull() const;
+    void showLayoutFull();
 
     // 工具: sprite strips and JAR-ready pictures.
     FileDialog FolderDialog{FileDialog::Mode::Folder};
@@ -245,6 +249,8 @@ private:
     void layoutReplaced();
     // The files of a several-file import or a drop that could not be read, in one message.
     void showUnreadable(const QStringList& files);
+    // One message for the pictures of an opened layout that show as placeholders, and why.
+    void showPlaceholders(const OpenedProject& opened);
     // The controls as a fresh window shows them, for a new layout.
     void showStartUpControls();
     PictureFileReader readerWithProgress(const QString& caption);

@@ -18,7 +18,21 @@ void TForm1::Button5Click() {
         document_->renameStep(U(u8"导入 ") + StepSubject(*image));
 }
 
+bool TForm1::layoutFull() const {
+    return layout().images().size() >= std::size_t(LayoutState::kMaxPictures);
+}
+
+void TForm1::showLayoutFull() {
+    ShowMessage(this, U(u8"布局已有 ") + QString::number(LayoutState::kMaxPictures) +
+                          U(u8" 张图片，达到每个布局的上限，不能再导入图片。"));
+}
+
 PlacedImage* TForm1::importFile(const QString& path, QStringList* unreadable) {
+    if (layoutFull()) {
+        if (!unreadable)
+            showLayoutFull();
+        return nullptr;
+    }
     const QPointer<TForm1> alive(this);
     const auto refused = [&] {
         if (unreadable)

@@ -42,9 +42,12 @@ void TForm1::importPicturesTriggered() {
     const QStringList files = ImportDialog.FileNames;
     const QPointer<TForm1> alive(this);
     QStringList unreadable;
+    bool full = false;
     {
         const StepScope step(document_, ImportStepText(files.size()));
         for (const QString& file : files) {
+            if ((full = layoutFull()))
+                break;
             const PlacedImage* image = importFile(file, &unreadable);
             if (!alive)
                 return;
@@ -54,6 +57,8 @@ void TForm1::importPicturesTriggered() {
     }
     // One message for the whole import, naming each file.
     showUnreadable(unreadable);
+    if (full)
+        showLayoutFull();
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
@@ -80,9 +85,12 @@ void TForm1::dropEvent(QDropEvent* event) {
 void TForm1::dropFiles(const QStringList& files, QPoint at) {
     const QPointer<TForm1> alive(this);
     QStringList unreadable;
+    bool full = false;
     {
         const StepScope step(document_, ImportStepText(files.size()));
         for (const QString& file : files) {
+            if ((full = layoutFull()))
+                break;
             PlacedImage* image = importFile(file, &unreadable);
             if (!alive)
                 return;
@@ -95,6 +103,8 @@ void TForm1::dropFiles(const QStringList& files, QPoint at) {
         }
     }
     showUnreadable(unreadable);
+    if (full)
+        showLayoutFull();
 }
 
 void TForm1::nudgeSelected(int dx, int dy) {

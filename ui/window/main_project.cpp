@@ -122,10 +122,25 @@ bool TForm1::openProject(const QString& path) {
     if (read.status == ProjectRead::Status::Cancelled)
         return false; // the layout stays as it was
     rememberRecent(read.project.path);
-    if (!read.project.unreadable.isEmpty())
-        ShowMessage(this, U(u8"这些图片文件缺失或无法识别，以 0×0 的占位图保留：\n") +
-                              read.project.unreadable.join(QLatin1Char('\n')));
+    showPlaceholders(read.project);
     return true;
+}
+
+void TForm1::showPlaceholders(const OpenedProject& opened) {
+    QStringList parts;
+    if (!opened.unreadable.isEmpty())
+        parts << U(u8"这些图片文件缺失或无法识别，以 0×0 的占位图保留：\n") +
+                     opened.unreadable.join(QLatin1Char('\n'));
+    if (!opened.outOfMemory.isEmpty())
+        parts << U(u8"内存不足，这些图片无法解码，以 0×0 的占位图保留：\n") +
+                     opened.outOfMemory.join(QLatin1Char('\n'));
+    if (!opened.overLimit.isEmpty())
+        parts << U(u8"图片解码后合计超过每个布局 ") +
+                     QString::number(kLayoutDecodedLimitBytes >> 20) +
+                     U(u8" MB 的上限，这些图片以 0×0 的占位图保留：\n") +
+                     opened.overLimit.join(QLatin1Char('\n'));
+    if (!parts.isEmpty())
+        ShowMessage(this, parts.join(QStringLiteral("\n\n")));
 }
 
 void TForm1::layoutReplaced() {
@@ -194,10 +209,24 @@ void TForm1::rebuildRecentMenu() {
 
 void TForm1::offerRecovery() {
     const QStringList leftBehind = document_->claimLeftBehind();
+    // One that cannot be read would be met at every start: it goes aside, kept, and is told of
+    // once.
+    QStringList setAside;
+    std::vector<std::pair<QString, ProjectReadResult>> readable;
     for (const QString& file : leftBehind) {
         ProjectReadResult read = ReadProjectFile(file, ProjectRange::Recovery);
-        if (!read.ok)
-            continue; // kept: a later program may read it
+        if (read.ok) {
+            readable.emplace_back(file, std::move(read));
+            continue;
+        }
+        const QString kept = document_->setAsideLeftBehind(file);
+        setAside << (kept.isEmpty() ? file : kept) + U(u8"（") + read.message +
+                        (kept.isEmpty() ? U(u8"；无法移走，仍在原处）") : U(u8"）"));
+    }
+    if (!setAside.isEmpty())
+        ShowMessage(this, U(u8"上次运行留下的恢复文件无法读取，不再提供恢复。文件已保留在：\n") +
+                              setAside.join(QLatin1Char('\n')));
+    for (auto& [file, read] : readable) {
         const int answer =
             AskQuestion(this, U(u8"上次运行没有正常结束，留下了未保存的布局。是否恢复它？"),
                         {U(u8"是"), U(u8"否")}, 0, 1);

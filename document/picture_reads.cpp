@@ -12,8 +12,8 @@
 #include <QThreadPool>
 #include <condition_variable>
 #include <exception>
-#include <new>
 #include <mutex>
+#include <new>
 
 namespace {
 PictureReader& TestReader() {

@@ -10,8 +10,8 @@
 // Reads many picture files at once on the application's pool, as many at a time as there are
 // cores. Each distinct file is decoded once and its pixels shared by every picture that shows
 // it; files past the layout's decoded cap (kLayoutDecodedLimitBytes, in the order first asked
-// for) come back as placeholders that say so. Dropping the object gives up what is not read yet; reads under way finish on their own
-// threads and are freed there.
+// for) come back as placeholders that say so. Dropping the object gives up what is not read yet;
+// reads under way finish on their own threads and are freed there.
 class PictureReads {
 public:
     explicit PictureReads(const QStringList& paths);

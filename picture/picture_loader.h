@@ -9,8 +9,8 @@
 // Why a picture has no pixels.
 enum class PictureFailure {
     None,
-    Unreadable,  // missing, not a picture, damaged or past the cap of one picture
-    OutOfMemory, // the system had no memory for pixels the cap allows
+    Unreadable,      // missing, not a picture, damaged or past the cap of one picture
+    OutOfMemory,     // the system had no memory for pixels the cap allows
     OverLayoutTotal, // the layout's decoded pictures would pass kLayoutDecodedLimitBytes
 };
 

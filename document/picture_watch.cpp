@@ -1,8 +1,6 @@
 #include "picture_watch.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <sys/stat.h>
 
 namespace {
 // Programs write a picture in several steps; read it once they have stopped.
@@ -18,15 +16,6 @@ PictureWatch::PictureWatch(std::function<void(const QString&)> changed, QObject*
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &PictureWatch::folderChanged);
     settleTimer_.setSingleShot(true);
     connect(&settleTimer_, &QTimer::timeout, this, &PictureWatch::settle);
-}
-
-PictureWatch::Stamp PictureWatch::StampOf(const QString& path) {
-    struct stat info {};
-    if (::stat(QFileInfo(path).absoluteFilePath().toLocal8Bit().constData(), &info) != 0)
-        return {};
-    return {static_cast<qint64>(info.st_size),
-            static_cast<qint64>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
-            static_cast<quint64>(info.st_ino)};
 }
 
 QString PictureWatch::FolderToWatch(const QString& path) {
@@ -82,7 +71,7 @@ void PictureWatch::arm() {
     // folder's move, needs the watch set again.
     const QStringList watchedFiles = watcher_.files();
     for (auto it = files_.begin(); it != files_.end(); ++it) {
-        const Stamp now = StampOf(it.key());
+        const FileStamp now = StampOf(it.key());
         const bool watched = watchedFiles.contains(it.key());
         if (watched && now.size >= 0 && it->watchedInode == now.inode)
             continue;
@@ -127,7 +116,7 @@ void PictureWatch::settle() {
         auto found = files_.find(path);
         if (found == files_.end())
             continue;
-        const Stamp now = StampOf(path);
+        const FileStamp now = StampOf(path);
         found->told = now;
         if (now.size < 0)
             continue; // gone for now; a file put in its place is a change again

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_stamp.h"
+
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QObject>
@@ -21,17 +23,10 @@ public:
     void watch(const QSet<QString>& paths);
 
 private:
-    struct Stamp {
-        qint64 size = -1;
-        qint64 modified = -1;
-        quint64 inode = 0;
-        bool operator==(const Stamp&) const = default;
-    };
     struct File {
-        Stamp told;               // as last told of, or as first seen
+        FileStamp told;           // as last told of, or as first seen
         quint64 watchedInode = 0; // the file the watch is on; 0: none
     };
-    static Stamp StampOf(const QString& path);
     static QString FolderToWatch(const QString& path);
     void fileChanged(const QString& path);
     void folderChanged();

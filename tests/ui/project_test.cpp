@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -112,6 +113,16 @@ QString LayoutSummary(const TForm1& f) {
     return summary;
 }
 
+// Recovery files in a data folder of the test's own, for the windows made while it lives.
+struct OwnDataFolder {
+    QTemporaryDir dir;
+    QByteArray before = qgetenv("XDG_DATA_HOME");
+    OwnDataFolder() { qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path())); }
+    ~OwnDataFolder() { qputenv("XDG_DATA_HOME", before); }
+    OwnDataFolder(const OwnDataFolder&) = delete;
+    OwnDataFolder& operator=(const OwnDataFolder&) = delete;
+};
+
 } // namespace
 
 class ProjectTest : public QObject {
@@ -130,8 +141,13 @@ private slots:
     void coordinatesBeyondShortAreNotSaved();
     void recentLayoutsAreKept();
     void pictureFileRewrittenOnDisk();
+    void pictureFolderDeletedAndMadeAgain_data();
+    void pictureFolderDeletedAndMadeAgain();
     void recoveryAfterAKill_data();
     void recoveryAfterAKill();
+    void unreadableLeftBehindIsSetAside_data();
+    void unreadableLeftBehindIsSetAside();
+    void unwritableRecoveryFolderIsSaidOnce();
     void newLayoutIsAFreshStart();
     void openedLayoutShowsItsOwnTextsAndCounters();
 };
@@ -433,6 +449,55 @@ void ProjectTest::pictureFileRewrittenOnDisk() {
     QCOMPARE(LayoutSummary(s.f), summary.replace(QStringLiteral("30x20"), QStringLiteral("5x6")));
 }
 
+void ProjectTest::pictureFolderDeletedAndMadeAgain_data() {
+    QTest::addColumn<QString>("picture"); // inside the session's folder
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<bool>("stepByStep"); // each folder made on its own, then the picture
+    QTest::newRow("its folder") << QStringLiteral("pics/a.png") << QStringLiteral("pics") << false;
+    QTest::newRow("its folder, then the picture")
+        << QStringLiteral("pics/a.png") << QStringLiteral("pics") << true;
+    QTest::newRow("its folder's parent")
+        << QStringLiteral("pics/deep/a.png") << QStringLiteral("pics") << false;
+    QTest::newRow("its folder's parent, one folder at a time")
+        << QStringLiteral("pics/deep/a.png") << QStringLiteral("pics") << true;
+}
+
+void ProjectTest::pictureFolderDeletedAndMadeAgain() {
+    QFETCH(QString, picture);
+    QFETCH(QString, removed);
+    QFETCH(bool, stepByStep);
+    Session s;
+    const QDir root(s.dir.path());
+    const QString folder = QFileInfo(picture).path();
+    QVERIFY(root.mkpath(folder));
+    PlacedImage& image = s.import({30, 20}, qPrintable(picture));
+    QCOMPARE(s.f.layout().images().size(), std::size_t(1));
+
+    QVERIFY(QDir(s.dir.filePath(removed)).removeRecursively());
+    // Room for the watch to see the folder go; back at once, it would never be missed.
+    QTest::qWait(500);
+    QCOMPARE(QSize(image.Width(), image.Height()), QSize(30, 20));
+    if (stepByStep) {
+        QString made;
+        for (const QString& part : folder.split(QLatin1Char('/'))) {
+            made += (made.isEmpty() ? QString() : QStringLiteral("/")) + part;
+            QVERIFY(root.mkdir(made));
+            QTest::qWait(300);
+        }
+    } else {
+        QVERIFY(root.mkpath(folder));
+    }
+    WriteFile(s.dir, picture, PictureBytes("png", {44, 9}, Qt::green));
+    QTRY_COMPARE(QSize(image.Width(), image.Height()), QSize(44, 9));
+    QCOMPARE(s.f.controlOf(&image)->size(), QSize(44, 9));
+    QCOMPARE(s.f.controlOf(&image)->grab().toImage().pixelColor(1, 1), QColor(Qt::green));
+
+    // The file's own watch is back too: a rewrite in place is seen.
+    WriteFile(s.dir, picture, PictureBytes("png", {5, 6}, Qt::blue));
+    QTRY_COMPARE(QSize(image.Width(), image.Height()), QSize(5, 6));
+    QCOMPARE(s.shown.dialogs.messages, QStringList());
+}
+
 void ProjectTest::recoveryAfterAKill_data() {
     QTest::addColumn<QString>("reply");
     QTest::newRow("restored") << U(u8"是");
@@ -479,6 +544,97 @@ void ProjectTest::recoveryAfterAKill() {
     std::unique_ptr<TForm1> third = SecondWindow();
     third->offerRecovery();
     QCOMPARE(running.dialogs.questions.size(), 1);
+}
+
+void ProjectTest::unreadableLeftBehindIsSetAside_data() {
+    QTest::addColumn<QByteArray>("bytes"); // empty: a file over the size limit
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not json") << QByteArray("{\"format\": ]") << U(u8"不是有效的 JSON");
+    QTest::newRow("not a layout") << QByteArray(R"({"format": "other", "version": 1})")
+                                  << U(u8"不是 MIDP 屏幕布局");
+    QTest::newRow("newer version") << QByteArray(R"({"format": "midp-screen-layout",
+        "version": 3, "screen": {"width": 240, "height": 320}})")
+                                   << U(u8"版本 3");
+    QTest::newRow("over 16 MB") << QByteArray() << QStringLiteral("16 MB");
+}
+
+void ProjectTest::unreadableLeftBehindIsSetAside() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const OwnDataFolder data;
+    const QString folder = RecoveryStore::DefaultFolder();
+    QVERIFY(QDir().mkpath(folder));
+    const QString bad = folder + QStringLiteral("/1-dead.midplayout");
+    {
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (bytes.isEmpty())
+            QVERIFY(file.resize(kProjectFileLimit + 1)); // sparse: costs no disk
+        else
+            file.write(bytes);
+    }
+    const QByteArray badBytes = ReadAll(bad);
+    // Beside it, one that reads: it is still offered.
+    ProjectDocument good;
+    good.screenWidth = 176;
+    good.screenHeight = 208;
+    {
+        QFile file(folder + QStringLiteral("/2-dead.midplayout"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ProjectJson(good));
+    }
+
+    auto shown = std::make_unique<ShownForm>();
+    shown->dialogs.reply(U(u8"是"));
+    shown->form->offerRecovery();
+    QCOMPARE(shown->dialogs.messages.size(), 1);
+    const QString message = shown->dialogs.messages.first();
+    const QString kept = bad + QStringLiteral(".unreadable");
+    QVERIFY2(message.contains(kept), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY(!QFile::exists(bad));
+    QVERIFY(ReadAll(kept) == badBytes);
+    QCOMPARE(shown->dialogs.questions.size(), 1);
+    QCOMPARE(LayoutSummary(*shown->form), QStringLiteral("176x208"));
+
+    // The next start meets it no more, and says nothing of it.
+    shown.reset();
+    ShownForm next;
+    next.form->offerRecovery();
+    QCOMPARE(next.dialogs.messages, QStringList());
+    QCOMPARE(next.dialogs.questions, QStringList());
+    QVERIFY(ReadAll(kept) == badBytes);
+}
+
+void ProjectTest::unwritableRecoveryFolderIsSaidOnce() {
+    const OwnDataFolder data;
+    // A file where the folder should be: not even root can write into it.
+    const QString blocker = data.dir.filePath(QStringLiteral("midp-designer"));
+    {
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    Session s;
+    s.import({5, 5});
+    QTRY_COMPARE(s.shown.dialogs.messages.size(), 1);
+    QVERIFY2(s.shown.dialogs.messages.first().contains(RecoveryStore::DefaultFolder()),
+             qPrintable(s.shown.dialogs.messages.first()));
+    // Every later try fails as well, without a word.
+    for (int x : {40, 41}) {
+        s.f.ScrollBar3->setValue(x);
+        QVERIFY(!s.f.document()->writeRecovery());
+    }
+    QCOMPARE(s.shown.dialogs.messages.size(), 1);
+
+    // Once the folder can be made, the layout is kept again.
+    QVERIFY(QFile::remove(blocker));
+    s.f.ScrollBar3->setValue(42);
+    QVERIFY(s.f.document()->writeRecovery());
+    QCOMPARE(QDir(RecoveryStore::DefaultFolder())
+                 .entryList({QStringLiteral("*.midplayout")}, QDir::Files)
+                 .size(),
+             1);
+    QCOMPARE(s.shown.dialogs.messages.size(), 1);
 }
 
 // What a control shows that the layout or the user can change.

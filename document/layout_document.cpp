@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QUndoStack>
+#include <unordered_set>
 
 namespace {
 
@@ -76,11 +77,10 @@ ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
     QSet<QString> told; // each file once, however many pictures show it
     for (std::size_t i = 0; i < project.pictures.size(); ++i) {
         const QString& file = paths.at(static_cast<qsizetype>(i));
-        QStringList& failed = project.pictures[i].failure == PictureFailure::OverLayoutTotal
-                                  ? project.overLimit
-                              : project.pictures[i].failure == PictureFailure::OutOfMemory
-                                  ? project.outOfMemory
-                                  : project.unreadable;
+        QStringList& failed =
+            project.pictures[i].failure == PictureFailure::OverLayoutTotal ? project.overLimit
+            : project.pictures[i].failure == PictureFailure::OutOfMemory   ? project.outOfMemory
+                                                                           : project.unreadable;
         if (!project.pictures[i].ok && !told.contains(file)) {
             told.insert(file);
             failed << file;
@@ -179,11 +179,37 @@ void LayoutDocument::setBudget(const BudgetClass& budget) {
 
 PlacedImage& LayoutDocument::importPicture(const QString& path, ShownPicture picture) {
     const QSize size = picture.size;
+    if (picture.ok && !readStamps_.contains(path))
+        readStamps_.insert(path, StampOf(path));
     PlacedImage& image = layout_.importImage(ToUtf8(path), size.width(), size.height());
     pictures_.add(image.Id(), std::move(picture));
     emit pictureAdded(&image);
     watchPictureFiles();
     return image;
+}
+
+std::optional<ShownPicture> LayoutDocument::pictureOfFile(const QString& path) const {
+    const auto stamp = readStamps_.constFind(path);
+    if (stamp == readStamps_.constEnd() || *stamp != StampOf(path) || rereads_.count(path))
+        return std::nullopt;
+    const std::string file = ToUtf8(path);
+    for (const auto& image : layout_.images()) {
+        if (image->Path() != file)
+            continue;
+        if (const ShownPicture* shown = pictures_.find(image->Id()); shown && shown->ok)
+            return shown->copy();
+    }
+    return std::nullopt;
+}
+
+bool LayoutDocument::passesDecodedCap(const ShownPicture& picture) const {
+    qint64 total = picture.decodedBytes();
+    std::unordered_set<std::string> counted;
+    for (const auto& image : layout_.images())
+        if (counted.insert(image->Path()).second)
+            if (const ShownPicture* shown = pictures_.find(image->Id()))
+                total += shown->decodedBytes();
+    return total > LayoutDecodedLimit();
 }
 
 void LayoutDocument::removePicture(const PlacedImage* image) {
@@ -253,6 +279,10 @@ void LayoutDocument::show(OpenedProject opened) {
         pictures_.add(image.Id(), std::move(shown));
         emit pictureAdded(&image);
     }
+    readStamps_.clear();
+    for (const PictureToRestore& picture : restored)
+        if (const QString file = ToQString(picture.path); !readStamps_.contains(file))
+            readStamps_.insert(file, StampOf(file));
     layout_.setLoadedCount(LoadedCountAfter(document, restored));
     layout_.setScreenSize(document.screenWidth, document.screenHeight);
     screenTexts_ = document.screenTexts.value_or(true);
@@ -437,6 +467,7 @@ void LayoutDocument::pictureFileChanged(const QString& path) {
             return;
         }
         reportedBroken_.remove(path);
+        readStamps_.insert(path, StampOf(path));
         for (std::size_t i = 0; i < showing.size(); ++i) {
             PlacedImage& image = *showing[i];
             layout_.resizeImage(image, picture.size.width(), picture.size.height());

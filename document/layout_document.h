@@ -2,6 +2,7 @@
 
 #include "budget.h"
 #include "code_generator.h"
+#include "file_stamp.h"
 #include "gbk.h"
 #include "layout_observer.h"
 #include "layout_state.h"
@@ -10,6 +11,7 @@
 #include "project_document.h"
 #include "project_file.h"
 
+#include <QHash>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -110,6 +112,12 @@ public:
 
     // Verbs beside the layout's own: each keeps the pictures, the watch and the views in step.
     PlacedImage& importPicture(const QString& path, ShownPicture picture);
+    // A copy of the picture the layout shows from path, sharing its pixels, while the file is
+    // as it was when it was read; nothing otherwise.
+    std::optional<ShownPicture> pictureOfFile(const QString& path) const;
+    // Whether a picture newly read for the layout would take the decoded pictures that it shows,
+    // each file once, past the cap of a layout.
+    bool passesDecodedCap(const ShownPicture& picture) const;
     void removePicture(const PlacedImage* image);
     // +1 one place up, -1 one down, +2 to the top, -2 to the bottom.
     void restackPicture(const PlacedImage* image, int step);
@@ -209,6 +217,7 @@ private:
 
     LayoutState layout_;
     PictureStore pictures_;
+    QHash<QString, FileStamp> readStamps_; // each picture file as it was when last read
     std::unique_ptr<Relay> relay_;
     mutable GameCanvasGenerator generator_;
     mutable QImage screenArea_;

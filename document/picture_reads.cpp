@@ -30,6 +30,10 @@ ShownPicture OverLayoutTotal() {
 
 } // namespace
 
+qint64 LayoutDecodedLimit() {
+    return gDecodedLimit > 0 ? gDecodedLimit : kLayoutDecodedLimitBytes;
+}
+
 void SetLayoutDecodedLimitForTesting(qint64 bytes) {
     gDecodedLimit = bytes;
 }
@@ -115,8 +119,7 @@ PictureReads::PictureReads(const QStringList& paths) : state_(std::make_shared<S
         state_->distinctOf.push_back(found.value());
     }
     state_->reader = CurrentPictureReader();
-    if (gDecodedLimit > 0)
-        state_->decodedLimit = gDecodedLimit;
+    state_->decodedLimit = LayoutDecodedLimit();
     state_->pictures.resize(static_cast<std::size_t>(state_->paths.size()));
     state_->isRead.resize(state_->pictures.size());
     const int workers =

@@ -40,6 +40,7 @@ void SetPictureReaderForTesting(PictureReader reader);
 // The reader that reads started now use.
 PictureReader CurrentPictureReader();
 
-// Test seam: the decoded cap of a layout for reads started from now on; 0 restores
-// kLayoutDecodedLimitBytes.
+// The decoded cap of a layout: kLayoutDecodedLimitBytes, unless a test set another.
+qint64 LayoutDecodedLimit();
+// Test seam: the decoded cap from now on; 0 restores kLayoutDecodedLimitBytes.
 void SetLayoutDecodedLimitForTesting(qint64 bytes);

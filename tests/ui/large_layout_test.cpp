@@ -2,12 +2,15 @@
 // the real window.
 #include "ui_test_support.h"
 
+#include "layout_document.h"
 #include "layout_state.h"
+#include "picture_loader.h"
 #include "picture_reads.h"
 #include "placed_image.h"
 
 #include <QFile>
 #include <QTest>
+#include <atomic>
 
 namespace {
 
@@ -35,6 +38,8 @@ private slots:
     void theLargestLayoutOpensAndTakesNoMorePictures();
     void aLayoutPastTheCountIsRefusedNamingTheLimit();
     void picturesPastTheDecodedCapArePlaceholdersWithOneMessage();
+    void importsOfAFileShownShareItsPixelsUntilItChanges();
+    void anImportPastTheDecodedCapIsAPlaceholder();
 };
 
 // Once a stack of widgets this deep crashed the painting; the topmost picture is still the one
@@ -109,6 +114,63 @@ void LargeLayoutTest::picturesPastTheDecodedCapArePlaceholdersWithOneMessage() {
     QVERIFY2(said.contains(U(u8"上限")) && said.contains(s.dir.filePath(QStringLiteral("d.png"))) &&
                  !said.contains(s.dir.filePath(QStringLiteral("c.png"))),
              qPrintable(said));
+}
+
+const ShownPicture& Shown(Session& s, const PlacedImage& image) {
+    static const ShownPicture none;
+    const ShownPicture* shown = s.f.document()->pictures().find(image.Id());
+    return shown ? *shown : none;
+}
+
+void LargeLayoutTest::importsOfAFileShownShareItsPixelsUntilItChanges() {
+    Session s;
+    std::atomic<int> reads = 0;
+    SetPictureReaderForTesting([&reads](const QString& path) {
+        ++reads;
+        return LoadPicture(path);
+    });
+    const QString file =
+        WriteFile(s.dir, QStringLiteral("tile.png"), PictureBytes("png", {30, 20}, Qt::blue));
+    Import(s.shown, file);
+    Import(s.shown, file);
+    const int sharedReads = reads;
+    const PlacedImage& first = *s.f.layout().images().at(0);
+    const PlacedImage& second = *s.f.layout().images().at(1);
+    const bool shared = Shown(s, first).image().constBits() == Shown(s, second).image().constBits();
+    QCOMPARE(second.Width(), 30);
+
+    // Changed on disk: the next import reads the file again.
+    WriteFile(s.dir, QStringLiteral("tile.png"), PictureBytes("png", {7, 9}, Qt::red));
+    Import(s.shown, file);
+    SetPictureReaderForTesting(nullptr);
+    QCOMPARE(sharedReads, 1);
+    QVERIFY(shared);
+    QCOMPARE(reads.load(), 2);
+    const PlacedImage& third = *s.f.layout().images().at(2);
+    QCOMPARE(QSize(third.Width(), third.Height()), QSize(7, 9));
+    QCOMPARE(Shown(s, third).image().pixel(0, 0), qRgb(255, 0, 0));
+}
+
+void LargeLayoutTest::anImportPastTheDecodedCapIsAPlaceholder() {
+    Session s;
+    SetLayoutDecodedLimitForTesting(2 * 100 * 100 * 4 - 1);
+    const QString a =
+        WriteFile(s.dir, QStringLiteral("a.png"), PictureBytes("png", {100, 100}, Qt::blue));
+    const QString b =
+        WriteFile(s.dir, QStringLiteral("b.png"), PictureBytes("png", {100, 100}, Qt::red));
+    Import(s.shown, a);
+    Import(s.shown, b);
+    Import(s.shown, a); // shown already: no more pixels
+    SetLayoutDecodedLimitForTesting(0);
+    QStringList sizes;
+    for (const auto& image : s.f.layout().images())
+        sizes << QStringLiteral("%1x%2").arg(image->Width()).arg(image->Height());
+    QCOMPARE(sizes, (QStringList{QStringLiteral("100x100"), QStringLiteral("0x0"),
+                                 QStringLiteral("100x100")}));
+    QCOMPARE(s.shown.dialogs.messages.size(), 1);
+    QVERIFY2(s.shown.dialogs.messages.first().contains(U(u8"上限")) &&
+                 s.shown.dialogs.messages.first().contains(b),
+             qPrintable(s.shown.dialogs.messages.first()));
 }
 
 QTEST_MAIN(LargeLayoutTest)

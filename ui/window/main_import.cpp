@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <exception>
+#include <optional>
 
 void TForm1::Button5Click() {
     if (!OpenDialog1.Execute(this) || OpenDialog1.FileName.isEmpty())
@@ -41,12 +42,19 @@ PlacedImage* TForm1::importFile(const QString& path, QStringList* unreadable) {
             ShowMessage(this, U(u8"不可识别的图片"));
     };
     try {
+        // A file the layout shows already, unchanged, is not read again: its pixels are shared.
+        std::optional<ShownPicture> shared = document_->pictureOfFile(path);
         // The window goes on painting while the file is read; a cancelled read failed.
-        ShownPicture picture = ReadPictureWithProgress(this, path);
+        ShownPicture picture = shared ? std::move(*shared) : ReadPictureWithProgress(this, path);
         if (!alive)
             return nullptr;
         if (!picture.ok) {
             refused();
+            picture = ShownPicture{};
+        } else if (!shared && document_->passesDecodedCap(picture)) {
+            ShowMessage(this, U(u8"图片解码后合计将超过每个布局 ") +
+                                  QString::number(kLayoutDecodedLimitBytes >> 20) +
+                                  U(u8" MB 的上限，以 0×0 的占位图导入：\n") + path);
             picture = ShownPicture{};
         }
         // Above every earlier picture and below every windowed control.

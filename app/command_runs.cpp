@@ -2,6 +2,7 @@
 #include "command_runs.h"
 
 #include "app_font.h"
+#include "native_names.h"
 #include "project_check.h"
 #include "project_export.h"
 
@@ -13,23 +14,28 @@ namespace {
 // An export speaks only through its exit code and one line on stderr.
 void QuietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-// The one line on stderr stays one line whatever a name holds.
+// The one line on stderr stays one line whatever a name holds; a byte of a name that is no
+// UTF-8 shows as \xHH, as do control characters.
 QByteArray OneLine(const QString& message) {
     QByteArray line;
-    for (const char byte : message.toUtf8()) {
-        const auto code = static_cast<unsigned char>(byte);
-        if (byte == '\\')
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        const char16_t code = message.at(i).unicode();
+        if (code == u'\\')
             line += "\\\\";
-        else if (byte == '\n')
+        else if (code == u'\n')
             line += "\\n";
-        else if (byte == '\r')
+        else if (code == u'\r')
             line += "\\r";
-        else if (byte == '\t')
+        else if (code == u'\t')
             line += "\\t";
         else if (code < 0x20 || code == 0x7f)
             line += "\\x" + QByteArray::number(code, 16).rightJustified(2, '0');
+        else if (!IsPlainName(message.mid(i, 1)))
+            line += "\\x" + QByteArray::number(NativeName(message.mid(i, 1)).at(0) & 0xff, 16);
+        else if (message.at(i).isHighSurrogate() && i + 1 < message.size())
+            line += message.mid(i++, 2).toUtf8();
         else
-            line += byte;
+            line += message.mid(i, 1).toUtf8();
     }
     return line;
 }
@@ -45,7 +51,7 @@ int RunCheck(int argc, char* argv[], const CommandLine& line) {
     qInstallMessageHandler(QuietMessages);
     // The document alone: no widget is made.
     QGuiApplication app(argc, argv);
-    const ProjectCheck check = CheckProject(QString::fromLocal8Bit(line.project.c_str()));
+    const ProjectCheck check = CheckProject(FromNativeName(line.project));
     if (!check.opened) {
         PrintError(check.error);
         return 2;
@@ -63,10 +69,9 @@ int RunExport(int argc, char* argv[], const CommandLine& line) {
     QGuiApplication::setApplicationName(QString());
     UseDesignerFont();
     const ExportOutcome outcome = ExportProject(
-        {QString::fromLocal8Bit(line.project.c_str()), QString::fromLocal8Bit(line.txt.c_str()),
-         QString::fromLocal8Bit(line.java.c_str()), QString::fromLocal8Bit(line.jpg.c_str()),
-         QString::fromLocal8Bit(line.pictures.c_str()),
-         QString::fromLocal8Bit(line.sprites.c_str()), line.spriteTickMs});
+        {FromNativeName(line.project), FromNativeName(line.txt), FromNativeName(line.java),
+         FromNativeName(line.jpg), FromNativeName(line.pictures), FromNativeName(line.sprites),
+         line.spriteTickMs});
     if (outcome.error.isEmpty())
         return 0;
     PrintError(outcome.error);

@@ -2,6 +2,7 @@
 
 #include "coordinate_text.h"
 #include "layout_report.h"
+#include "native_names.h"
 #include "picture_read_job.h"
 #include "picture_reads.h"
 #include "picture_watch.h"
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QUndoStack>
+#include <cerrno>
+#include <cstring>
 #include <unordered_set>
 
 namespace {
@@ -93,6 +96,26 @@ ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
 ProjectRead ReadProject(const QString& path, const PictureFileReader& read, ProjectRange range) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     return ReadProjectPictures(absolute, ReadProjectFile(absolute, range), read, range);
+}
+
+ProjectRead ReadNamedProject(const QString& name, NativeAliases& aliases) {
+    if (IsPlainName(name))
+        return ReadProject(name, ReadPictureFiles);
+    // Through descriptors of the file and of its folder, which the pictures are relative to.
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0    ? QStringLiteral(".")
+                           : slash == 0 ? QStringLiteral("/")
+                                        : name.left(slash);
+    const QString file = aliases.reach(name);
+    const QString reachedFolder = file.isEmpty() ? QString() : aliases.reach(folder);
+    if (file.isEmpty() || reachedFolder.isEmpty()) {
+        ProjectRead refused;
+        refused.message = QString::fromLocal8Bit(std::strerror(errno));
+        return refused;
+    }
+    return ReadProjectPictures(reachedFolder + QStringLiteral("/project"),
+                               ReadProjectFile(file, ProjectRange::Project), ReadPictureFiles,
+                               ProjectRange::Project);
 }
 
 LayoutDocument::LayoutDocument(QObject* parent)

@@ -76,6 +76,10 @@ struct ProjectRead {
 // paths resolved against its folder (recovery files hold absolute ones), every picture read.
 ProjectRead ReadProject(const QString& path, const PictureFileReader& read,
                         ProjectRange range = ProjectRange::Project);
+// The same for a name from the command line, which need not be UTF-8; aliases hold what makes
+// it reachable while the project is in use.
+class NativeAliases;
+ProjectRead ReadNamedProject(const QString& name, NativeAliases& aliases);
 // The same for a file already read.
 ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
                                 const PictureFileReader& read, ProjectRange range);

@@ -3,12 +3,14 @@
 #include "check_report.h"
 #include "layout_document.h"
 #include "layout_report.h"
+#include "native_names.h"
 #include "picture_facts.h"
 #include "qt_text.h"
 
 ProjectCheck CheckProject(const QString& project) {
     ProjectCheck check;
-    ProjectRead read = ReadProject(project, ReadPictureFiles);
+    NativeAliases aliases;
+    ProjectRead read = ReadNamedProject(project, aliases);
     if (read.status != ProjectRead::Status::Read) {
         check.error = U(u8"无法打开布局“") + project + U(u8"”：") + read.message;
         return check;

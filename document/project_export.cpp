@@ -5,6 +5,7 @@
 #include "jar_exports.h"
 #include "jpeg_encoder.h"
 #include "layout_document.h"
+#include "native_names.h"
 #include "project_file.h"
 #include "qt_text.h"
 #include "staging_folder.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -26,13 +28,24 @@ QString GbkFailure(const QString& what, const GbkResult& encoded) {
            ToQString(encoded.badCharacter) + U(u8"”无法用 GBK 编码。");
 }
 
+namespace fs = std::filesystem;
+
+// The name as the system takes it: the command line's own bytes.
+fs::path Native(const QString& name) {
+    return fs::path(NativeName(name).toStdString());
+}
+
+bool Writable(const fs::path& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 // A folder that takes no file, or a name that is a folder, fails before anything is written.
 QString CannotWrite(const QString& path) {
-    const QFileInfo file(path);
-    if (file.isDir())
+    std::error_code ignored;
+    const fs::path file = fs::absolute(Native(path), ignored);
+    if (fs::is_directory(file, ignored))
         return U(u8"无法写入“") + path + U(u8"”：它是一个文件夹。");
-    const QString folder = file.absolutePath();
-    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+    if (!Writable(file.parent_path()))
         return U(u8"无法写入“") + path + U(u8"”：文件夹不存在或不可写。");
     return {};
 }
@@ -44,31 +57,37 @@ public:
         if (keep_)
             return;
         // Deepest first; each held only what the failed export put there.
+        std::error_code ignored;
         for (auto it = made_.rbegin(); it != made_.rend(); ++it)
-            QDir(*it).removeRecursively();
+            fs::remove_all(*it, ignored);
     }
     void keep() { keep_ = true; }
 
     // Makes folder with the parents it lacks; why it cannot, or nothing.
     QString make(const QString& folder) {
-        const QString absolute = QFileInfo(folder).absoluteFilePath();
-        QStringList missing;
-        for (QString at = absolute; !QFileInfo::exists(at) && !QDir(at).isRoot();
-             at = QFileInfo(at).absolutePath())
-            missing.prepend(at);
-        for (const QString& part : missing) {
-            if (!QDir().mkdir(part))
-                return U(u8"无法创建文件夹“") + folder + U(u8"”。");
-            made_ << part;
+        std::error_code ignored;
+        const fs::path absolute = fs::absolute(Native(folder), ignored).lexically_normal();
+        std::vector<fs::path> missing;
+        for (fs::path at = absolute;
+             !at.empty() && !fs::exists(at, ignored) && at != at.root_path();
+             at = at.parent_path()) {
+            if (at.filename().empty()) // a trailing slash
+                continue;
+            missing.insert(missing.begin(), at);
         }
-        if (!QFileInfo(folder).isDir() ||
-            ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        for (const fs::path& part : missing) {
+            std::error_code error;
+            if (!fs::create_directory(part, error))
+                return U(u8"无法创建文件夹“") + folder + U(u8"”。");
+            made_.push_back(part);
+        }
+        if (!fs::is_directory(absolute, ignored) || !Writable(absolute))
             return U(u8"无法写入文件夹“") + folder + U(u8"”：它不存在或不可写。");
         return {};
     }
 
 private:
-    QStringList made_;
+    std::vector<fs::path> made_;
     bool keep_ = false;
 };
 
@@ -79,7 +98,7 @@ struct Occupied {
 };
 
 std::optional<FileIdentity> Identity(const QString& path) {
-    return IdentityOf(QFile::encodeName(path).toStdString());
+    return IdentityOf(NativeName(path).toStdString());
 }
 
 // The first output that would overwrite an input or another output, named with it.
@@ -98,22 +117,24 @@ QString Overlap(const std::vector<Occupied>& inputs, const QStringList& outputs)
     return {};
 }
 
-ExportOutcome Export(const ExportRequest& request, MadeFolders& folders);
+ExportOutcome Export(const ExportRequest& request, MadeFolders& folders, NativeAliases& aliases);
 
 } // namespace
 
 ExportOutcome ExportProject(const ExportRequest& request) {
+    NativeAliases aliases;
     MadeFolders folders;
-    ExportOutcome outcome = Export(request, folders);
+    ExportOutcome outcome = Export(request, folders, aliases);
     if (outcome.error.isEmpty())
         folders.keep();
+    outcome.error = aliases.shown(outcome.error);
     return outcome;
 }
 
 namespace {
 
-ExportOutcome Export(const ExportRequest& request, MadeFolders& made) {
-    ProjectRead read = ReadProject(request.project, ReadPictureFiles);
+ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAliases& aliases) {
+    ProjectRead read = ReadNamedProject(request.project, aliases);
     if (read.status != ProjectRead::Status::Read)
         return {U(u8"无法打开布局“") + request.project + U(u8"”：") + read.message};
     if (!read.project.overLimit.isEmpty())
@@ -177,9 +198,18 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made) {
     // there only when every output is made, so that a failure leaves nothing written.
     std::unique_ptr<StagingFolder> pictures;
     std::unique_ptr<StagingFolder> sprites;
+    // Qt's classes reach the folders through descriptors where their names are not UTF-8.
+    const QString picturesFolder =
+        request.pictures.isEmpty() ? QString() : aliases.reach(request.pictures);
+    const QString spritesFolder =
+        request.sprites.isEmpty() ? QString() : aliases.reach(request.sprites);
+    for (const auto& [folder, reached] :
+         {std::pair{request.pictures, picturesFolder}, std::pair{request.sprites, spritesFolder}})
+        if (!folder.isEmpty() && reached.isEmpty())
+            return {U(u8"无法写入文件夹“") + folder + U(u8"”。")};
     if (!request.pictures.isEmpty()) {
-        StagingFolder::ClearLeftBehind(request.pictures);
-        pictures = std::make_unique<StagingFolder>(request.pictures);
+        StagingFolder::ClearLeftBehind(picturesFolder);
+        pictures = std::make_unique<StagingFolder>(picturesFolder);
         if (!pictures->isValid())
             return {U(u8"无法写入文件夹“") + request.pictures + U(u8"”。")};
         for (const JarPictureRow& row : ExportJarPictures(document.layout(), pictures->path(), {}))
@@ -188,8 +218,8 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made) {
     }
     if (!request.sprites.isEmpty()) {
         if (request.sprites != request.pictures)
-            StagingFolder::ClearLeftBehind(request.sprites);
-        sprites = std::make_unique<StagingFolder>(request.sprites);
+            StagingFolder::ClearLeftBehind(spritesFolder);
+        sprites = std::make_unique<StagingFolder>(spritesFolder);
         if (!sprites->isValid())
             return {U(u8"无法写入文件夹“") + request.sprites + U(u8"”。")};
         for (const SpriteExport& sprite :
@@ -200,7 +230,7 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made) {
     // The names in the folders are known once their files are made.
     std::vector<std::pair<QString, QString>> moves; // staged file, its place
     for (const auto& [staged, folder] :
-         {std::pair{pictures.get(), request.pictures}, std::pair{sprites.get(), request.sprites}})
+         {std::pair{pictures.get(), picturesFolder}, std::pair{sprites.get(), spritesFolder}})
         if (staged)
             for (const QString& name : staged->files())
                 moves.emplace_back(staged->path() + QLatin1Char('/') + name,
@@ -214,7 +244,7 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made) {
     std::vector<StagedFile> texts(outputs.size());
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         const auto& [path, bytes] = outputs[i];
-        if (const WriteResult staged = texts[i].stage(QFile::encodeName(path).toStdString(), bytes);
+        if (const WriteResult staged = texts[i].stage(NativeName(path).toStdString(), bytes);
             !staged.ok)
             return {U(u8"无法写入“") + path + U(u8"”：") + ToQString(staged.message)};
     }

@@ -10,11 +10,15 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -141,6 +145,7 @@ private slots:
     void anExportThatFailsLateReplacesNoOutput();
     void stagingFoldersOfKilledRunsAreCleared();
     void namesWithLineBreaksStayOnOneLine();
+    void namesThatAreNoUtf8ReachTheFileSystemAsGiven();
 };
 
 void ExportCommandTest::exportWritesWhatTheWindowSaves() {
@@ -635,6 +640,84 @@ void ExportCommandTest::namesWithLineBreaksStayOnOneLine() {
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.contains("gone\\nline.png"), run.err.constData());
+}
+
+// The names of a folder, sorted, as the bytes the file system holds.
+QList<QByteArray> NativeListing(const QByteArray& folder) {
+    QList<QByteArray> names;
+    if (DIR* dir = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(dir))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names << QByteArray(entry->d_name);
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A shell line, so that arguments can be bytes QProcess cannot pass: printf makes them.
+Run DesignerLine(const QString& line, const QString& folder) {
+    QProcess process;
+    process.setProgram(QStringLiteral("/usr/bin/env"));
+    process.setArguments({QStringLiteral("-i"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                          line, QStringLiteral(MIDP_DESIGNER)});
+    process.setWorkingDirectory(folder);
+    process.start();
+    Run run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+void ExportCommandTest::namesThatAreNoUtf8ReachTheFileSystemAsGiven() {
+    QTemporaryDir dir;
+    // A folder and a project whose names are Latin-1, with the picture beside the project.
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/caf\xe9";
+    QVERIFY(::mkdir(folder.constData(), 0755) == 0);
+    const QByteArray picture = PictureBytes("png", {10, 10}, Qt::red);
+    const QByteArray layout = R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "bg.png", "name": "bg", "x": 5, "y": 5}]})";
+    for (const auto& [name, bytes] : {std::pair{QByteArray("/bg.png"), picture},
+                                      std::pair{QByteArray("/proj\xff.midplayout"), layout}}) {
+        QFile file;
+        const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0 && file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        file.write(bytes);
+    }
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("out")));
+
+    const QString project = QStringLiteral("\"$(printf 'caf\\351/proj\\377.midplayout')\"");
+    Run run = DesignerLine(QStringLiteral("exec \"$0\" --export ") + project +
+                               QStringLiteral(" --txt \"$(printf 'out/ui\\377\\376.txt')\""
+                                              " --pictures \"$(printf 'out/jar\\351')\""),
+                           dir.path());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const QByteArray out = QFile::encodeName(dir.filePath(QStringLiteral("out")));
+    QCOMPARE(NativeListing(out), (QList<QByteArray>{"jar\xe9", "ui\xff\xfe.txt"}));
+    QFile txt;
+    const int fd =
+        ::open(QFile::encodeName(dir.filePath(QStringLiteral("out/ui"))) + "\xff\xfe.txt",
+               O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0 && txt.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(txt.readAll(), QByteArray("short[] bgPos = {5,5};\r\n"));
+    QCOMPARE(NativeListing(out + "/jar\xe9"), QList<QByteArray>{"bg.png"});
+
+    run = DesignerLine(QStringLiteral("exec \"$0\" --check ") + project, dir.path());
+    QVERIFY2(run.exitCode == 0, run.err.constData() + run.out);
+
+    // A missing picture is named under the folder's own name, its odd byte shown as \xe9.
+    QVERIFY(::unlink((folder + "/bg.png").constData()) == 0);
+    run = DesignerLine(QStringLiteral("exec \"$0\" --export ") + project +
+                           QStringLiteral(" --txt out/again.txt"),
+                       dir.path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("caf\\xe9/bg.png") && !run.err.contains("/proc/"),
+             run.err.constData());
 }
 
 QTEST_MAIN(ExportCommandTest)

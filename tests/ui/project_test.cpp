@@ -2,6 +2,7 @@
 
 #include "app_font.h"
 #include "jpeg_encoder.h"
+#include "layout_state.h"
 #include "project_file.h"
 #include "recovery_store.h"
 
@@ -223,6 +224,14 @@ void ProjectTest::badProjectsLeaveTheLayoutAlone_data() {
     QTest::newRow("screen too large")
         << head + R"("screen": {"width": 240, "height": 700}})" << U(u8"超出 0..600");
     QTest::newRow("over 16 MB") << QByteArray() << QStringLiteral("16 MB");
+    // Once a recovered layout this large crashed the window, and was offered again each start.
+    QByteArray crowded = R"({"format": "midp-screen-layout", "version": 1,
+        "screen": {"width": 240, "height": 320}, "pictures": [)";
+    for (int i = 0; i < 30000; ++i)
+        crowded +=
+            (i ? "," : "") + QByteArray(R"({"file": "/t.png", "name": "t", "x": 0, "y": 0})");
+    QTest::newRow("past the pictures of a layout")
+        << crowded + "]}" << QString::number(LayoutState::kMaxPictures);
 }
 
 void ProjectTest::badProjectsLeaveTheLayoutAlone() {
@@ -556,6 +565,14 @@ void ProjectTest::unreadableLeftBehindIsSetAside_data() {
         "version": 3, "screen": {"width": 240, "height": 320}})")
                                    << U(u8"版本 3");
     QTest::newRow("over 16 MB") << QByteArray() << QStringLiteral("16 MB");
+    // Once a recovered layout this large crashed the window, and was offered again each start.
+    QByteArray crowded = R"({"format": "midp-screen-layout", "version": 1,
+        "screen": {"width": 240, "height": 320}, "pictures": [)";
+    for (int i = 0; i < 30000; ++i)
+        crowded +=
+            (i ? "," : "") + QByteArray(R"({"file": "/t.png", "name": "t", "x": 0, "y": 0})");
+    QTest::newRow("past the pictures of a layout")
+        << crowded + "]}" << QString::number(LayoutState::kMaxPictures);
 }
 
 void ProjectTest::unreadableLeftBehindIsSetAside() {

@@ -110,7 +110,7 @@ ProjectRead ReadNamedProject(const QString& name, NativeAliases& aliases) {
     const QString reachedFolder = file.isEmpty() ? QString() : aliases.reach(folder);
     if (file.isEmpty() || reachedFolder.isEmpty()) {
         ProjectRead refused;
-        refused.message = QString::fromLocal8Bit(std::strerror(errno));
+        refused.message = U(u8"无法读取：") + QString::fromLocal8Bit(std::strerror(errno));
         return refused;
     }
     return ReadProjectPictures(reachedFolder + QStringLiteral("/project"),
@@ -227,10 +227,11 @@ std::optional<ShownPicture> LayoutDocument::pictureOfFile(const QString& path) c
 
 bool LayoutDocument::passesDecodedCap(const ShownPicture& picture) const {
     qint64 total = picture.decodedBytes();
+    // A still's pixels once for each file; an animation's canvas for each picture.
     std::unordered_set<std::string> counted;
     for (const auto& image : layout_.images())
-        if (counted.insert(image->Path()).second)
-            if (const ShownPicture* shown = pictures_.find(image->Id()))
+        if (const ShownPicture* shown = pictures_.find(image->Id()))
+            if (shown->animation || counted.insert(image->Path()).second)
                 total += shown->decodedBytes();
     return total > LayoutDecodedLimit();
 }

@@ -30,6 +30,11 @@ ShownPicture OverLayoutTotal() {
 
 } // namespace
 
+QString DecodedCapPassed() {
+    return U(u8"图片解码后合计超过每个布局 ") + QString::number(kLayoutDecodedLimitBytes >> 20) +
+           U(u8" MB 的上限");
+}
+
 qint64 LayoutDecodedLimit() {
     return gDecodedLimit > 0 ? gDecodedLimit : kLayoutDecodedLimitBytes;
 }
@@ -53,25 +58,37 @@ struct PictureReads::State {
     qint64 decodedLimit = kLayoutDecodedLimitBytes;
     std::mutex mutex;
     std::condition_variable done;
+    std::condition_variable room; // a read settled, or the reads were given up
     std::vector<ShownPicture> pictures;
+    std::vector<int> shownBy; // how many of the paths asked for are each file
     std::vector<bool> isRead;
     // The files before settled are read and measured against the cap, in their order, so that
     // the same files pass it however the reads ran; pixels past it are given up at once.
     std::size_t settled = 0;
     qint64 settledBytes = 0;
+    qint64 unsettledBytes = 0; // of the files read ahead of settled
     int next = 0;
     int finished = 0;
     bool abandoned = false;
     QPointer<QObject> receiver;
     std::function<void()> wake;
 
+    // What a file's pictures hold: a still's pixels once, an animation's canvas for each
+    // picture that shows it, since each runs on its own.
+    qint64 heldBytes(std::size_t file) const {
+        const ShownPicture& picture = pictures[file];
+        return picture.decodedBytes() * (picture.animation ? shownBy[file] : 1);
+    }
+
     void settle() {
         while (settled < pictures.size() && isRead[settled]) {
-            ShownPicture& picture = pictures[settled++];
-            if (settledBytes + picture.decodedBytes() > decodedLimit)
-                picture = OverLayoutTotal();
-            settledBytes += picture.decodedBytes();
+            const std::size_t file = settled++;
+            unsettledBytes -= heldBytes(file);
+            if (settledBytes + heldBytes(file) > decodedLimit)
+                pictures[file] = OverLayoutTotal();
+            settledBytes += heldBytes(file);
         }
+        room.notify_all();
     }
 
     void work() {
@@ -93,9 +110,18 @@ struct PictureReads::State {
                 picture = ShownPicture{};
                 picture.failure = PictureFailure::Unreadable;
             }
-            const std::lock_guard lock(mutex);
+            std::unique_lock lock(mutex);
+            // Pixels read ahead of a slow earlier file wait for it rather than pile up past
+            // the cap; the earliest file never waits, so the reads go on.
+            const std::size_t file = static_cast<std::size_t>(index);
+            const qint64 bytes = picture.decodedBytes() * (picture.animation ? shownBy[file] : 1);
+            room.wait(lock, [&] {
+                return abandoned || settled == file ||
+                       settledBytes + unsettledBytes + bytes <= decodedLimit;
+            });
             if (abandoned)
                 return; // freed here, off the window's thread
+            unsettledBytes += bytes;
             pictures[static_cast<std::size_t>(index)] = std::move(picture);
             isRead[static_cast<std::size_t>(index)] = true;
             settle();
@@ -118,6 +144,9 @@ PictureReads::PictureReads(const QStringList& paths) : state_(std::make_shared<S
         }
         state_->distinctOf.push_back(found.value());
     }
+    state_->shownBy.assign(std::size_t(state_->paths.size()), 0);
+    for (const int file : state_->distinctOf)
+        ++state_->shownBy[std::size_t(file)];
     state_->reader = CurrentPictureReader();
     state_->decodedLimit = LayoutDecodedLimit();
     state_->pictures.resize(static_cast<std::size_t>(state_->paths.size()));
@@ -139,6 +168,7 @@ PictureReads::~PictureReads() {
     const std::lock_guard lock(state_->mutex);
     state_->abandoned = true;
     state_->receiver = nullptr;
+    state_->room.notify_all();
 }
 
 int PictureReads::count() const {

@@ -40,6 +40,8 @@ void SetPictureReaderForTesting(PictureReader reader);
 // The reader that reads started now use.
 PictureReader CurrentPictureReader();
 
+// What the messages say of a picture past the cap: "图片解码后合计超过每个布局 1024 MB 的上限".
+QString DecodedCapPassed();
 // The decoded cap of a layout: kLayoutDecodedLimitBytes, unless a test set another.
 qint64 LayoutDecodedLimit();
 // Test seam: the decoded cap from now on; 0 restores kLayoutDecodedLimitBytes.

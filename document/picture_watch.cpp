@@ -8,6 +8,11 @@ constexpr int kSettleMs = 200;
 // Folders made faster than their watches are set look the same each round; a few rounds settle
 // any that are made while they are set.
 constexpr int kArmRounds = 8;
+// Sets, so that a layout of many files is looked up in time that grows with the files alone.
+QSet<QString> AsSet(const QStringList& list) {
+    return QSet<QString>(list.cbegin(), list.cend());
+}
+
 } // namespace
 
 PictureWatch::PictureWatch(std::function<void(const QString&)> changed, QObject* parent)
@@ -31,7 +36,7 @@ QString PictureWatch::FolderToWatch(const QString& path) {
 }
 
 void PictureWatch::watch(const QSet<QString>& paths) {
-    const QStringList watchedFiles = watcher_.files();
+    const QSet<QString> watchedFiles = AsSet(watcher_.files());
     for (auto it = files_.begin(); it != files_.end();) {
         if (!paths.contains(it.key())) {
             if (watchedFiles.contains(it.key()))
@@ -56,7 +61,7 @@ void PictureWatch::arm() {
         QSet<QString> folders;
         for (auto it = files_.cbegin(); it != files_.cend(); ++it)
             folders.insert(FolderToWatch(it.key()));
-        const QStringList watched = watcher_.directories();
+        const QSet<QString> watched = AsSet(watcher_.directories());
         for (const QString& folder : watched)
             if (!folders.contains(folder))
                 watcher_.removePath(folder);
@@ -69,7 +74,7 @@ void PictureWatch::arm() {
     }
     // A watch follows its file, not its name: a file put in its place, or left behind by its
     // folder's move, needs the watch set again.
-    const QStringList watchedFiles = watcher_.files();
+    const QSet<QString> watchedFiles = AsSet(watcher_.files());
     for (auto it = files_.begin(); it != files_.end(); ++it) {
         const FileStamp now = StampOf(it.key());
         const bool watched = watchedFiles.contains(it.key());

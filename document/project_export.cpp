@@ -6,6 +6,7 @@
 #include "jpeg_encoder.h"
 #include "layout_document.h"
 #include "native_names.h"
+#include "picture_reads.h"
 #include "project_file.h"
 #include "qt_text.h"
 #include "staging_folder.h"
@@ -13,10 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -138,9 +142,7 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     if (read.status != ProjectRead::Status::Read)
         return {U(u8"无法打开布局“") + request.project + U(u8"”：") + read.message};
     if (!read.project.overLimit.isEmpty())
-        return {U(u8"图片解码后合计超过每个布局 ") +
-                QString::number(kLayoutDecodedLimitBytes >> 20) + U(u8" MB 的上限：") +
-                read.project.overLimit.front()};
+        return {DecodedCapPassed() + U(u8"：") + read.project.overLimit.front()};
     if (!read.project.outOfMemory.isEmpty())
         return {U(u8"内存不足，无法解码图片：") + read.project.outOfMemory.front()};
     if (!read.project.unreadable.isEmpty())
@@ -240,6 +242,12 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     if (QString overlap = Overlap(inputs, named); !overlap.isEmpty())
         return {overlap, true};
 
+    // What a rename cannot replace fails now, before anything is in place.
+    for (const auto& [staged, target] : moves) {
+        struct stat found {};
+        if (::lstat(QFile::encodeName(target).constData(), &found) == 0 && S_ISDIR(found.st_mode))
+            return {U(u8"无法写入“") + target + U(u8"”：它是一个文件夹。")};
+    }
     // Every text is written beside its place before any takes it.
     std::vector<StagedFile> texts(outputs.size());
     for (std::size_t i = 0; i < outputs.size(); ++i) {
@@ -254,7 +262,8 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     for (const auto& [staged, target] : moves)
         if (::rename(QFile::encodeName(staged).constData(),
                      QFile::encodeName(target).constData()) != 0)
-            return {U(u8"无法写入“") + target + U(u8"”。")};
+            return {U(u8"无法写入“") + target + U(u8"”：") +
+                    QString::fromLocal8Bit(std::strerror(errno))};
     return {};
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -296,6 +297,14 @@ WriteResult StagedFile::stage(const std::string& path, std::string_view bytes) {
         return CannotCreate(path, errno);
     const int folder = target.folder.get();
     const auto waitForCommit = [&] {
+        // The write at the commit must not fail for want of space or past the file-size limit
+        // once other files are replaced: both are settled now, the length kept as it is.
+        if (rlimit limit{}; ::getrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+                            limit.rlim_cur != RLIM_INFINITY && bytes.size() > limit.rlim_cur)
+            return StreamWriteError(EFBIG);
+        if (::fallocate(target.existing.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0 &&
+            errno != EOPNOTSUPP && errno != ENOSYS && bytes.size() > 0)
+            return StreamWriteError(errno);
         state->inPlace.assign(bytes);
         state->writesInPlace = true;
         state_ = std::move(state);

@@ -290,6 +290,22 @@ std::vector<SaveCase> SaveCases() {
          .mode = 0600,
          .inode = Inode::Same,
          .listing = "a.txt (2 links), b.txt (2 links)"},
+        // Written in place, and so past the limit before a byte of it changes.
+        {.name = "HardLinkPastTheFileSizeLimitKeepsItsText",
+         .lay =
+             [](const fs::path& dir) {
+                 Lay(dir / "a.txt", "old", 0600);
+                 fs::create_hard_link(dir / "a.txt", dir / "b.txt");
+             },
+         .chosen = "a.txt",
+         .sizeLimit = 4096,
+         .bytes = std::string(65536, 'x'),
+         .message = "Stream write error. File too large.",
+         .file = "b.txt",
+         .content = "old",
+         .mode = 0600,
+         .inode = Inode::Same,
+         .listing = "a.txt (2 links), b.txt (2 links)"},
         {.name = "ReadOnlyFileFailsAsAPlainWriteDoes",
          .lay =
              [](const fs::path& dir) {

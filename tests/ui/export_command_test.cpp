@@ -145,6 +145,7 @@ private slots:
     void anExportThatFailsLateReplacesNoOutput();
     void stagingFoldersOfKilledRunsAreCleared();
     void namesWithLineBreaksStayOnOneLine();
+    void aPictureThatCannotTakeItsPlaceReplacesNoText();
     void namesThatAreNoUtf8ReachTheFileSystemAsGiven();
 };
 
@@ -564,10 +565,10 @@ void ExportCommandTest::outputsOverwritingAnInputOrEachOtherAreRefused() {
 void ExportCommandTest::anExportThatFailsLateReplacesNoOutput() {
     QTemporaryDir dir;
     QImage noise(800, 600, QImage::Format_RGB32);
-    std::uint32_t seed = 1;
+    std::uint32_t state = 1;
     for (int y = 0; y < noise.height(); ++y)
         for (int x = 0; x < noise.width(); ++x)
-            noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+            noise.setPixel(x, y, (state = state * 1664525u + 1013904223u) >> 8);
     noise.save(dir.filePath(QStringLiteral("noise.png")));
     const QString project = WriteFile(dir, QStringLiteral("big.midplayout"), R"({
         "format": "midp-screen-layout", "version": 1, "screen": {"width": 800, "height": 600},
@@ -640,6 +641,26 @@ void ExportCommandTest::namesWithLineBreaksStayOnOneLine() {
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.contains("gone\\nline.png"), run.err.constData());
+}
+
+// A folder where a picture should go is found before the texts are put in place.
+void ExportCommandTest::aPictureThatCannotTakeItsPlaceReplacesNoText() {
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
+    const QString project = WriteFile(dir, QStringLiteral("p.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "bg.png", "name": "bg", "x": 5, "y": 5}]})");
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("jar/bg.png")));
+    const QString txt = WriteFile(dir, QStringLiteral("ui.txt"), "old");
+    const Run run = Designer({QStringLiteral("--export"), project, QStringLiteral("--txt"), txt,
+                              QStringLiteral("--pictures"), dir.filePath(QStringLiteral("jar"))});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(QString::fromUtf8(run.err).contains(QStringLiteral("jar/bg.png")),
+             run.err.constData());
+    QCOMPARE(ReadAll(txt), QByteArray("old"));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("jar")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("bg.png")});
 }
 
 // The names of a folder, sorted, as the bytes the file system holds.

@@ -40,6 +40,7 @@ private slots:
     void picturesPastTheDecodedCapArePlaceholdersWithOneMessage();
     void importsOfAFileShownShareItsPixelsUntilItChanges();
     void anImportPastTheDecodedCapIsAPlaceholder();
+    void anImportShortOfMemorySaysSo();
 };
 
 // Once a stack of widgets this deep crashed the painting; the topmost picture is still the one
@@ -171,6 +172,24 @@ void LargeLayoutTest::anImportPastTheDecodedCapIsAPlaceholder() {
     QVERIFY2(s.shown.dialogs.messages.first().contains(U(u8"上限")) &&
                  s.shown.dialogs.messages.first().contains(b),
              qPrintable(s.shown.dialogs.messages.first()));
+}
+
+void LargeLayoutTest::anImportShortOfMemorySaysSo() {
+    Session s;
+    SetPictureReaderForTesting([](const QString&) {
+        DecodedPicture refused;
+        refused.outOfMemory = true;
+        return refused;
+    });
+    const QString file =
+        WriteFile(s.dir, QStringLiteral("big.png"), PictureBytes("png", {10, 10}, Qt::red));
+    Import(s.shown, file);
+    SetPictureReaderForTesting(nullptr);
+    QCOMPARE(s.shown.dialogs.messages.size(), 1);
+    QVERIFY2(s.shown.dialogs.messages.first().contains(U(u8"内存不足")) &&
+                 s.shown.dialogs.messages.first().contains(file),
+             qPrintable(s.shown.dialogs.messages.first()));
+    QCOMPARE(s.f.layout().images().size(), std::size_t(1)); // an empty picture, as for any failure
 }
 
 QTEST_MAIN(LargeLayoutTest)

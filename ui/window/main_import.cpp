@@ -3,6 +3,7 @@
 
 #include "captions.h"
 #include "message_box.h"
+#include "picture_reads.h"
 #include "qt_text.h"
 #include "read_progress.h"
 
@@ -49,12 +50,13 @@ PlacedImage* TForm1::importFile(const QString& path, QStringList* unreadable) {
         if (!alive)
             return nullptr;
         if (!picture.ok) {
-            refused();
+            if (picture.failure == PictureFailure::OutOfMemory)
+                ShowMessage(this, U(u8"内存不足，无法解码图片：\n") + path);
+            else
+                refused();
             picture = ShownPicture{};
         } else if (!shared && document_->passesDecodedCap(picture)) {
-            ShowMessage(this, U(u8"图片解码后合计将超过每个布局 ") +
-                                  QString::number(kLayoutDecodedLimitBytes >> 20) +
-                                  U(u8" MB 的上限，以 0×0 的占位图导入：\n") + path);
+            ShowMessage(this, DecodedCapPassed() + U(u8"，以 0×0 的占位图导入：\n") + path);
             picture = ShownPicture{};
         }
         // Above every earlier picture and below every windowed control.

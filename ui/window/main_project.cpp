@@ -6,6 +6,7 @@
 #include "designer_settings.h"
 #include "maker_settings.h"
 #include "message_box.h"
+#include "picture_reads.h"
 #include "qt_text.h"
 #include "read_progress.h"
 #include "save_names.h"
@@ -135,9 +136,7 @@ void TForm1::showPlaceholders(const OpenedProject& opened) {
         parts << U(u8"内存不足，这些图片无法解码，以 0×0 的占位图保留：\n") +
                      opened.outOfMemory.join(QLatin1Char('\n'));
     if (!opened.overLimit.isEmpty())
-        parts << U(u8"图片解码后合计超过每个布局 ") +
-                     QString::number(kLayoutDecodedLimitBytes >> 20) +
-                     U(u8" MB 的上限，这些图片以 0×0 的占位图保留：\n") +
+        parts << DecodedCapPassed() + U(u8"，这些图片以 0×0 的占位图保留：\n") +
                      opened.overLimit.join(QLatin1Char('\n'));
     if (!parts.isEmpty())
         ShowMessage(this, parts.join(QStringLiteral("\n\n")));
@@ -240,7 +239,12 @@ void TForm1::offerRecovery() {
                                 ProjectRange::Recovery);
         if (!alive || recovered.status != ProjectRead::Status::Read)
             return; // kept for the next start
+        OpenedProject told;
+        told.unreadable = recovered.project.unreadable;
+        told.outOfMemory = recovered.project.outOfMemory;
+        told.overLimit = recovered.project.overLimit;
         document_->recover(file, std::move(recovered.project));
+        showPlaceholders(told);
         return;
     }
 }

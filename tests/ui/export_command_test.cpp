@@ -49,6 +49,16 @@ struct Run {
     QByteArray err;
 };
 
+Run Finished(QProcess& process) {
+    Run run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
 // The program with no environment at all: no display, no home, no locale. fileBlocks limits
 // the size of the files it writes, in 512-byte blocks (ulimit -f).
 Run Designer(const QStringList& arguments, const QString& folder = QString(), int fileBlocks = 0) {
@@ -62,13 +72,7 @@ Run Designer(const QStringList& arguments, const QString& folder = QString(), in
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
     process.start();
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return Finished(process);
 }
 
 // A layout with a picture of every kind the export draws: a PNG with alpha over an opaque one,
@@ -684,13 +688,7 @@ Run DesignerLine(const QString& line, const QString& folder) {
                           line, QStringLiteral(MIDP_DESIGNER)});
     process.setWorkingDirectory(folder);
     process.start();
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return Finished(process);
 }
 
 void ExportCommandTest::namesThatAreNoUtf8ReachTheFileSystemAsGiven() {

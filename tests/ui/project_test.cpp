@@ -21,6 +21,16 @@
 
 namespace {
 
+// A layout of 30,000 pictures, three times what a layout may hold.
+QByteArray CrowdedLayout() {
+    QByteArray crowded = R"({"format": "midp-screen-layout", "version": 1,
+        "screen": {"width": 240, "height": 320}, "pictures": [)";
+    for (int i = 0; i < 30000; ++i)
+        crowded +=
+            (i ? "," : "") + QByteArray(R"({"file": "/t.png", "name": "t", "x": 0, "y": 0})");
+    return crowded + "]}";
+}
+
 using Action = std::function<void(Session&)>;
 
 QByteArray ReadAll(const QString& path) {
@@ -224,14 +234,9 @@ void ProjectTest::badProjectsLeaveTheLayoutAlone_data() {
     QTest::newRow("screen too large")
         << head + R"("screen": {"width": 240, "height": 700}})" << U(u8"超出 0..600");
     QTest::newRow("over 16 MB") << QByteArray() << QStringLiteral("16 MB");
-    // Once a recovered layout this large crashed the window, and was offered again each start.
-    QByteArray crowded = R"({"format": "midp-screen-layout", "version": 1,
-        "screen": {"width": 240, "height": 320}, "pictures": [)";
-    for (int i = 0; i < 30000; ++i)
-        crowded +=
-            (i ? "," : "") + QByteArray(R"({"file": "/t.png", "name": "t", "x": 0, "y": 0})");
+    // Three times the pictures a layout may hold: once this crashed the window.
     QTest::newRow("past the pictures of a layout")
-        << crowded + "]}" << QString::number(LayoutState::kMaxPictures);
+        << CrowdedLayout() << QString::number(LayoutState::kMaxPictures);
 }
 
 void ProjectTest::badProjectsLeaveTheLayoutAlone() {
@@ -566,13 +571,8 @@ void ProjectTest::unreadableLeftBehindIsSetAside_data() {
                                    << U(u8"版本 3");
     QTest::newRow("over 16 MB") << QByteArray() << QStringLiteral("16 MB");
     // Once a recovered layout this large crashed the window, and was offered again each start.
-    QByteArray crowded = R"({"format": "midp-screen-layout", "version": 1,
-        "screen": {"width": 240, "height": 320}, "pictures": [)";
-    for (int i = 0; i < 30000; ++i)
-        crowded +=
-            (i ? "," : "") + QByteArray(R"({"file": "/t.png", "name": "t", "x": 0, "y": 0})");
     QTest::newRow("past the pictures of a layout")
-        << crowded + "]}" << QString::number(LayoutState::kMaxPictures);
+        << CrowdedLayout() << QString::number(LayoutState::kMaxPictures);
 }
 
 void ProjectTest::unreadableLeftBehindIsSetAside() {

@@ -2,6 +2,7 @@
 #include "bench_support.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -48,6 +49,23 @@ bool AddRatio(RatioTarget ratio) {
 QString BenchDir() {
     static QTemporaryDir dir;
     return dir.path();
+}
+
+void WriteBenchProject(const QString& project, const QByteArray& head, int count,
+                       const std::function<BenchPicture(int)>& picture) {
+    QByteArray json = R"({"format": "midp-screen-layout", "version": 1, )" + head + R"(,
+        "pictures": [)";
+    for (int i = 0; i < count; ++i) {
+        const BenchPicture made = picture(i);
+        json += QStringLiteral(R"(%1{"file": "%2", "name": "%3", "x": %4, "y": %5})")
+                    .arg(i ? QStringLiteral(",") : QString(), made.file, made.name)
+                    .arg(made.x)
+                    .arg(made.y)
+                    .toUtf8();
+    }
+    QFile file(project);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(json + "]}");
 }
 
 int main(int argc, char** argv) {

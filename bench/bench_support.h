@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
 #include <string>
 
 // A ratio of two benchmarks' real times, printed after the run with its target.
@@ -16,3 +18,15 @@ bool AddRatio(RatioTarget ratio);
 
 // A folder for the benchmarks' files, made once per run.
 QString BenchDir();
+
+// One picture of a benchmark's project.
+struct BenchPicture {
+    QString file; // relative to the project
+    QString name;
+    int x = 0;
+    int y = 0;
+};
+// Writes a project of count pictures, each as picture(i) gives it; head holds the fields before
+// the pictures ("screen", "budget").
+void WriteBenchProject(const QString& project, const QByteArray& head, int count,
+                       const std::function<BenchPicture(int)>& picture);

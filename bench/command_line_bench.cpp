@@ -22,26 +22,19 @@ QString MakeProject() {
     if (QFile::exists(project))
         return project;
     QDir().mkpath(folder);
-    QByteArray json = R"({"format": "midp-screen-layout", "version": 1,
-        "screen": {"width": 800, "height": 600}, "budget": {"class": "jar128k"},
-        "pictures": [)";
     for (int i = 0; i < kPictures; ++i) {
         QImage image(32, 32, QImage::Format_ARGB32);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 image.setPixel(x, y, qRgba((x * 8 + i) & 255, (y * 8) & 255, (i * 5) & 255, 255));
         image.save(folder + QStringLiteral("/p%1.png").arg(i), "png");
-        json += QStringLiteral(R"(%1{"file": "p%2.png", "name": "p%2", "x": %3, "y": %4})")
-                    .arg(i ? QStringLiteral(",") : QString())
-                    .arg(i)
-                    .arg((i % 25) * 32)
-                    .arg((i / 25) * 32)
-                    .toUtf8();
     }
-    json += "]}";
-    QFile file(project);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(json);
+    WriteBenchProject(
+        project, R"("screen": {"width": 800, "height": 600}, "budget": {"class": "jar128k"})",
+        kPictures, [](int i) {
+            return BenchPicture{QStringLiteral("p%1.png").arg(i), QStringLiteral("p%1").arg(i),
+                                (i % 25) * 32, (i / 25) * 32};
+        });
     return project;
 }
 

@@ -31,20 +31,10 @@ QString MakeLayout(int pictures) {
     const QString project = folder + QStringLiteral("/l%1.midplayout").arg(pictures);
     if (QFile::exists(project))
         return project;
-    QByteArray json = R"({"format": "midp-screen-layout", "version": 1,
-        "screen": {"width": 240, "height": 320}, "pictures": [)";
-    for (int i = 0; i < pictures; ++i)
-        json += QStringLiteral(R"(%1{"file": "t%2.png", "name": "p%3", "x": %4, "y": %5})")
-                    .arg(i ? QStringLiteral(",") : QString())
-                    .arg(i % 8)
-                    .arg(i)
-                    .arg(i * 7 % 240)
-                    .arg(i * 13 % 320)
-                    .toUtf8();
-    json += "]}";
-    QFile file(project);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(json);
+    WriteBenchProject(project, R"("screen": {"width": 240, "height": 320})", pictures, [](int i) {
+        return BenchPicture{QStringLiteral("t%1.png").arg(i % 8), QStringLiteral("p%1").arg(i),
+                            i * 7 % 240, i * 13 % 320};
+    });
     return project;
 }
 

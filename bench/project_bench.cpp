@@ -51,19 +51,10 @@ QStringList MakePictures() {
 QString MakeProject() {
     const QStringList paths = MakePictures();
     const QString project = BenchDir() + QStringLiteral("/project64/game.midplayout");
-    QByteArray json = R"({"format": "midp-screen-layout", "version": 1,
-        "screen": {"width": 240, "height": 320}, "pictures": [)";
-    for (int i = 0; i < kPictures; ++i)
-        json += QStringLiteral(R"(%1{"file": "p%2.png", "name": "p%2", "x": %3, "y": %4})")
-                    .arg(i ? QStringLiteral(",") : QString())
-                    .arg(i)
-                    .arg(i * 3)
-                    .arg(i * 2)
-                    .toUtf8();
-    json += "]}";
-    QFile file(project);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(json);
+    WriteBenchProject(project, R"("screen": {"width": 240, "height": 320})", kPictures, [](int i) {
+        return BenchPicture{QStringLiteral("p%1.png").arg(i), QStringLiteral("p%1").arg(i), i * 3,
+                            i * 2};
+    });
     return project;
 }
 

@@ -225,15 +225,20 @@ std::optional<ShownPicture> LayoutDocument::pictureOfFile(const QString& path) c
     return std::nullopt;
 }
 
-bool LayoutDocument::passesDecodedCap(const ShownPicture& picture) const {
-    qint64 total = picture.decodedBytes();
+qint64 LayoutDocument::decodedTotal(const std::string& except) const {
+    qint64 total = 0;
     // A still's pixels once for each file; an animation's canvas for each picture.
-    std::unordered_set<std::string> counted;
+    std::unordered_set<std::string> counted{except};
     for (const auto& image : layout_.images())
         if (const ShownPicture* shown = pictures_.find(image->Id()))
-            if (shown->animation || counted.insert(image->Path()).second)
+            if (image->Path() != except &&
+                (shown->animation || counted.insert(image->Path()).second))
                 total += shown->decodedBytes();
-    return total > LayoutDecodedLimit();
+    return total;
+}
+
+bool LayoutDocument::passesDecodedCap(const ShownPicture& picture) const {
+    return decodedTotal({}) + picture.decodedBytes() > LayoutDecodedLimit();
 }
 
 void LayoutDocument::removePicture(const PlacedImage* image) {
@@ -487,6 +492,16 @@ void LayoutDocument::pictureFileChanged(const QString& path) {
             if (!reportedBroken_.contains(path)) {
                 reportedBroken_.insert(path);
                 emit pictureUnreadable(path);
+            }
+            return;
+        }
+        // Pixels that would take the layout past its cap stay unread; the old ones remain.
+        const qint64 bytes =
+            picture.decodedBytes() * (picture.animation ? qint64(showing.size()) : qint64(1));
+        if (decodedTotal(ToUtf8(path)) + bytes > LayoutDecodedLimit()) {
+            if (!reportedBroken_.contains(path)) {
+                reportedBroken_.insert(path);
+                emit pictureOverCap(path);
             }
             return;
         }

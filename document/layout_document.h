@@ -122,6 +122,8 @@ public:
     // Whether a picture newly read for the layout would take the decoded pictures that it shows,
     // each file once, past the cap of a layout.
     bool passesDecodedCap(const ShownPicture& picture) const;
+    // The decoded pictures the layout shows, without those of the file except.
+    qint64 decodedTotal(const std::string& except) const;
     void removePicture(const PlacedImage* image);
     // +1 one place up, -1 one down, +2 to the top, -2 to the bottom.
     void restackPicture(const PlacedImage* image, int step);
@@ -193,6 +195,9 @@ signals:
     void pictureReread(PlacedImage* image);
     // A picture file changed on disk but cannot be read; said once until it reads again.
     void pictureUnreadable(const QString& path);
+    // A picture file changed, but its new pixels would take the layout past its decoded cap:
+    // the old ones stay. Told once until the file is read again.
+    void pictureOverCap(const QString& path);
     // The recovery file cannot be written into folder: a crash would lose the changes. Said
     // once; later changes try again without a word.
     void recoveryUnwritable(const QString& folder);

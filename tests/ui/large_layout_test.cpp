@@ -41,6 +41,7 @@ private slots:
     void importsOfAFileShownShareItsPixelsUntilItChanges();
     void anImportPastTheDecodedCapIsAPlaceholder();
     void anImportShortOfMemorySaysSo();
+    void aFileThatGrowsPastTheCapKeepsItsOldPixels();
 };
 
 // Once a stack of widgets this deep crashed the painting; the topmost picture is still the one
@@ -190,6 +191,25 @@ void LargeLayoutTest::anImportShortOfMemorySaysSo() {
                  s.shown.dialogs.messages.first().contains(file),
              qPrintable(s.shown.dialogs.messages.first()));
     QCOMPARE(s.f.layout().images().size(), std::size_t(1)); // an empty picture, as for any failure
+}
+
+void LargeLayoutTest::aFileThatGrowsPastTheCapKeepsItsOldPixels() {
+    Session s;
+    SetLayoutDecodedLimitForTesting(100 * 100 * 4 - 1);
+    const QString file =
+        WriteFile(s.dir, QStringLiteral("grows.png"), PictureBytes("png", {10, 10}, Qt::red));
+    Import(s.shown, file);
+    Import(s.shown, file);
+    QCOMPARE(s.shown.dialogs.messages.size(), 0);
+    // Its two pictures share the new pixels, which are still one picture too many.
+    WriteFile(s.dir, QStringLiteral("grows.png"), PictureBytes("png", {100, 100}, Qt::blue));
+    QTRY_COMPARE(s.shown.dialogs.messages.size(), 1);
+    SetLayoutDecodedLimitForTesting(0);
+    QVERIFY2(s.shown.dialogs.messages.first().contains(U(u8"上限")) &&
+                 s.shown.dialogs.messages.first().contains(file),
+             qPrintable(s.shown.dialogs.messages.first()));
+    for (const auto& image : s.f.layout().images())
+        QCOMPARE(QSize(image->Width(), image->Height()), QSize(10, 10));
 }
 
 QTEST_MAIN(LargeLayoutTest)

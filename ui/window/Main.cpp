@@ -8,6 +8,7 @@
 #include "message_box.h"
 #include "naming.h"
 #include "picture_layer.h"
+#include "picture_reads.h"
 #include "pointer_router.h"
 #include "qt_text.h"
 #include "screen_image.h"
@@ -228,6 +229,9 @@ void TForm1::connectDocument() {
     connect(document_, &LayoutDocument::changed, this, &TForm1::markHandsetSize);
     connect(document_, &LayoutDocument::pictureUnreadable, this, [this](const QString& path) {
         ShowMessage(this, U(u8"图片文件已改变，但无法识别，仍显示原来的图片：") + path);
+    });
+    connect(document_, &LayoutDocument::pictureOverCap, this, [this](const QString& path) {
+        ShowMessage(this, DecodedCapPassed() + U(u8"：图片文件已改变，仍显示原来的图片：") + path);
     });
     connect(document_, &LayoutDocument::recoveryUnwritable, this, [this](const QString& folder) {
         ShowMessage(this, U(u8"无法写入恢复文件夹，自动恢复已停止：") + folder +

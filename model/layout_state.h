@@ -21,6 +21,9 @@ public:
     // The outputs write positions as Java short values.
     static constexpr int kMinPosition = -32768;
     static constexpr int kMaxPosition = 32767;
+    static constexpr int ClampPosition(int value) {
+        return value < kMinPosition ? kMinPosition : value > kMaxPosition ? kMaxPosition : value;
+    }
     // Pictures in one layout at most. Far past any phone screen, and well inside what the
     // window's one widget per picture can stack and paint.
     static constexpr int kMaxPictures = 10000;

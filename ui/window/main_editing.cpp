@@ -17,16 +17,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <algorithm>
-
-namespace {
-
-// The outputs write positions as Java short values.
-int ClampToShort(int value) {
-    return std::clamp(value, LayoutState::kMinPosition, LayoutState::kMaxPosition);
-}
-
-} // namespace
 
 void TForm1::SyncPositionSliders() {
     const PlacedImage* selected = document_->layout().selectedImage();
@@ -63,8 +53,9 @@ void TForm1::imgMouseMove(PlacedImage& image, int x, int y) {
                              image.Id());
         if (precisePlacement_) {
             // The point it was grabbed at stays under the pointer, in both axes.
-            document_->layout().moveImage(image, ClampToShort(image.Left() + x - grabbedAt_.x()),
-                                          ClampToShort(image.Top() + y - grabbedAt_.y()));
+            document_->layout().moveImage(
+                image, LayoutState::ClampPosition(image.Left() + x - grabbedAt_.x()),
+                LayoutState::ClampPosition(image.Top() + y - grabbedAt_.y()));
             selectWithoutMoving(image);
             return;
         }

@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
-#include <algorithm>
 
 namespace {
 
@@ -23,11 +22,6 @@ QStringList LocalFiles(const QMimeData* data) {
         if (url.isLocalFile())
             files << url.toLocalFile();
     return files;
-}
-
-// The outputs write positions as Java short values.
-int ClampToShort(int value) {
-    return std::clamp(value, LayoutState::kMinPosition, LayoutState::kMaxPosition);
 }
 
 QString ImportStepText(qsizetype files) {
@@ -96,7 +90,8 @@ void TForm1::dropFiles(const QStringList& files, QPoint at) {
                 return;
             if (!image)
                 continue;
-            document_->layout().moveImage(*image, ClampToShort(at.x()), ClampToShort(at.y()));
+            document_->layout().moveImage(*image, LayoutState::ClampPosition(at.x()),
+                                          LayoutState::ClampPosition(at.y()));
             selectWithoutMoving(*image);
             if (files.size() == 1)
                 document_->renameStep(U(u8"导入 ") + StepSubject(*image));
@@ -113,7 +108,7 @@ void TForm1::nudgeSelected(int dx, int dy) {
         return;
     const StepScope step(document_, U(u8"移动 ") + StepSubject(*selected), StepRun::Nudge,
                          selected->Id());
-    document_->layout().moveImage(*selected, ClampToShort(selected->Left() + dx),
-                                  ClampToShort(selected->Top() + dy));
+    document_->layout().moveImage(*selected, LayoutState::ClampPosition(selected->Left() + dx),
+                                  LayoutState::ClampPosition(selected->Top() + dy));
     selectWithoutMoving(*selected);
 }

@@ -75,10 +75,10 @@ struct PictureReads::State {
 
     // What a file's pictures hold: a still's pixels once, an animation's canvas for each
     // picture that shows it, since each runs on its own.
-    qint64 heldBytes(std::size_t file) const {
-        const ShownPicture& picture = pictures[file];
+    qint64 heldBytes(std::size_t file, const ShownPicture& picture) const {
         return picture.decodedBytes() * (picture.animation ? shownBy[file] : 1);
     }
+    qint64 heldBytes(std::size_t file) const { return heldBytes(file, pictures[file]); }
 
     void settle() {
         while (settled < pictures.size() && isRead[settled]) {
@@ -114,7 +114,7 @@ struct PictureReads::State {
             // Pixels read ahead of a slow earlier file wait for it rather than pile up past
             // the cap; the earliest file never waits, so the reads go on.
             const std::size_t file = static_cast<std::size_t>(index);
-            const qint64 bytes = picture.decodedBytes() * (picture.animation ? shownBy[file] : 1);
+            const qint64 bytes = heldBytes(file, picture);
             room.wait(lock, [&] {
                 return abandoned || settled == file ||
                        settledBytes + unsettledBytes + bytes <= decodedLimit;
@@ -196,9 +196,8 @@ std::vector<ShownPicture> PictureReads::take() {
     std::vector<ShownPicture>& read = state_->pictures;
     std::vector<ShownPicture> pictures;
     pictures.reserve(state_->distinctOf.size());
-    std::vector<int> left(read.size(), 0);
-    for (const int file : state_->distinctOf)
-        ++left[std::size_t(file)];
+    // The last picture of each file takes it; the others share its pixels.
+    std::vector<int>& left = state_->shownBy;
     for (const int file : state_->distinctOf) {
         ShownPicture& picture = read[std::size_t(file)];
         pictures.push_back(--left[std::size_t(file)] == 0 ? std::move(picture) : picture.copy());

@@ -125,6 +125,14 @@ QString SaveProject(Session& s, const QString& name = QStringLiteral("game.midpl
     return project;
 }
 
+// p.midplayout with one red 10x10 picture, bg.png, at 5,5.
+QString OnePictureProject(const QTemporaryDir& dir) {
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
+    return WriteFile(dir, QStringLiteral("p.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "bg.png", "name": "bg", "x": 5, "y": 5}]})");
+}
+
 } // namespace
 
 class ExportCommandTest : public QObject {
@@ -604,10 +612,7 @@ void ExportCommandTest::anExportThatFailsLateReplacesNoOutput() {
 
 void ExportCommandTest::stagingFoldersOfKilledRunsAreCleared() {
     QTemporaryDir dir;
-    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
-    const QString project = WriteFile(dir, QStringLiteral("p.midplayout"), R"({
-        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
-        "pictures": [{"file": "bg.png", "name": "bg", "x": 5, "y": 5}]})");
+    const QString project = OnePictureProject(dir);
     const QString jar = dir.filePath(QStringLiteral("jar"));
     QDir().mkpath(jar);
     // Left by killed runs: one with its lock file, one killed before it made it.
@@ -650,10 +655,7 @@ void ExportCommandTest::namesWithLineBreaksStayOnOneLine() {
 // A folder where a picture should go is found before the texts are put in place.
 void ExportCommandTest::aPictureThatCannotTakeItsPlaceReplacesNoText() {
     QTemporaryDir dir;
-    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
-    const QString project = WriteFile(dir, QStringLiteral("p.midplayout"), R"({
-        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
-        "pictures": [{"file": "bg.png", "name": "bg", "x": 5, "y": 5}]})");
+    const QString project = OnePictureProject(dir);
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("jar/bg.png")));
     const QString txt = WriteFile(dir, QStringLiteral("ui.txt"), "old");
     const Run run = Designer({QStringLiteral("--export"), project, QStringLiteral("--txt"), txt,

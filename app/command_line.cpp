@@ -41,16 +41,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             continue;
         }
         if (argument == "--txt" || argument == "--java" || argument == "--jpg" ||
-            argument == "--pictures" || argument == "--sprites") {
+            argument == "--pictures" || argument == "--sprites" || argument == "--txt-dir" ||
+            argument == "--java-dir" || argument == "--jpg-dir" || argument == "--screen") {
+            const bool file = argument == "--txt" || argument == "--java" || argument == "--jpg";
             if (i + 1 >= arguments.size() || arguments[i + 1].empty())
-                return fail(argument + (argument == "--pictures" || argument == "--sprites"
-                                            ? U(u8" 后面需要文件夹名")
-                                            : U(u8" 后面需要文件名")));
+                return fail(argument + (argument == "--screen" ? U(u8" 后面需要屏幕名")
+                                        : file                 ? U(u8" 后面需要文件名")
+                                                               : U(u8" 后面需要文件夹名")));
             std::string& target = argument == "--txt"        ? line.txt
                                   : argument == "--java"     ? line.java
                                   : argument == "--jpg"      ? line.jpg
                                   : argument == "--pictures" ? line.pictures
-                                                             : line.sprites;
+                                  : argument == "--sprites"  ? line.sprites
+                                  : argument == "--txt-dir"  ? line.txtDir
+                                  : argument == "--java-dir" ? line.javaDir
+                                  : argument == "--jpg-dir"  ? line.jpgDir
+                                                             : line.screen;
             target = arguments[++i];
             continue;
         }
@@ -81,10 +87,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return fail(U(u8"只能给出一个布局文件"));
     if (!positional.empty())
         line.project = positional.front();
-    const bool outputs = !line.txt.empty() || !line.java.empty() || !line.jpg.empty() ||
-                         !line.pictures.empty() || !line.sprites.empty();
+    const bool files = !line.txt.empty() || !line.java.empty() || !line.jpg.empty();
+    const bool folders = !line.txtDir.empty() || !line.javaDir.empty() || !line.jpgDir.empty();
+    const bool outputs = files || folders || !line.pictures.empty() || !line.sprites.empty();
     if (checking) {
-        if (exporting || outputs || tickGiven)
+        if (exporting || outputs || tickGiven || !line.screen.empty())
             return fail(U(u8"--check 须单独使用"));
         if (line.project.empty())
             return fail(U(u8"--check 需要一个布局文件"));
@@ -93,14 +100,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (line.project.empty())
             return fail(U(u8"--export 需要一个布局文件"));
         if (!outputs)
-            return fail(
-                U(u8"--export 至少需要 --txt、--java、--jpg、--pictures、--sprites 中的一项"));
+            return fail(U(u8"--export 至少需要 --txt、--java、--jpg、--txt-dir、--java-dir、"
+                          u8"--jpg-dir、--pictures、--sprites 中的一项"));
+        // One screen's files, or every screen's folders: a file cannot take every screen.
+        if (files && folders)
+            return fail(U(u8"--txt、--java、--jpg 不能与 --txt-dir、--java-dir、--jpg-dir 同用"));
+        if (folders && !line.screen.empty())
+            return fail(U(u8"--screen 不能与 --txt-dir、--java-dir、--jpg-dir 同用"));
         if (tickGiven && line.sprites.empty())
             return fail(U(u8"--sprite-tick 须与 --sprites 同用"));
         line.mode = CommandLine::Mode::Export;
-    } else if (outputs || tickGiven) {
-        return fail(
-            U(u8"--txt、--java、--jpg、--pictures、--sprites 和 --sprite-tick 须与 --export 同用"));
+    } else if (outputs || tickGiven || !line.screen.empty()) {
+        return fail(U(u8"--screen、--txt、--java、--jpg、--txt-dir、--java-dir、--jpg-dir、"
+                      u8"--pictures、--sprites 和 --sprite-tick 须与 --export 同用"));
     }
     return line;
 }
@@ -108,24 +120,37 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 // Laid out for a terminal, where each Chinese character takes two columns.
 std::string UsageText() {
     return U(u8"用法：midp-designer [布局文件]\n"
-             u8"      midp-designer --export 布局文件 [--txt 文件] [--java 文件] [--jpg 文件]\n"
-             u8"                    [--pictures 文件夹] [--sprites 文件夹 [--sprite-tick 毫秒]]\n"
+             u8"      midp-designer --export 布局文件 [--screen 屏幕名] [--txt 文件]\n"
+             u8"                    [--java 文件] [--jpg 文件] [--pictures 文件夹]\n"
+             u8"                    [--sprites 文件夹 [--sprite-tick 毫秒]]\n"
+             u8"      midp-designer --export 布局文件 [--java-dir 文件夹] [--txt-dir 文件夹]\n"
+             u8"                    [--jpg-dir 文件夹] [--pictures 文件夹]\n"
+             u8"                    [--sprites 文件夹 [--sprite-tick 毫秒]]\n"
              u8"      midp-designer --check 布局文件\n"
              u8"\n"
              u8"设计 MIDP 手机游戏的屏幕布局。给出布局文件（.midplayout）时，窗口打开它。\n"
              u8"\n"
              u8"  --export 布局文件     不开窗口、无需显示器，写出布局的输出\n"
              u8"                        （至少指定下列一项）：\n"
+             u8"    --screen 屏幕名     写出这个屏幕的输出（默认为第一个屏幕）\n"
              u8"    --txt 文件          坐标文本（GBK，CR LF）\n"
-             u8"    --java 文件         GUICanvas 的 Java 源代码（GBK，CR LF）\n"
+             u8"    --java 文件         屏幕的 Java 源代码（GBK，CR LF）\n"
              u8"    --jpg 文件          手机屏幕的效果图（JPEG）；动画 GIF 取其第一帧\n"
+             u8"    --java-dir 文件夹   每个屏幕的 Java 源代码，放在其包名的子文件夹中\n"
+             u8"                        （<包>/<类>.java）\n"
+             u8"    --txt-dir 文件夹    每个屏幕的坐标文本（<屏幕名>.txt）\n"
+             u8"    --jpg-dir 文件夹    每个屏幕的效果图（<屏幕名>.jpg）\n"
+             u8"                        （这三项可给同一个文件夹，不能与 --screen、--txt、\n"
+             u8"                        --java、--jpg 同用）\n"
              u8"    --pictures 文件夹   每张已命名的图片存为最小的无损 PNG，\n"
-             u8"                        以代码加载的资源命名（<stem>.png）\n"
+             u8"                        以代码加载的资源命名（<stem>.png）；与上面的\n"
+             u8"                        文件夹选项同用时为所有屏幕的图片，每个文件一份\n"
              u8"    --sprites 文件夹    为每个动画 GIF 写出精灵条（<stem>_strip.png）\n"
              u8"                        及其 Java 代码（<stem>_strip.txt，GBK）\n"
              u8"    --sprite-tick 毫秒  精灵条帧序列的计时单位（默认 100 毫秒，与窗口中相同）\n"
              u8"  --check 布局文件      列出无法编译或无法加载的问题，以及资源预算的合计\n"
-             u8"                        （没有问题时退出状态为 0，有问题或超出预算时为 1，\n"
+             u8"                        （有多个屏幕时检查每个屏幕，每行先写屏幕名；\n"
+             u8"                        没有问题时退出状态为 0，有问题或超出预算时为 1，\n"
              u8"                        布局文件有误时为 2）\n"
              u8"  --help                显示本说明\n"
              u8"  --version             显示版本\n"

@@ -8,9 +8,13 @@ struct CommandLine {
     enum class Mode { Window, Export, Check, Help, Version, UsageError };
     Mode mode = Mode::Window;
     std::string project; // the window's project to open, or the one to export
+    std::string screen;  // the screen whose txt, java and jpg are written; empty: the first
     std::string txt;     // export outputs; empty: not written
     std::string java;
     std::string jpg;
+    std::string txtDir; // every screen's outputs, in folders; empty: not written
+    std::string javaDir;
+    std::string jpgDir;
     std::string pictures; // folders
     std::string sprites;
     int spriteTickMs = 100; // the tick the sprites' frame sequences count in, as the window's

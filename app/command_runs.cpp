@@ -68,10 +68,19 @@ int RunExport(int argc, char* argv[], const CommandLine& line) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QString());
     UseDesignerFont();
-    const ExportOutcome outcome = ExportProject(
-        {FromNativeName(line.project), FromNativeName(line.txt), FromNativeName(line.java),
-         FromNativeName(line.jpg), FromNativeName(line.pictures), FromNativeName(line.sprites),
-         line.spriteTickMs});
+    ExportRequest request;
+    request.project = FromNativeName(line.project);
+    request.screen = FromNativeName(line.screen);
+    request.txt = FromNativeName(line.txt);
+    request.java = FromNativeName(line.java);
+    request.jpg = FromNativeName(line.jpg);
+    request.txtDir = FromNativeName(line.txtDir);
+    request.javaDir = FromNativeName(line.javaDir);
+    request.jpgDir = FromNativeName(line.jpgDir);
+    request.pictures = FromNativeName(line.pictures);
+    request.sprites = FromNativeName(line.sprites);
+    request.spriteTickMs = line.spriteTickMs;
+    const ExportOutcome outcome = ExportProject(request);
     if (outcome.error.isEmpty())
         return 0;
     PrintError(outcome.error);

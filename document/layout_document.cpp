@@ -9,11 +9,9 @@
 #include "project_layout.h"
 #include "qt_file_writer.h"
 #include "qt_text.h"
-#include "recovery_store.h"
 #include "screen_renderer.h"
 
 #include <QFileInfo>
-#include <QTimer>
 #include <QUndoStack>
 #include <cerrno>
 #include <cstring>
@@ -24,14 +22,12 @@ namespace {
 // Enough for any session's second thoughts; the oldest steps, and the removed pictures only
 // they could bring back, go beyond it.
 constexpr int kHistoryLimit = 200;
-// Well within the promised five seconds of a change, and rarely enough to cost nothing.
-constexpr int kRecoveryDelayMs = 2000;
-
-std::string Folder(const QString& projectPath) {
-    return projectPath.isEmpty() ? std::string() : ToUtf8(QFileInfo(projectPath).absolutePath());
-}
 
 } // namespace
+
+std::string ProjectFolder(const QString& projectPath) {
+    return projectPath.isEmpty() ? std::string() : ToUtf8(QFileInfo(projectPath).absolutePath());
+}
 
 class LayoutDocument::Relay final : public LayoutObserver {
 public:
@@ -56,6 +52,22 @@ std::optional<std::vector<ShownPicture>> ReadPictureFiles(const QStringList& pat
     return reads.take();
 }
 
+QString LoneScreenName(const QString& projectPath) {
+    const QString stem = QFileInfo(projectPath).completeBaseName();
+    return stem.isEmpty() ? U(u8"屏幕1") : stem;
+}
+
+const OpenedProject* ProjectRead::screenNamed(const QString& name) const {
+    if (screens.empty())
+        return nullptr;
+    if (name.isEmpty())
+        return &screens.front();
+    for (const OpenedProject& screen : screens)
+        if (ToQString(screen.document.name) == name)
+            return &screen;
+    return nullptr;
+}
+
 ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
                                 const PictureFileReader& read, ProjectRange range) {
     ProjectRead result;
@@ -63,30 +75,44 @@ ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
         result.message = file.message;
         return result;
     }
-    OpenedProject& project = result.project;
     // Paths are absolute in a recovery file; the project keeps its own name.
-    project.path = range == ProjectRange::Recovery ? ToQString(file.document.projectFile) : path;
-    project.folder = range == ProjectRange::Recovery ? std::string() : Folder(path);
+    const QString projectPath =
+        range == ProjectRange::Recovery ? ToQString(file.project.projectFile) : path;
+    const std::string folder = range == ProjectRange::Recovery ? std::string() : ProjectFolder(path);
+    // One read for the whole game, so that a file that several screens show is decoded once.
     QStringList paths;
-    for (const PictureToRestore& picture : PicturesToRestore(file.document, project.folder))
-        paths << ToQString(picture.path);
+    std::vector<qsizetype> firsts;
+    for (const ProjectDocument& screen : file.project.screens) {
+        firsts.push_back(paths.size());
+        for (const PictureToRestore& picture : PicturesToRestore(screen, folder))
+            paths << ToQString(picture.path);
+    }
+    firsts.push_back(paths.size());
     std::optional<std::vector<ShownPicture>> shown = read(paths);
     if (!shown) {
         result.status = ProjectRead::Status::Cancelled;
         return result;
     }
-    project.document = std::move(file.document);
-    project.pictures = std::move(*shown);
     QSet<QString> told; // each file once, however many pictures show it
-    for (std::size_t i = 0; i < project.pictures.size(); ++i) {
-        const QString& file = paths.at(static_cast<qsizetype>(i));
-        QStringList& failed =
-            project.pictures[i].failure == PictureFailure::OverLayoutTotal ? project.overLimit
-            : project.pictures[i].failure == PictureFailure::OutOfMemory   ? project.outOfMemory
-                                                                           : project.unreadable;
-        if (!project.pictures[i].ok && !told.contains(file)) {
-            told.insert(file);
-            failed << file;
+    for (std::size_t s = 0; s < file.project.screens.size(); ++s) {
+        OpenedProject& project = result.screens.emplace_back();
+        project.path = projectPath;
+        project.folder = folder;
+        project.document = std::move(file.project.screens[s]);
+        if (project.document.name.empty())
+            project.document.name = ToUtf8(LoneScreenName(projectPath));
+        for (qsizetype i = firsts[s]; i < firsts[s + 1]; ++i) {
+            ShownPicture& picture = (*shown)[static_cast<std::size_t>(i)];
+            const QString& file = paths.at(i);
+            QStringList& failed =
+                picture.failure == PictureFailure::OverLayoutTotal ? project.overLimit
+                : picture.failure == PictureFailure::OutOfMemory   ? project.outOfMemory
+                                                                   : project.unreadable;
+            if (!picture.ok && !told.contains(file)) {
+                told.insert(file);
+                failed << file;
+            }
+            project.pictures.push_back(std::move(picture));
         }
     }
     result.status = ProjectRead::Status::Read;
@@ -113,9 +139,13 @@ ProjectRead ReadNamedProject(const QString& name, NativeAliases& aliases) {
         refused.message = U(u8"无法读取：") + QString::fromLocal8Bit(std::strerror(errno));
         return refused;
     }
-    return ReadProjectPictures(reachedFolder + QStringLiteral("/project"),
-                               ReadProjectFile(file, ProjectRange::Project), ReadPictureFiles,
-                               ProjectRange::Project);
+    ProjectReadResult contents = ReadProjectFile(file, ProjectRange::Project);
+    // The lone screen of an old file is named after the file, not after the alias it is read by.
+    if (contents.ok && contents.project.screens.size() == 1 &&
+        contents.project.screens.front().name.empty())
+        contents.project.screens.front().name = ToUtf8(LoneScreenName(name));
+    return ReadProjectPictures(reachedFolder + QStringLiteral("/project"), std::move(contents),
+                               ReadPictureFiles, ProjectRange::Project);
 }
 
 LayoutDocument::LayoutDocument(QObject* parent)
@@ -134,10 +164,6 @@ LayoutDocument::LayoutDocument(QObject* parent)
         }
         layoutChanged();
     });
-    recoveryTimer_ = new QTimer(this);
-    recoveryTimer_->setSingleShot(true);
-    recoveryTimer_->setInterval(kRecoveryDelayMs);
-    connect(recoveryTimer_, &QTimer::timeout, this, &LayoutDocument::writeRecovery);
     watch_ = new PictureWatch([this](const QString& path) { pictureFileChanged(path); }, this);
 }
 
@@ -147,20 +173,19 @@ LayoutDocument::~LayoutDocument() {
     layout_.setChangeListener(nullptr);
     layout_.setObserver(nullptr);
     rereads_.clear();
-    if (recovery_)
-        recovery_->remove();
 }
 
 void LayoutDocument::setInteractive(bool interactive) {
     interactive_ = interactive;
     pictures_.setAnimated(interactive);
-    if (interactive && !recovery_)
-        recovery_ = std::make_unique<RecoveryStore>();
-    watchPictureFiles();
+    if (interactive)
+        watchPictureFiles();
+    else
+        watch_->watch({});
 }
 
 bool LayoutDocument::isModified() const {
-    return unsavedRecovery_ || budgetChanged_ || !history_->isClean() ||
+    return budgetChanged_ || !history_->isClean() ||
            (step_.depth > 0 && layout_.revision() != step_.revision);
 }
 
@@ -174,8 +199,6 @@ void LayoutDocument::updateModified() {
 
 void LayoutDocument::layoutChanged() {
     updateModified();
-    if (interactive_ && !recoveryTimer_->isActive())
-        recoveryTimer_->start();
     emit changed();
 }
 
@@ -184,6 +207,14 @@ void LayoutDocument::setPath(const QString& path) {
         return;
     path_ = path;
     emit pathChanged(path_);
+}
+
+void LayoutDocument::setScreenName(const QString& name) {
+    screenName_ = name;
+}
+
+void LayoutDocument::setClasses(const JavaClassNames& classes) {
+    classes_ = classes;
 }
 
 void LayoutDocument::setScreenTexts(bool drawn) {
@@ -284,6 +315,8 @@ void LayoutDocument::placePicture(PlacedImage* image, int left, int top) {
 
 ProjectDocument LayoutDocument::projectDocument(const std::string& folder) const {
     ProjectDocument document = DocumentOfLayout(layout_, folder, screenTexts_);
+    document.name = ToUtf8(screenName_);
+    document.classes = classes_;
     document.budget = budget_.id;
     document.budgetJar = budget_.jarLimit;
     document.budgetHeap = budget_.heapLimit;
@@ -316,6 +349,8 @@ void LayoutDocument::show(OpenedProject opened) {
     layout_.setScreenSize(document.screenWidth, document.screenHeight);
     screenTexts_ = document.screenTexts.value_or(true);
     budget_ = BudgetOf(document);
+    screenName_ = ToQString(document.name);
+    classes_ = document.classes;
     setPath(opened.path);
     reportedBroken_.clear();
     watchPictureFiles();
@@ -336,21 +371,7 @@ void LayoutDocument::showEmpty() {
     show(std::move(empty));
 }
 
-ProjectRead LayoutDocument::open(const QString& path, const PictureFileReader& read) {
-    ProjectRead result = ReadProject(path, read);
-    if (result.status != ProjectRead::Status::Read)
-        return result;
-    OpenedProject told;
-    told.path = result.project.path;
-    told.unreadable = result.project.unreadable;
-    told.outOfMemory = result.project.outOfMemory;
-    told.overLimit = result.project.overLimit;
-    show(std::move(result.project));
-    result.project = std::move(told);
-    return result;
-}
-
-QString LayoutDocument::save(const QString& path) {
+QString LayoutDocument::unsavable() const {
     // A file the program would refuse to open again is no save.
     for (const auto& image : layout_.images()) {
         for (const int value : {image->Left(), image->Top()}) {
@@ -360,13 +381,6 @@ QString LayoutDocument::save(const QString& path) {
                        U(u8" 超出 -32768..32767（输出的 short 范围），请先移动它。");
         }
     }
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    const QByteArray json = ProjectJson(projectDocument(Folder(absolute)));
-    const WriteResult written = WriteFileReplacing(absolute, json);
-    if (!written.ok)
-        return U(u8"布局未保存：") + ToQString(written.message);
-    setPath(absolute);
-    markSaved();
     return {};
 }
 
@@ -377,61 +391,8 @@ void LayoutDocument::markSaved() {
         step_.revision = layout_.revision();
         step_.savedInside = true;
     }
-    unsavedRecovery_ = false;
     budgetChanged_ = false;
-    recoveryTimer_->stop();
-    if (recovery_)
-        recovery_->remove(); // the saved file holds all of it
     updateModified();
-}
-
-QStringList LayoutDocument::claimLeftBehind() {
-    if (!recovery_)
-        recovery_ = std::make_unique<RecoveryStore>();
-    return recovery_->claimLeftBehind();
-}
-
-void LayoutDocument::discardLeftBehind(const QString& file) {
-    if (recovery_)
-        recovery_->discard(file);
-}
-
-QString LayoutDocument::setAsideLeftBehind(const QString& file) {
-    return recovery_ ? recovery_->setAside(file) : QString();
-}
-
-void LayoutDocument::recover(const QString& file, OpenedProject project) {
-    show(std::move(project));
-    unsavedRecovery_ = true;
-    updateModified();
-    // The left-behind file goes only once this document's own holds the layout.
-    if (writeRecovery())
-        discardLeftBehind(file);
-}
-
-bool LayoutDocument::writeRecovery() {
-    if (!recovery_)
-        return false;
-    if (!isModified()) {
-        recovery_->remove();
-        return true;
-    }
-    ProjectDocument document = projectDocument(std::string());
-    document.projectFile = ToUtf8(path_);
-    if (recovery_->write(ProjectJson(document)))
-        return true;
-    // The timer tries again after every change; the user hears of it once.
-    if (!recoveryUnwritableSaid_) {
-        recoveryUnwritableSaid_ = true;
-        emit recoveryUnwritable(recovery_->folder());
-    }
-    return false;
-}
-
-void LayoutDocument::closeRecovery() {
-    recoveryTimer_->stop();
-    if (recovery_)
-        recovery_->remove();
 }
 
 GbkResult LayoutDocument::coordinateFile() const {
@@ -440,7 +401,7 @@ GbkResult LayoutDocument::coordinateFile() const {
 }
 
 const std::string& LayoutDocument::javaSource() const {
-    return generator_.generate(layout_.images());
+    return generator_.generate(layout_.images(), classes_);
 }
 
 GbkResult LayoutDocument::javaFile() const {

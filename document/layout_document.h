@@ -26,9 +26,7 @@
 
 class PictureReadJob;
 class PictureWatch;
-class QTimer;
 class QUndoStack;
-class RecoveryStore;
 
 // A view of the document that its steps record: the window supplies what it shows beside the
 // layout, and puts it back when a step is undone or redone.
@@ -54,11 +52,12 @@ using PictureFileReader =
 // Reads the files on every core and waits for them: the reader without a window.
 std::optional<std::vector<ShownPicture>> ReadPictureFiles(const QStringList& paths);
 
-// A project file with its pictures read, ready to be shown by a document.
+// One screen of a project file with its pictures read, ready to be shown by a document.
 struct OpenedProject {
-    QString path;       // absolute; empty for a new layout
+    QString path;       // the project's, absolute; empty for a new layout
     std::string folder; // what the pictures' paths are relative to; empty: they are absolute
-    ProjectDocument document;
+    ProjectDocument
+        document; // its name settled: a lone screen of version 1 is named after the file
     std::vector<ShownPicture> pictures; // in the order of the project's pictures
     QStringList unreadable;             // the files of pictures that could not be read
     QStringList outOfMemory;            // the files the system had no memory to decode
@@ -68,12 +67,24 @@ struct OpenedProject {
 // What reading a project came to.
 struct ProjectRead {
     enum class Status { Read, Refused, Cancelled } status = Status::Refused;
-    OpenedProject project;
-    QString message; // why it was refused
+    std::vector<OpenedProject> screens; // one at least, once read
+    QString message;                    // why it was refused
+
+    OpenedProject& project() { return screens.front(); }
+    const OpenedProject& project() const { return screens.front(); }
+    // The screen of that name; the first for an empty name; none when no screen has it.
+    const OpenedProject* screenNamed(const QString& name) const;
 };
 
+// What the pictures of a project file are relative to: its folder; none for a new project.
+std::string ProjectFolder(const QString& projectPath);
+
+// The name a screen of a project is known by when the file gives it none: the file's stem.
+QString LoneScreenName(const QString& projectPath);
+
 // The one way from a project file to its pictures: the file read and checked, the pictures'
-// paths resolved against its folder (recovery files hold absolute ones), every picture read.
+// paths resolved against its folder (recovery files hold absolute ones), every picture read:
+// each distinct file once, however many screens show it.
 ProjectRead ReadProject(const QString& path, const PictureFileReader& read,
                         ProjectRange range = ProjectRange::Project);
 // The same for a name from the command line, which need not be UTF-8; aliases hold what makes
@@ -84,8 +95,8 @@ ProjectRead ReadNamedProject(const QString& name, NativeAliases& aliases);
 ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
                                 const PictureFileReader& read, ProjectRange range);
 
-// One layout with everything that belongs to it beside the window: its pictures decoded, its
-// history, its file, its recovery file, the watch on its picture files and its own settings.
+// One layout, a screen of a project, with everything that belongs to it beside the window: its
+// pictures decoded, its history, the watch on its picture files and its own settings.
 // The window, the docks and the command line work on it alike; it links no widget.
 class LayoutDocument : public QObject, private StepTarget {
     Q_OBJECT
@@ -100,13 +111,20 @@ public:
     const PictureStore& pictures() const { return pictures_; }
     QUndoStack* history() const { return history_; }
     void setView(DocumentView* view) { view_ = view; }
-    // A document that a person edits: its animations run, its picture files are watched and
-    // a recovery file follows its changes. A document of the command line is none of these.
+    // A document that a person edits: its animations run and its picture files are watched.
+    // A document of the command line is neither.
     void setInteractive(bool interactive);
 
     // The project file; empty while the layout has never been saved or opened.
     const QString& path() const { return path_; }
+    void setPath(const QString& path);
+    // Changed since it was last saved or shown.
     bool isModified() const;
+    // The screen's name in its project, and the names its Java source carries.
+    const QString& screenName() const { return screenName_; }
+    void setScreenName(const QString& name);
+    const JavaClassNames& classes() const { return classes_; }
+    void setClasses(const JavaClassNames& classes);
 
     // Whether the screen area's texts are drawn: the snapshot shows them, the project keeps it.
     bool screenTexts() const { return screenTexts_; }
@@ -149,23 +167,11 @@ public:
     void show(OpenedProject project);
     // The start-up state: no pictures, the largest screen, the texts drawn.
     void showEmpty();
-    ProjectRead open(const QString& path, const PictureFileReader& read);
-    // Empty on success; otherwise why nothing was saved.
-    QString save(const QString& path);
-
-    // Recovery after a crash or a kill: the files that ended programs left behind, each this
-    // document's to recover or discard.
-    QStringList claimLeftBehind();
-    // Shows a layout read from a left-behind file as unsaved, and lets the file go once the
-    // document's own recovery file holds the layout.
-    void recover(const QString& file, OpenedProject project);
-    void discardLeftBehind(const QString& file);
-    // A left-behind file that cannot be read goes out of the way of later starts, kept: where
-    // it is now, empty when it could not be moved.
-    QString setAsideLeftBehind(const QString& file);
-    bool writeRecovery();
-    // The layout is closed: nothing of it is left behind.
-    void closeRecovery();
+    // A picture whose coordinates the outputs cannot write, which a project may not hold:
+    // why, or nothing.
+    QString unsavable() const;
+    // The project holds the layout as it is now.
+    void markSaved();
 
     // The project that records the layout, picture files relative to folder (absolute when
     // empty).
@@ -198,9 +204,6 @@ signals:
     // A picture file changed, but its new pixels would take the layout past its decoded cap:
     // the old ones stay. Told once until the file is read again.
     void pictureOverCap(const QString& path);
-    // The recovery file cannot be written into folder: a crash would lose the changes. Said
-    // once; later changes try again without a word.
-    void recoveryUnwritable(const QString& folder);
     void screenChanged(); // the screen area: its size or its texts
     // A view other than the window selected, renamed or moved a picture, inside the step.
     void pictureActivated(PlacedImage* image);
@@ -218,11 +221,9 @@ private:
 
     void layoutChanged();
     void updateModified();
-    void markSaved();
     void watchPictureFiles();
     void pictureFileChanged(const QString& path);
     StepSide stepSide(bool atStepStart) const;
-    void setPath(const QString& path);
 
     LayoutState layout_;
     PictureStore pictures_;
@@ -236,11 +237,12 @@ private:
     QUndoStack* history_;
     DocumentView* view_ = nullptr;
     QString path_;
+    QString screenName_;
+    JavaClassNames classes_;
     bool screenTexts_ = false;
     BudgetClass budget_;
-    bool budgetChanged_ = false;   // the budget is saved with the layout
-    bool unsavedRecovery_ = false; // restored from a recovery file: unsaved until saved
-    bool modified_ = false;        // as last signalled
+    bool budgetChanged_ = false; // the budget is saved with the layout
+    bool modified_ = false;      // as last signalled
 
     struct OpenStep {
         int depth = 0;
@@ -258,9 +260,6 @@ private:
     unsigned long lastEndRevision_ = 0;
     StepSide lastSideEnd_;
 
-    std::unique_ptr<RecoveryStore> recovery_;
-    QTimer* recoveryTimer_;
-    bool recoveryUnwritableSaid_ = false;
     PictureWatch* watch_;
     std::map<QString, std::unique_ptr<PictureReadJob>> rereads_; // by file
     QSet<QString> reportedBroken_;

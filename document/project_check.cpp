@@ -15,16 +15,37 @@ ProjectCheck CheckProject(const QString& project) {
         check.error = U(u8"无法打开布局“") + project + U(u8"”：") + read.message;
         return check;
     }
-    LayoutDocument document;
-    document.show(std::move(read.project));
-    const LayoutState& layout = document.layout();
-    PictureFactsCache facts;
-    const std::vector<CheckedPicture> checked = CheckedPicturesOf(layout, facts);
-    const std::vector<CheckItem> items =
-        CheckLayout(checked, layout.screenWidth(), layout.screenHeight());
-    const BudgetTotals totals = ComputeBudget(BudgetPicturesOf(layout, facts));
     check.opened = true;
-    check.report = CheckReport(checked, items, totals, document.budget());
-    check.passed = CheckPassed(items, totals, document.budget());
+    // One cache for the game, so that a file that several screens show is looked at once.
+    PictureFactsCache facts;
+    std::vector<CheckedScreen> screens;
+    std::vector<std::vector<BudgetPicture>> costs;
+    BudgetClass budget = StandardBudgetClasses().front();
+    for (OpenedProject& opened : read.screens) {
+        LayoutDocument document;
+        document.show(std::move(opened));
+        const LayoutState& layout = document.layout();
+        screens.push_back({ToUtf8(document.screenName()), document.classes(),
+                           CheckedPicturesOf(layout, facts), layout.screenWidth(),
+                           layout.screenHeight()});
+        costs.push_back(BudgetPicturesOf(layout, facts));
+        // The game runs on one phone: the first screen's budget is the game's.
+        if (screens.size() == 1)
+            budget = document.budget();
+    }
+    if (screens.size() == 1) {
+        // As a project of one screen always printed it.
+        const CheckedScreen& screen = screens.front();
+        const std::vector<CheckItem> items =
+            CheckLayout(screen.pictures, screen.screenWidth, screen.screenHeight);
+        const BudgetTotals totals = ComputeBudget(costs.front());
+        check.report = CheckReport(screen.pictures, items, totals, budget);
+        check.passed = CheckPassed(items, totals, budget);
+        return check;
+    }
+    const std::vector<GameCheckItem> items = CheckGame(screens);
+    const GameBudgetTotals totals = ComputeGameBudget(costs);
+    check.report = GameCheckReport(screens, items, totals, budget);
+    check.passed = GameCheckPassed(items, totals, budget);
     return check;
 }

@@ -2,18 +2,23 @@
 
 #include "file_identity.h"
 #include "file_writer.h"
+#include "game_project.h"
 #include "jar_exports.h"
 #include "jpeg_encoder.h"
 #include "layout_document.h"
+#include "naming.h"
 #include "native_names.h"
 #include "picture_reads.h"
 #include "project_file.h"
+#include "project_layout.h"
 #include "qt_text.h"
 #include "staging_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -137,61 +142,273 @@ ExportOutcome ExportProject(const ExportRequest& request) {
 
 namespace {
 
+// One file of the export and its bytes.
+struct Output {
+    QString path;
+    std::string bytes;
+};
+
+bool EveryScreen(const ExportRequest& request) {
+    return !request.txtDir.isEmpty() || !request.javaDir.isEmpty() || !request.jpgDir.isEmpty();
+}
+
+QString InFolder(const QString& folder, const QString& name) {
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QString Quoted(const QString& text) {
+    return U(u8"“") + text + U(u8"”");
+}
+
+// Why a picture of the chosen screens cannot be shown, as the one read of the game found it:
+// there each file is listed once, under the first screen that shows it.
+QString UnshownPicture(const ProjectRead& read, const std::vector<std::size_t>& chosen) {
+    QHash<QString, int> kinds; // the file, in the order the messages are tried
+    for (const OpenedProject& screen : read.screens)
+        for (const auto& [kind, files] :
+             {std::pair{0, &screen.overLimit}, std::pair{1, &screen.outOfMemory},
+              std::pair{2, &screen.unreadable}})
+            for (const QString& file : *files)
+                kinds.insert(file, kind);
+    if (kinds.isEmpty())
+        return {};
+    std::optional<std::pair<int, QString>> first;
+    for (const std::size_t index : chosen)
+        for (const PictureToRestore& picture :
+             PicturesToRestore(read.screens[index].document, read.screens[index].folder)) {
+            const auto kind = kinds.constFind(ToQString(picture.path));
+            if (kind != kinds.constEnd() && (!first || *kind < first->first))
+                first = std::pair{*kind, kind.key()};
+        }
+    if (!first)
+        return {};
+    if (first->first == 0)
+        return DecodedCapPassed() + U(u8"：") + first->second;
+    if (first->first == 1)
+        return U(u8"内存不足，无法解码图片：") + first->second;
+    return U(u8"图片文件缺失或无法识别：") + first->second;
+}
+
+// What a screen's name or class names make impossible for the folders of every screen.
+QString FolderProblem(const ExportRequest& request, const ProjectRead& read) {
+    if (!request.txtDir.isEmpty() || !request.jpgDir.isEmpty()) {
+        QStringList problems;
+        for (const OpenedProject& screen : read.screens) {
+            const QString name = ToQString(screen.document.name);
+            QString problem = ScreenNameProblem(name);
+            if (problem.isEmpty())
+                continue;
+            if (!problem.contains(Quoted(name)))
+                problem = U(u8"屏幕") + Quoted(name) + U(u8"：") + problem;
+            problems << problem;
+        }
+        if (!problems.isEmpty())
+            return problems.join(U(u8"；")) + U(u8"。");
+    }
+    if (!request.javaDir.isEmpty()) {
+        // The reader refuses both, but the source's place depends on them: checked again.
+        QHash<QString, QString> classes; // javac's view of each class, to the screen that has it
+        for (const OpenedProject& screen : read.screens) {
+            const QString name = ToQString(screen.document.name);
+            const JavaClassNames& names = screen.document.classes;
+            if (const std::string problem = ClassNamesProblem(names); !problem.empty())
+                return U(u8"屏幕") + Quoted(name) + U(u8"：") + ToQString(problem) + U(u8"。");
+            const QString key = ToQString(JavaClassKey(names));
+            if (const auto other = classes.constFind(key); other != classes.constEnd())
+                return U(u8"屏幕") + Quoted(*other) + U(u8"和") + Quoted(name) +
+                       U(u8"是同一个 Java 类 ") + ToQString(names.package + "." + names.className) +
+                       U(u8"，未写出任何文件。");
+            classes.insert(key, name);
+        }
+    }
+    return {};
+}
+
+// The texts and the snapshot of a screen that are asked for; why they cannot be made, or nothing.
+// what leads each message: empty for the one screen of an export, the screen's name otherwise.
+QString ScreenOutputs(const LayoutDocument& document, const QString& what, const QString& txt,
+                      const QString& java, const QString& jpg, std::vector<Output>& outputs) {
+    if (!txt.isEmpty()) {
+        GbkResult encoded = document.coordinateFile();
+        if (!encoded.ok)
+            return GbkFailure(what + U(u8"坐标文本"), encoded);
+        outputs.push_back({txt, std::move(encoded.bytes)});
+    }
+    if (!java.isEmpty()) {
+        GbkResult encoded = document.javaFile();
+        if (!encoded.ok)
+            return GbkFailure(what + U(u8"Java 代码"), encoded);
+        outputs.push_back({java, std::move(encoded.bytes)});
+    }
+    if (!jpg.isEmpty()) {
+        const QImage shot = document.snapshot();
+        if (shot.isNull())
+            return what + U(u8"效果图无法保存：屏幕的宽度或高度为 0，没有可保存的画面。");
+        std::string jpeg = EncodeJpeg(shot.constBits(), shot.width(), shot.height(),
+                                      static_cast<int>(shot.bytesPerLine()), PixelLayout::Bgrx);
+        if (jpeg.empty())
+            return what + U(u8"效果图无法保存：无法把画面编码为 JPEG。");
+        outputs.push_back({jpg, std::move(jpeg)});
+    }
+    return {};
+}
+
+// The pictures the JAR gets from the screens: each screen's, less what an earlier screen gives
+// already. A file per resource name: two files under one name across screens are refused, as
+// one of the screens would load the other's picture.
+class JarPictures {
+public:
+    const LayoutState& layout() const { return layout_; }
+
+    // Why the screen's pictures cannot join, or nothing once they have.
+    QString add(const LayoutDocument& document) {
+        QSet<QString> mine; // the names this screen gives first; a clash within it stays its own
+        for (const auto& image : document.layout().images()) {
+            if (image->Hint().empty())
+                continue; // not in the generated code, so not in the JAR
+            const QString stem = ToQString(StemFromUiName(image->Hint()));
+            if (!PlainName(stem))
+                continue; // no file is written for it
+            const QString path = ToQString(image->Path());
+            const QString hint = ToQString(image->Hint());
+            const auto owner = owners_.constFind(stem);
+            if (owner == owners_.constEnd()) {
+                owners_.insert(stem, {document.screenName(), hint, path});
+                mine.insert(stem);
+            } else if (!mine.contains(stem)) {
+                if (owner->path == path)
+                    continue;
+                return U(u8"屏幕") + Quoted(owner->screen) + U(u8"的图片") + Quoted(owner->hint) +
+                       U(u8"与屏幕") + Quoted(document.screenName()) + U(u8"的图片") +
+                       Quoted(hint) + U(u8"加载同一个资源“/") + stem + U(u8"”，但图片文件不同（") +
+                       owner->path + U(u8"、") + path + U(u8"），未写出任何文件。");
+            }
+            layout_.restoreImage(image->Path(), image->Tag(), image->Hint(), image->Left(),
+                                 image->Top(), image->Width(), image->Height());
+        }
+        return {};
+    }
+
+private:
+    // As the JAR exports take a resource's name: one that stays inside the chosen folder.
+    static bool PlainName(const QString& stem) {
+        return !stem.isEmpty() && !stem.contains(QLatin1Char('/')) && !stem.contains(QChar(0)) &&
+               stem != QLatin1String(".") && stem != QLatin1String("..");
+    }
+
+    struct Owner {
+        QString screen;
+        QString hint;
+        QString path;
+    };
+    LayoutState layout_;
+    QHash<QString, Owner> owners_; // by the resource's name
+};
+
 ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAliases& aliases) {
     ProjectRead read = ReadNamedProject(request.project, aliases);
     if (read.status != ProjectRead::Status::Read)
         return {U(u8"无法打开布局“") + request.project + U(u8"”：") + read.message};
-    if (!read.project.overLimit.isEmpty())
-        return {DecodedCapPassed() + U(u8"：") + read.project.overLimit.front()};
-    if (!read.project.outOfMemory.isEmpty())
-        return {U(u8"内存不足，无法解码图片：") + read.project.outOfMemory.front()};
-    if (!read.project.unreadable.isEmpty())
-        return {U(u8"图片文件缺失或无法识别：") + read.project.unreadable.front()};
-    LayoutDocument document;
-    document.show(std::move(read.project));
+    const bool everyScreen = EveryScreen(request);
+    std::vector<std::size_t> chosen; // indices into read.screens
+    if (everyScreen) {
+        for (std::size_t i = 0; i < read.screens.size(); ++i)
+            chosen.push_back(i);
+    } else if (const OpenedProject* screen = read.screenNamed(request.screen)) {
+        chosen.push_back(static_cast<std::size_t>(screen - read.screens.data()));
+    } else {
+        QStringList names;
+        for (const OpenedProject& other : read.screens)
+            names << Quoted(ToQString(other.document.name));
+        return {U(u8"布局“") + request.project + U(u8"”中没有名为") + Quoted(request.screen) +
+                U(u8"的屏幕（它有屏幕") + names.join(U(u8"、")) + U(u8"）。")};
+    }
+    if (QString why = UnshownPicture(read, chosen); !why.isEmpty())
+        return {why};
+    if (everyScreen)
+        if (QString why = FolderProblem(request, read); !why.isEmpty())
+            return {why};
 
+    // Nothing of the game may be overwritten, whichever screens are written.
     std::vector<Occupied> inputs;
     if (const auto project = Identity(request.project))
         inputs.push_back({*project, U(u8"布局文件“") + request.project + U(u8"”")});
-    for (const auto& image : document.layout().images()) {
-        const QString file = ToQString(image->Path());
-        if (const auto picture = Identity(file); picture && picture->name.empty())
-            inputs.push_back({*picture, U(u8"图片“") + file + U(u8"”")});
-    }
+    QSet<QString> pictureFiles;
+    for (const OpenedProject& screen : read.screens)
+        for (const PictureToRestore& picture : PicturesToRestore(screen.document, screen.folder)) {
+            const QString file = ToQString(picture.path);
+            if (pictureFiles.contains(file))
+                continue;
+            pictureFiles.insert(file);
+            if (const auto identity = Identity(file); identity && identity->name.empty())
+                inputs.push_back({*identity, U(u8"图片“") + file + U(u8"”")});
+        }
+    // Each screen's names for its texts and its snapshot.
+    struct Names {
+        QString txt;
+        QString java;
+        QString jpg;
+    };
+    std::vector<Names> places;
     QStringList named;
-    for (const QString& path : {request.txt, request.java, request.jpg})
-        if (!path.isEmpty())
-            named << path;
+    for (const std::size_t index : chosen) {
+        const ProjectDocument& screen = read.screens[index].document;
+        Names names{request.txt, request.java, request.jpg};
+        if (everyScreen) {
+            const QString name = ToQString(screen.name);
+            if (!request.txtDir.isEmpty())
+                names.txt = InFolder(request.txtDir, name + QStringLiteral(".txt"));
+            if (!request.javaDir.isEmpty())
+                names.java = InFolder(request.javaDir, ToQString(JavaSourcePath(screen.classes)));
+            if (!request.jpgDir.isEmpty())
+                names.jpg = InFolder(request.jpgDir, name + QStringLiteral(".jpg"));
+        }
+        for (const QString& path : {names.txt, names.java, names.jpg})
+            if (!path.isEmpty())
+                named << path;
+        places.push_back(std::move(names));
+    }
     if (QString overlap = Overlap(inputs, named); !overlap.isEmpty())
         return {overlap, true};
 
-    std::vector<std::pair<QString, std::string>> outputs;
-    if (!request.txt.isEmpty()) {
-        GbkResult encoded = document.coordinateFile();
-        if (!encoded.ok)
-            return {GbkFailure(U(u8"坐标文本"), encoded)};
-        outputs.emplace_back(request.txt, std::move(encoded.bytes));
-    }
-    if (!request.java.isEmpty()) {
-        GbkResult encoded = document.javaFile();
-        if (!encoded.ok)
-            return {GbkFailure(U(u8"Java 代码"), encoded)};
-        outputs.emplace_back(request.java, std::move(encoded.bytes));
-    }
-    if (!request.jpg.isEmpty()) {
-        const QImage shot = document.snapshot();
-        if (shot.isNull())
-            return {U(u8"效果图无法保存：屏幕的宽度或高度为 0，没有可保存的画面。")};
-        std::string jpeg = EncodeJpeg(shot.constBits(), shot.width(), shot.height(),
-                                      static_cast<int>(shot.bytesPerLine()), PixelLayout::Bgrx);
-        if (jpeg.empty())
-            return {U(u8"效果图无法保存：无法把画面编码为 JPEG。")};
-        outputs.emplace_back(request.jpg, std::move(jpeg));
-    }
-    for (const auto& [path, bytes] : outputs)
-        if (QString why = CannotWrite(path); !why.isEmpty())
+    // Each screen shown in turn for its outputs.
+    std::vector<Output> outputs;
+    const bool jar = !request.pictures.isEmpty() || !request.sprites.isEmpty();
+    JarPictures jarPictures;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        LayoutDocument document;
+        document.show(std::move(read.screens[chosen[i]]));
+        const QString what =
+            everyScreen ? U(u8"屏幕") + Quoted(document.screenName()) + U(u8"的") : QString();
+        if (QString why = ScreenOutputs(document, what, places[i].txt, places[i].java,
+                                        places[i].jpg, outputs);
+            !why.isEmpty())
             return {why};
-    // A build script names folders it expects to be made.
+        if (jar)
+            if (QString why = jarPictures.add(document); !why.isEmpty())
+                return {why};
+    }
+    // A build script names folders it expects to be made: those of every screen before their
+    // files are checked, as they hold them.
+    if (everyScreen) {
+        QStringList folders;
+        for (const QString& folder : {request.txtDir, request.jpgDir})
+            if (!folder.isEmpty())
+                folders << folder;
+        for (const Names& names : places)
+            if (!names.java.isEmpty())
+                folders << names.java.left(names.java.lastIndexOf(QLatin1Char('/')));
+        folders.removeDuplicates();
+        for (const QString& folder : folders)
+            if (QString why = made.make(folder); !why.isEmpty())
+                return {why};
+        // Made now, the folders let two names of one new file be told from each other.
+        if (QString overlap = Overlap(inputs, named); !overlap.isEmpty())
+            return {overlap, true};
+    }
+    for (const Output& output : outputs)
+        if (QString why = CannotWrite(output.path); !why.isEmpty())
+            return {why};
     for (const QString& folder : {request.pictures, request.sprites})
         if (!folder.isEmpty())
             if (QString why = made.make(folder); !why.isEmpty())
@@ -214,7 +431,8 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
         pictures = std::make_unique<StagingFolder>(picturesFolder);
         if (!pictures->isValid())
             return {U(u8"无法写入文件夹“") + request.pictures + U(u8"”。")};
-        for (const JarPictureRow& row : ExportJarPictures(document.layout(), pictures->path(), {}))
+        for (const JarPictureRow& row :
+             ExportJarPictures(jarPictures.layout(), pictures->path(), {}))
             if (!row.error.isEmpty())
                 return {row.picture + U(u8"：") + row.error};
     }
@@ -225,7 +443,7 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
         if (!sprites->isValid())
             return {U(u8"无法写入文件夹“") + request.sprites + U(u8"”。")};
         for (const SpriteExport& sprite :
-             ExportSprites(document.layout(), sprites->path(), request.spriteTickMs))
+             ExportSprites(jarPictures.layout(), sprites->path(), request.spriteTickMs))
             if (!sprite.error.isEmpty())
                 return {sprite.picture + U(u8"：") + sprite.error};
     }
@@ -251,14 +469,15 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     // Every text is written beside its place before any takes it.
     std::vector<StagedFile> texts(outputs.size());
     for (std::size_t i = 0; i < outputs.size(); ++i) {
-        const auto& [path, bytes] = outputs[i];
-        if (const WriteResult staged = texts[i].stage(NativeName(path).toStdString(), bytes);
+        const Output& output = outputs[i];
+        if (const WriteResult staged =
+                texts[i].stage(NativeName(output.path).toStdString(), output.bytes);
             !staged.ok)
-            return {U(u8"无法写入“") + path + U(u8"”：") + ToQString(staged.message)};
+            return {U(u8"无法写入“") + output.path + U(u8"”：") + ToQString(staged.message)};
     }
     for (std::size_t i = 0; i < outputs.size(); ++i)
         if (const WriteResult written = texts[i].commit(); !written.ok)
-            return {U(u8"无法写入“") + outputs[i].first + U(u8"”：") + ToQString(written.message)};
+            return {U(u8"无法写入“") + outputs[i].path + U(u8"”：") + ToQString(written.message)};
     for (const auto& [staged, target] : moves)
         if (::rename(QFile::encodeName(staged).constData(),
                      QFile::encodeName(target).constData()) != 0)

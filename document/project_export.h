@@ -6,12 +6,21 @@
 // window; empty paths are not written.
 struct ExportRequest {
     QString project;
-    QString txt;
+    QString txt; // of the screen named below
     QString java;
     QString jpg;
-    QString pictures; // a folder for the JAR-ready pictures
-    QString sprites;  // a folder for the sprite strips and their Java
+    // A folder for the JAR-ready pictures: of that screen, or of every screen with the folders
+    // below, each file once.
+    QString pictures;
+    QString sprites; // a folder for the sprite strips and their Java, of the same screens
     int spriteTickMs = 100;
+    // Initialized here, so that a request that names only the outputs above may leave them out.
+    QString screen{}; // the screen whose txt, java and jpg those are; empty: the first
+    // Every screen's outputs, in folders: its source where javac expects it under javaDir, its
+    // text and its snapshot named after the screen.
+    QString txtDir{};
+    QString javaDir{};
+    QString jpgDir{};
 };
 
 struct ExportOutcome {

@@ -14,14 +14,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(read.ok || !read.message.isEmpty());
     if (!read.ok)
         return 0;
-    const QByteArray written = ProjectJson(read.document);
+    const QByteArray written = ProjectJson(read.project);
     const ProjectReadResult again = ParseProject(written);
     FUZZ_CHECK(again.ok);
-    FUZZ_CHECK(ProjectJson(again.document) == written);
-    const std::vector<PictureToRestore> pictures = PicturesToRestore(read.document, "/base");
-    FUZZ_CHECK(pictures.size() == read.document.pictures.size());
-    const int count = LoadedCountAfter(read.document, pictures);
-    for (const PictureToRestore& picture : pictures)
-        FUZZ_CHECK(picture.tag < count);
+    FUZZ_CHECK(ProjectJson(again.project) == written);
+    FUZZ_CHECK(again.project.screens.size() == read.project.screens.size());
+    for (const ProjectDocument& screen : read.project.screens) {
+        const std::vector<PictureToRestore> pictures = PicturesToRestore(screen, "/base");
+        FUZZ_CHECK(pictures.size() == screen.pictures.size());
+        const int count = LoadedCountAfter(screen, pictures);
+        for (const PictureToRestore& picture : pictures)
+            FUZZ_CHECK(picture.tag < count);
+    }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "budget.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -58,4 +60,29 @@ BudgetVerdict JudgeBudget(const BudgetTotals& totals, const BudgetClass& budget)
     // and a PNG with alpha needs them anyway; judging at 16 would pass layouts that run out of
     // memory on such phones.
     return {totals.jarBytes > budget.jarLimit, totals.heap32 > budget.heapLimit};
+}
+
+GameBudgetTotals ComputeGameBudget(const std::vector<std::vector<BudgetPicture>>& screens) {
+    GameBudgetTotals totals;
+    std::unordered_map<std::string, std::size_t> fileIndex;
+    for (std::size_t s = 0; s < screens.size(); ++s) {
+        totals.screens.push_back(ComputeBudget(screens[s]));
+        totals.largestHeap32 = std::max(totals.largestHeap32, totals.screens.back().heap32);
+        for (const BudgetPicture& picture : screens[s]) {
+            const auto [found, added] = fileIndex.emplace(picture.filePath, totals.files.size());
+            if (added) {
+                totals.files.push_back({picture.filePath, picture.fileBytes, picture.isPng, 0, {}});
+                totals.jarBytes += picture.fileBytes;
+            }
+            GameFileCost& file = totals.files[found->second];
+            ++file.pictures;
+            if (file.screens.empty() || file.screens.back() != s)
+                file.screens.push_back(s);
+        }
+    }
+    return totals;
+}
+
+BudgetVerdict JudgeGameBudget(const GameBudgetTotals& totals, const BudgetClass& budget) {
+    return {totals.jarBytes > budget.jarLimit, totals.largestHeap32 > budget.heapLimit};
 }

@@ -31,6 +31,25 @@ struct BudgetTotals {
 
 BudgetTotals ComputeBudget(const std::vector<BudgetPicture>& pictures);
 
+// A game's budget: its JAR holds each picture file once over all its screens, while each screen
+// loads its own pictures into the heap when it is shown.
+struct GameFileCost {
+    std::string filePath;
+    std::uint64_t fileBytes = 0;
+    bool isPng = false;
+    std::size_t pictures = 0;         // how many pictures of the game show it
+    std::vector<std::size_t> screens; // the screens that show it, in order
+};
+
+struct GameBudgetTotals {
+    std::vector<GameFileCost> files; // in the order the game first shows them
+    std::uint64_t jarBytes = 0;
+    std::vector<BudgetTotals> screens; // each screen's own, its heap included
+    std::uint64_t largestHeap32 = 0;   // the screen that needs most decides what the game needs
+};
+
+GameBudgetTotals ComputeGameBudget(const std::vector<std::vector<BudgetPicture>>& screens);
+
 // A class of phones by what they allow: JAR size and heap for pictures, in bytes.
 struct BudgetClass {
     std::string id; // stable: stored in project files
@@ -57,3 +76,6 @@ struct BudgetVerdict {
 
 // Over means strictly above the limit; the heap is judged at 32 bits a pixel.
 BudgetVerdict JudgeBudget(const BudgetTotals& totals, const BudgetClass& budget);
+
+// The game is over when its JAR is, or any one screen's heap.
+BudgetVerdict JudgeGameBudget(const GameBudgetTotals& totals, const BudgetClass& budget);

@@ -1,7 +1,13 @@
 #include "check_report.h"
 
+#include "naming.h"
 #include "path_rules.h"
 #include "utf8.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -18,19 +24,27 @@ std::string TotalLine(std::string_view what, std::uint64_t total, std::uint64_t 
     return line + "\n";
 }
 
+std::string Label(const CheckedPicture& picture) {
+    return DisplayUtf8(picture.uiName.empty() ? paths::FileNamePart(picture.filePath)
+                                              : std::string_view(picture.uiName));
+}
+
+std::string Quote(std::string_view text) {
+    return Utf8(u8"“") + DisplayUtf8(text) + Utf8(u8"”");
+}
+
+std::string QualifiedClass(const JavaClassNames& classes) {
+    return DisplayUtf8(classes.package + "." + classes.className);
+}
+
 } // namespace
 
 std::string CheckReport(const std::vector<CheckedPicture>& pictures,
                         const std::vector<CheckItem>& items, const BudgetTotals& totals,
                         const BudgetClass& budget) {
     std::string report;
-    for (const auto& item : items) {
-        const auto& picture = pictures.at(item.picture);
-        const std::string_view label = picture.uiName.empty()
-                                           ? paths::FileNamePart(picture.filePath)
-                                           : std::string_view(picture.uiName);
-        report += DisplayUtf8(label) + "\t" + item.reason + "\n";
-    }
+    for (const auto& item : items)
+        report += Label(pictures.at(item.picture)) + "\t" + item.reason + "\n";
     const BudgetVerdict verdict = JudgeBudget(totals, budget);
     report += TotalLine("JAR", totals.jarBytes, budget.jarLimit, verdict.jarOver, "");
     report += TotalLine(Utf8(u8"堆"), totals.heap32, budget.heapLimit, verdict.heapOver,
@@ -41,5 +55,31 @@ std::string CheckReport(const std::vector<CheckedPicture>& pictures,
 bool CheckPassed(const std::vector<CheckItem>& items, const BudgetTotals& totals,
                  const BudgetClass& budget) {
     const BudgetVerdict verdict = JudgeBudget(totals, budget);
+    return items.empty() && !verdict.jarOver && !verdict.heapOver;
+}
+
+std::string GameCheckReport(const std::vector<CheckedScreen>& screens,
+                            const std::vector<GameCheckItem>& items, const GameBudgetTotals& totals,
+                            const BudgetClass& budget) {
+    std::string report;
+    for (const GameCheckItem& item : items) {
+        const CheckedScreen& screen = screens.at(item.screen);
+        const std::string what = item.picture ? Label(screen.pictures.at(*item.picture))
+                                              : QualifiedClass(screen.classes);
+        report += DisplayUtf8(screen.name) + "\t" + what + "\t" + DisplayUtf8(item.reason) + "\n";
+    }
+    report +=
+        TotalLine("JAR", totals.jarBytes, budget.jarLimit, totals.jarBytes > budget.jarLimit, "");
+    for (std::size_t s = 0; s < totals.screens.size() && s < screens.size(); ++s) {
+        const std::uint64_t heap = totals.screens[s].heap32;
+        report += TotalLine(Utf8(u8"堆\t") + DisplayUtf8(screens[s].name), heap, budget.heapLimit,
+                            heap > budget.heapLimit, Utf8(u8"（32 位）"));
+    }
+    return report;
+}
+
+bool GameCheckPassed(const std::vector<GameCheckItem>& items, const GameBudgetTotals& totals,
+                     const BudgetClass& budget) {
+    const BudgetVerdict verdict = JudgeGameBudget(totals, budget);
     return items.empty() && !verdict.jarOver && !verdict.heapOver;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "budget.h"
+#include "game_checks.h"
 #include "layout_checks.h"
 
 #include <string>
@@ -16,3 +17,15 @@ std::string CheckReport(const std::vector<CheckedPicture>& pictures,
 // Nothing listed and nothing over the budget.
 bool CheckPassed(const std::vector<CheckItem>& items, const BudgetTotals& totals,
                  const BudgetClass& budget);
+
+// What the command-line check prints for a game of several screens, in UTF-8: one line per item,
+// "<screen>\t<UI name>\t<reason>" ("<screen>\t<package>.<class>\t<reason>" for its class names),
+// then the game's JAR total, each file once, and one line "堆\t<screen>\t..." for each screen's
+// own heap, against the game's budget, marked 超出 where over.
+std::string GameCheckReport(const std::vector<CheckedScreen>& screens,
+                            const std::vector<GameCheckItem>& items, const GameBudgetTotals& totals,
+                            const BudgetClass& budget);
+
+// Nothing listed and nothing over the budget.
+bool GameCheckPassed(const std::vector<GameCheckItem>& items, const GameBudgetTotals& totals,
+                     const BudgetClass& budget);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "java_class_names.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,15 +16,23 @@ struct ProjectPicture {
     std::optional<int> tag; // without one, the next free tag
 };
 
-// A saved layout: everything that the outputs and the next import depend on.
+// A saved screen: everything that its outputs and its next import depend on. A project holds one
+// or more of them.
 struct ProjectDocument {
+    std::string name; // unique in the project; a project of one unnamed screen has none
+    JavaClassNames classes;
     int screenWidth = 240;
     int screenHeight = 320;
     std::vector<ProjectPicture> pictures; // bottom first
     std::optional<int> loadedCount;       // the import counter
     std::optional<bool> screenTexts;      // whether the screen area's texts are drawn
-    std::string projectFile;              // recovery files only: the project it belongs to
     std::string budget;                   // the budget class's id; empty: none chosen
     std::uint64_t budgetJar = 0;          // the custom class's limits, in bytes
     std::uint64_t budgetHeap = 0;
+};
+
+// Everything a project file holds.
+struct ProjectContents {
+    std::vector<ProjectDocument> screens; // one or more, in the project's order
+    std::string projectFile;              // recovery files only: the project it belongs to
 };

@@ -44,8 +44,8 @@ void FillBlocks(const LayoutState::Images& images, GeneratedBlocks& blocks) {
     for (const auto& image : images) {
         if (image->Hint().empty())
             continue;
-        blocks.loading.add(image->Hint() + " = Tools.createImage(\"/" + StemFromUiName(image->Hint()) +
-                           "\");");
+        blocks.loading.add(image->Hint() + " = Tools.createImage(\"/" +
+                           StemFromUiName(image->Hint()) + "\");");
         blocks.drawing.add("g.drawImage(" + image->Hint() + ", " + std::to_string(image->Left()) +
                            ", " + std::to_string(image->Top()) + ", 0);");
     }
@@ -53,21 +53,25 @@ void FillBlocks(const LayoutState::Images& images, GeneratedBlocks& blocks) {
 
 } // namespace
 
-const std::string& GameCanvasGenerator::generate(const LayoutState::Images& images) {
-    // Built once: the fixed blocks never change while the program runs.
-    static const std::string title = BlockText(TitleBlock());
-    static const std::string body = BlockText(BodyBlock());
+const std::string& GameCanvasGenerator::generate(const LayoutState::Images& images,
+                                                 const JavaClassNames& names) {
+    // Built once: these fixed blocks never change while the program runs.
     static const std::string secondBody = BlockText(SecondBodyBlock());
     static const std::string bottom = BlockText(BottomBlock());
+    if (namedFor_ != names) {
+        title_ = BlockText(TitleBlockFor(names));
+        body_ = BlockText(BodyBlockFor(names));
+        namedFor_ = names;
+    }
 
     FillBlocks(images, blocks_);
     output_.clear();
-    output_.reserve(title.size() + body.size() + secondBody.size() + bottom.size() +
+    output_.reserve(title_.size() + body_.size() + secondBody.size() + bottom.size() +
                     blocks_.declarations.text().size() + blocks_.loading.text().size() +
                     blocks_.drawing.text().size() + 7 * 2);
-    for (const std::string* block :
-         {&title, &blocks_.declarations.text(), &body, &blocks_.loading.text(), &secondBody,
-          &blocks_.drawing.text(), &bottom})
+    for (const std::string* block : std::initializer_list<const std::string*>{
+             &title_, &blocks_.declarations.text(), &body_, &blocks_.loading.text(), &secondBody,
+             &blocks_.drawing.text(), &bottom})
         output_.add(*block);
     return output_.text();
 }
@@ -78,6 +82,6 @@ GeneratedBlocks GenerateBlocks(const LayoutState::Images& images) {
     return blocks;
 }
 
-std::string GenerateGameCanvas(const LayoutState::Images& images) {
-    return GameCanvasGenerator().generate(images);
+std::string GenerateGameCanvas(const LayoutState::Images& images, const JavaClassNames& names) {
+    return GameCanvasGenerator().generate(images, names);
 }

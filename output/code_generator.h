@@ -1,8 +1,10 @@
 #pragma once
 
+#include "java_class_names.h"
 #include "layout_state.h"
 #include "text_list.h"
 
+#include <optional>
 #include <string>
 
 // The three blocks that depend on the layout, rebuilt on every generation.
@@ -16,16 +18,23 @@ struct GeneratedBlocks {
 // layout reuses their memory instead of asking the system for fresh pages every time.
 class GameCanvasGenerator {
 public:
-    // The whole GUICanvas source: the fixed blocks with the generated ones between them, every
-    // block followed by one empty line, CR LF throughout. Valid until the next call.
-    const std::string& generate(const LayoutState::Images& images);
+    // The whole GameCanvas source: the fixed blocks, carrying the screen's names, with the
+    // generated ones between them, every block followed by one empty line, CR LF throughout.
+    // Valid until the next call.
+    const std::string& generate(const LayoutState::Images& images,
+                                const JavaClassNames& names = {});
 
     const GeneratedBlocks& blocks() const { return blocks_; }
 
 private:
     GeneratedBlocks blocks_;
     TextList output_;
+    // The named fixed blocks for the last names asked for: a layout is regenerated on every edit,
+    // its names hardly ever change.
+    std::optional<JavaClassNames> namedFor_;
+    std::string title_;
+    std::string body_;
 };
 
 GeneratedBlocks GenerateBlocks(const LayoutState::Images& images);
-std::string GenerateGameCanvas(const LayoutState::Images& images);
+std::string GenerateGameCanvas(const LayoutState::Images& images, const JavaClassNames& names = {});

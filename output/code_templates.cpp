@@ -200,3 +200,19 @@ const std::vector<std::string>& BottomBlock() {
     });
     return block;
 }
+
+std::vector<std::string> TitleBlockFor(const JavaClassNames& names) {
+    std::vector<std::string> lines = TitleBlock();
+    const std::string midlet = MidletSimpleName(names.midlet);
+    lines[6] = "package " + names.package + ";";
+    lines[9] = "import " + names.midlet + ";";
+    lines[17] = "public class " + names.className + " extends ";
+    lines[20] = "    " + midlet + " mainMid = null ;";
+    return lines;
+}
+
+std::vector<std::string> BodyBlockFor(const JavaClassNames& names) {
+    std::vector<std::string> lines = BodyBlock();
+    lines[4] = "    public " + names.className + "(" + MidletSimpleName(names.midlet) + " ";
+    return lines;
+}

@@ -4,10 +4,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -103,8 +105,7 @@ QJsonObject Object(const QJsonValue& value, const QString& field) {
     return value.toObject();
 }
 
-ProjectPicture PictureOf(const QJsonValue& value, qsizetype index, ProjectRange range) {
-    const QString at = QStringLiteral("pictures[") + QString::number(index) + QLatin1Char(']');
+ProjectPicture PictureOf(const QJsonValue& value, const QString& at, ProjectRange range) {
     const QJsonObject object = Object(value, at);
     ProjectPicture picture;
     if (!object.contains(QLatin1String("file")))
@@ -131,8 +132,88 @@ ProjectPicture PictureOf(const QJsonValue& value, qsizetype index, ProjectRange 
     return picture;
 }
 
-ProjectDocument DocumentOf(const QJsonObject& root, ProjectRange range) {
+// The fields of one screen, from the top of a version 1 file or from an entry of a version 2
+// file's screens; at names the entry in messages ("screens[1].").
+ProjectDocument ScreenOf(const QJsonObject& object, const QString& at, bool picturesRequired,
+                         ProjectRange range) {
     ProjectDocument document;
+    const auto field = [&at](const char* name) { return at + QLatin1String(name); };
+    if (picturesRequired && !object.contains(QLatin1String("screen")))
+        throw Refusal{U(u8"缺少字段 ") + field("screen")};
+    const QJsonObject screen = Object(object.value(QLatin1String("screen")), field("screen"));
+    document.screenWidth = static_cast<int>(
+        Integer(screen.value(QLatin1String("width")), field("screen.width"), 0, 800));
+    document.screenHeight = static_cast<int>(
+        Integer(screen.value(QLatin1String("height")), field("screen.height"), 0, 600));
+
+    const QJsonValue pictures = object.value(QLatin1String("pictures"));
+    if (pictures.isUndefined() && picturesRequired)
+        throw Refusal{U(u8"缺少字段 ") + field("pictures")};
+    if (!pictures.isUndefined()) {
+        if (!pictures.isArray())
+            throw Refusal{U(u8"字段 ") + field("pictures") + U(u8" 应为数组")};
+        const QJsonArray list = pictures.toArray();
+        if (list.size() > LayoutState::kMaxPictures)
+            throw Refusal{
+                (at.isEmpty() ? U(u8"它有 ") : U(u8"屏幕 ") + at.chopped(1) + U(u8" 有 ")) +
+                QString::number(list.size()) + U(u8" 张图片，超过每个布局 ") +
+                QString::number(LayoutState::kMaxPictures) + U(u8" 张的上限")};
+        document.pictures.reserve(static_cast<std::size_t>(list.size()));
+        for (qsizetype i = 0; i < list.size(); ++i)
+            document.pictures.push_back(PictureOf(
+                list.at(i), field("pictures[") + QString::number(i) + QLatin1Char(']'), range));
+    }
+    if (object.contains(QLatin1String("loadedCount")))
+        document.loadedCount = static_cast<int>(
+            Integer(object.value(QLatin1String("loadedCount")), field("loadedCount"), 0, kMaxTag));
+    if (object.contains(QLatin1String("screenTexts"))) {
+        const QJsonValue texts = object.value(QLatin1String("screenTexts"));
+        if (!texts.isBool())
+            throw Refusal{U(u8"字段 ") + field("screenTexts") + U(u8" 应为 true 或 false")};
+        document.screenTexts = texts.toBool();
+    }
+    if (object.contains(QLatin1String("budget"))) {
+        const QJsonObject budget = Object(object.value(QLatin1String("budget")), field("budget"));
+        document.budget =
+            Text(budget.value(QLatin1String("class")), field("budget.class")).toStdString();
+        // Exact in a double, and more than any phone ever had.
+        constexpr qint64 kMaxLimit = qint64(1) << 40;
+        if (budget.contains(QLatin1String("jar")))
+            document.budgetJar = static_cast<std::uint64_t>(
+                Integer(budget.value(QLatin1String("jar")), field("budget.jar"), 0, kMaxLimit));
+        if (budget.contains(QLatin1String("heap")))
+            document.budgetHeap = static_cast<std::uint64_t>(
+                Integer(budget.value(QLatin1String("heap")), field("budget.heap"), 0, kMaxLimit));
+    }
+    return document;
+}
+
+// A version 2 screen: a version 1 layout with its name and class names.
+ProjectDocument NamedScreenOf(const QJsonValue& value, qsizetype index, ProjectRange range) {
+    const QString at = QStringLiteral("screens[") + QString::number(index) + QStringLiteral("]");
+    const QJsonObject object = Object(value, at);
+    const QString prefix = at + QLatin1Char('.');
+    ProjectDocument document = ScreenOf(object, prefix, true, range);
+    if (!object.contains(QLatin1String("name")))
+        throw Refusal{U(u8"缺少字段 ") + prefix + QStringLiteral("name")};
+    const QString name = Text(object.value(QLatin1String("name")), prefix + QStringLiteral("name"));
+    if (name.trimmed().isEmpty() || name.contains(QChar(0)))
+        throw Refusal{U(u8"字段 ") + prefix + QStringLiteral("name") + U(u8" 不能为空")};
+    document.name = name.toStdString();
+    for (const auto& [key, target] : {std::pair{"package", &document.classes.package},
+                                      std::pair{"class", &document.classes.className},
+                                      std::pair{"midlet", &document.classes.midlet}}) {
+        if (object.contains(QLatin1String(key)))
+            *target =
+                Text(object.value(QLatin1String(key)), prefix + QLatin1String(key)).toStdString();
+    }
+    if (const std::string problem = ClassNamesProblem(document.classes); !problem.empty())
+        throw Refusal{U(u8"屏幕“") + name + U(u8"”：") + QString::fromStdString(problem)};
+    return document;
+}
+
+ProjectContents ContentsOf(const QJsonObject& root, ProjectRange range) {
+    ProjectContents contents;
     if (root.value(QLatin1String("format")) != QLatin1String(kProjectFormat))
         throw Refusal{U(u8"它不是 MIDP 屏幕布局（format 应为 \"") + QLatin1String(kProjectFormat) +
                       QStringLiteral("\"）")};
@@ -146,54 +227,76 @@ ProjectDocument DocumentOf(const QJsonObject& root, ProjectRange range) {
     if (version < 1)
         throw Refusal{U(u8"字段 version 的值 ") + QString::number(version) + U(u8" 无效")};
 
-    const QJsonObject screen =
-        Object(root.value(QLatin1String("screen")), QStringLiteral("screen"));
-    document.screenWidth = static_cast<int>(
-        Integer(screen.value(QLatin1String("width")), QStringLiteral("screen.width"), 0, 800));
-    document.screenHeight = static_cast<int>(
-        Integer(screen.value(QLatin1String("height")), QStringLiteral("screen.height"), 0, 600));
-
-    const QJsonValue pictures = root.value(QLatin1String("pictures"));
-    if (!pictures.isUndefined()) {
-        if (!pictures.isArray())
-            throw Refusal{U(u8"字段 pictures 应为数组")};
-        const QJsonArray list = pictures.toArray();
-        if (list.size() > LayoutState::kMaxPictures)
+    if (version == 1) {
+        contents.screens.push_back(ScreenOf(root, QString(), false, range));
+    } else {
+        if (!root.contains(QLatin1String("screens")))
+            throw Refusal{U(u8"缺少字段 screens")};
+        const QJsonValue screens = root.value(QLatin1String("screens"));
+        if (!screens.isArray())
+            throw Refusal{U(u8"字段 screens 应为数组")};
+        const QJsonArray list = screens.toArray();
+        if (list.isEmpty())
+            throw Refusal{U(u8"字段 screens 中没有屏幕")};
+        if (list.size() > kMaxScreens)
             throw Refusal{U(u8"它有 ") + QString::number(list.size()) +
-                          U(u8" 张图片，超过每个布局 ") +
-                          QString::number(LayoutState::kMaxPictures) + U(u8" 张的上限")};
-        document.pictures.reserve(static_cast<std::size_t>(list.size()));
-        for (qsizetype i = 0; i < list.size(); ++i)
-            document.pictures.push_back(PictureOf(list.at(i), i, range));
-    }
-    if (root.contains(QLatin1String("loadedCount")))
-        document.loadedCount = static_cast<int>(Integer(root.value(QLatin1String("loadedCount")),
-                                                        QStringLiteral("loadedCount"), 0, kMaxTag));
-    if (root.contains(QLatin1String("screenTexts"))) {
-        const QJsonValue texts = root.value(QLatin1String("screenTexts"));
-        if (!texts.isBool())
-            throw Refusal{U(u8"字段 screenTexts 应为 true 或 false")};
-        document.screenTexts = texts.toBool();
-    }
-    if (root.contains(QLatin1String("budget"))) {
-        const QJsonObject budget =
-            Object(root.value(QLatin1String("budget")), QStringLiteral("budget"));
-        document.budget = Text(budget.value(QLatin1String("class")), QStringLiteral("budget.class"))
-                              .toStdString();
-        // Exact in a double, and more than any phone ever had.
-        constexpr qint64 kMaxLimit = qint64(1) << 40;
-        if (budget.contains(QLatin1String("jar")))
-            document.budgetJar = static_cast<std::uint64_t>(Integer(
-                budget.value(QLatin1String("jar")), QStringLiteral("budget.jar"), 0, kMaxLimit));
-        if (budget.contains(QLatin1String("heap")))
-            document.budgetHeap = static_cast<std::uint64_t>(Integer(
-                budget.value(QLatin1String("heap")), QStringLiteral("budget.heap"), 0, kMaxLimit));
+                          U(u8" 个屏幕，超过每个项目 ") + QString::number(kMaxScreens) +
+                          U(u8" 个的上限")};
+        QSet<QString> names;
+        QHash<QString, QString> classes; // javac's view of each class, to the screen that has it
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            ProjectDocument screen = NamedScreenOf(list.at(i), i, range);
+            const QString name = QString::fromStdString(screen.name);
+            if (names.contains(name))
+                throw Refusal{U(u8"有两个屏幕都叫“") + name + U(u8"”")};
+            names.insert(name);
+            const QString key = QString::fromStdString(JavaClassKey(screen.classes));
+            if (const auto other = classes.constFind(key); other != classes.constEnd())
+                throw Refusal{U(u8"屏幕“") + *other + U(u8"”和“") + name +
+                              U(u8"”是同一个 Java 类 ") +
+                              QString::fromStdString(screen.classes.package + "." +
+                                                     screen.classes.className)};
+            classes.insert(key, name);
+            contents.screens.push_back(std::move(screen));
+        }
     }
     if (root.contains(QLatin1String("projectFile")))
-        document.projectFile =
+        contents.projectFile =
             Text(root.value(QLatin1String("projectFile")), QStringLiteral("projectFile"))
                 .toStdString();
-    return document;
+    return contents;
+}
+
+QJsonObject ScreenObject(const ProjectDocument& document) {
+    QJsonObject object;
+    object.insert(QLatin1String("screen"),
+                  QJsonObject{{QLatin1String("width"), document.screenWidth},
+                              {QLatin1String("height"), document.screenHeight}});
+    QJsonArray pictures;
+    for (const ProjectPicture& picture : document.pictures) {
+        QJsonObject entry{{QLatin1String("file"), QString::fromStdString(picture.file)},
+                          {QLatin1String("x"), picture.x},
+                          {QLatin1String("y"), picture.y}};
+        if (picture.name)
+            entry.insert(QLatin1String("name"), QString::fromStdString(*picture.name));
+        if (picture.tag)
+            entry.insert(QLatin1String("tag"), *picture.tag);
+        pictures.append(entry);
+    }
+    object.insert(QLatin1String("pictures"), pictures);
+    if (document.loadedCount)
+        object.insert(QLatin1String("loadedCount"), *document.loadedCount);
+    if (document.screenTexts)
+        object.insert(QLatin1String("screenTexts"), *document.screenTexts);
+    if (!document.budget.empty()) {
+        QJsonObject budget{{QLatin1String("class"), QString::fromStdString(document.budget)}};
+        if (document.budget == "custom") {
+            budget.insert(QLatin1String("jar"), static_cast<qint64>(document.budgetJar));
+            budget.insert(QLatin1String("heap"), static_cast<qint64>(document.budgetHeap));
+        }
+        object.insert(QLatin1String("budget"), budget);
+    }
+    return object;
 }
 
 } // namespace
@@ -212,7 +315,7 @@ ProjectReadResult ParseProject(const QByteArray& json, ProjectRange range) {
         return result;
     }
     try {
-        result.document = DocumentOf(parsed.object(), range);
+        result.project = ContentsOf(parsed.object(), range);
         result.ok = true;
     } catch (const Refusal& refusal) {
         result.message = refusal.message;
@@ -245,38 +348,39 @@ ProjectReadResult ReadProjectFile(const QString& path, ProjectRange range) {
     return ParseProject(json, range);
 }
 
-QByteArray ProjectJson(const ProjectDocument& document) {
+QByteArray ProjectJson(const ProjectContents& project) {
     QJsonObject root;
-    root.insert(QLatin1String("format"), QLatin1String(kProjectFormat));
-    root.insert(QLatin1String("version"), kProjectVersion);
-    root.insert(QLatin1String("screen"),
-                QJsonObject{{QLatin1String("width"), document.screenWidth},
-                            {QLatin1String("height"), document.screenHeight}});
-    QJsonArray pictures;
-    for (const ProjectPicture& picture : document.pictures) {
-        QJsonObject entry{{QLatin1String("file"), QString::fromStdString(picture.file)},
-                          {QLatin1String("x"), picture.x},
-                          {QLatin1String("y"), picture.y}};
-        if (picture.name)
-            entry.insert(QLatin1String("name"), QString::fromStdString(*picture.name));
-        if (picture.tag)
-            entry.insert(QLatin1String("tag"), *picture.tag);
-        pictures.append(entry);
-    }
-    root.insert(QLatin1String("pictures"), pictures);
-    if (document.loadedCount)
-        root.insert(QLatin1String("loadedCount"), *document.loadedCount);
-    if (document.screenTexts)
-        root.insert(QLatin1String("screenTexts"), *document.screenTexts);
-    if (!document.budget.empty()) {
-        QJsonObject budget{{QLatin1String("class"), QString::fromStdString(document.budget)}};
-        if (document.budget == "custom") {
-            budget.insert(QLatin1String("jar"), static_cast<qint64>(document.budgetJar));
-            budget.insert(QLatin1String("heap"), static_cast<qint64>(document.budgetHeap));
+    const bool oneDefault =
+        project.screens.size() == 1 && project.screens.front().classes.isDefault();
+    if (oneDefault) {
+        root = ScreenObject(project.screens.front());
+        root.insert(QLatin1String("version"), 1);
+    } else {
+        QJsonArray screens;
+        for (const ProjectDocument& document : project.screens) {
+            QJsonObject screen = ScreenObject(document);
+            screen.insert(QLatin1String("name"), QString::fromStdString(document.name));
+            const JavaClassNames defaults;
+            if (document.classes.package != defaults.package)
+                screen.insert(QLatin1String("package"),
+                              QString::fromStdString(document.classes.package));
+            if (document.classes.className != defaults.className)
+                screen.insert(QLatin1String("class"),
+                              QString::fromStdString(document.classes.className));
+            if (document.classes.midlet != defaults.midlet)
+                screen.insert(QLatin1String("midlet"),
+                              QString::fromStdString(document.classes.midlet));
+            screens.append(screen);
         }
-        root.insert(QLatin1String("budget"), budget);
+        root.insert(QLatin1String("screens"), screens);
+        root.insert(QLatin1String("version"), kProjectVersion);
     }
-    if (!document.projectFile.empty())
-        root.insert(QLatin1String("projectFile"), QString::fromStdString(document.projectFile));
+    root.insert(QLatin1String("format"), QLatin1String(kProjectFormat));
+    if (!project.projectFile.empty())
+        root.insert(QLatin1String("projectFile"), QString::fromStdString(project.projectFile));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+QByteArray ProjectJson(const ProjectDocument& document) {
+    return ProjectJson(ProjectContents{{document}, {}});
 }

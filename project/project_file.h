@@ -7,13 +7,19 @@
 
 // A layout project file: JSON in UTF-8, keys sorted, so that it diffs well.
 inline constexpr const char* kProjectFormat = "midp-screen-layout";
-inline constexpr int kProjectVersion = 1;
+// A project of one screen with the default class names is written as version 1, as it always
+// was; several screens, or other names, need version 2.
+inline constexpr int kProjectVersion = 2;
+inline constexpr int kMaxScreens = 200;
 inline constexpr qint64 kProjectFileLimit = qint64(16) << 20;
 
 struct ProjectReadResult {
     bool ok = false;
-    ProjectDocument document;
-    QString message; // why the file was refused
+    ProjectContents project; // one screen at least, once ok
+    QString message;         // why the file was refused
+
+    ProjectDocument& document() { return project.screens.front(); }
+    const ProjectDocument& document() const { return project.screens.front(); }
 };
 
 // Projects hold coordinates that the outputs can write; a recovery file holds whatever the
@@ -26,4 +32,5 @@ ProjectReadResult ParseProject(const QByteArray& json, ProjectRange range = Proj
 // Reads a regular file of at most kProjectFileLimit bytes and parses it.
 ProjectReadResult ReadProjectFile(const QString& path, ProjectRange range = ProjectRange::Project);
 
+QByteArray ProjectJson(const ProjectContents& project);
 QByteArray ProjectJson(const ProjectDocument& document);

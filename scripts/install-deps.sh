@@ -12,6 +12,8 @@ packages=(
   libjpeg62-turbo-dev libpng-dev libzopfli-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   desktop-file-utils appstream
   fonts-noto-cjk fonts-liberation2 xvfb xauth x11-utils xdotool imagemagick
+  # javac, for the test that compiles the generated sources.
+  openjdk-17-jdk-headless
 )
 
 missing=()

@@ -1,5 +1,6 @@
 // The document without any window: this program links no widget library.
 #include "app_font.h"
+#include "game_project.h"
 #include "jpeg_encoder.h"
 #include "layout_document.h"
 #include "picture_reads.h"
@@ -55,6 +56,7 @@ QString TwoPictureProject(const QTemporaryDir& dir) {
 struct ModifiedWatch {
     explicit ModifiedWatch(LayoutDocument& document)
         : spy(&document, &LayoutDocument::modifiedChanged) {}
+    explicit ModifiedWatch(GameProject& project) : spy(&project, &GameProject::modifiedChanged) {}
     bool last() const { return spy.isEmpty() ? false : spy.last().at(0).toBool(); }
     QSignalSpy spy;
 };
@@ -92,11 +94,12 @@ void LayoutDocumentTest::initTestCase() {
 
 void LayoutDocumentTest::openVerbsUndoRedoAndSave() {
     QTemporaryDir dir;
-    LayoutDocument document;
+    GameProject game;
+    LayoutDocument& document = *game.current();
     ModifiedWatch modified(document);
-    const ProjectRead read = document.open(TwoPictureProject(dir), ReadPictureFiles);
+    const ProjectRead read = game.open(TwoPictureProject(dir), ReadPictureFiles);
     QCOMPARE(read.status, ProjectRead::Status::Read);
-    QVERIFY(read.project.unreadable.isEmpty());
+    QVERIFY(read.project().unreadable.isEmpty());
     QCOMPARE(document.layout().images().size(), std::size_t(2));
     QCOMPARE(Picture(document, 1).Width(), 10);
     QVERIFY(!document.isModified());
@@ -129,15 +132,17 @@ void LayoutDocumentTest::openVerbsUndoRedoAndSave() {
 
     const int told = int(modified.spy.count());
     const QString saved = dir.filePath(QStringLiteral("saved.midplayout"));
-    QCOMPARE(document.save(saved), QString());
+    QCOMPARE(game.save(saved), QString());
     QVERIFY(!document.isModified());
+    QVERIFY(!game.isModified());
     QVERIFY(!modified.last());
     QCOMPARE(modified.spy.count(), told + 1);
-    QCOMPARE(document.path(), saved);
+    QCOMPARE(game.path(), saved);
 
     // What was saved opens as the same layout with the same outputs.
-    LayoutDocument reopened;
-    QCOMPARE(reopened.open(saved, ReadPictureFiles).status, ProjectRead::Status::Read);
+    GameProject reopenedGame;
+    QCOMPARE(reopenedGame.open(saved, ReadPictureFiles).status, ProjectRead::Status::Read);
+    const LayoutDocument& reopened = *reopenedGame.current();
     QCOMPARE(reopened.coordinateFile().bytes, document.coordinateFile().bytes);
     QCOMPARE(reopened.javaFile().bytes, document.javaFile().bytes);
     QCOMPARE(reopened.snapshot(), document.snapshot());
@@ -154,8 +159,9 @@ void LayoutDocumentTest::openVerbsUndoRedoAndSave() {
 
 void LayoutDocumentTest::undoBringsARemovedPictureBackWithoutReadingIt() {
     QTemporaryDir dir;
-    LayoutDocument document;
-    document.open(TwoPictureProject(dir), ReadPictureFiles);
+    GameProject game;
+    LayoutDocument& document = *game.current();
+    game.open(TwoPictureProject(dir), ReadPictureFiles);
     const PlacedImage* hero = &Picture(document, 1);
     const std::uint64_t id = hero->Id();
     {
@@ -186,21 +192,22 @@ void LayoutDocumentTest::undoBringsARemovedPictureBackWithoutReadingIt() {
 
 void LayoutDocumentTest::refusedAndUnreadableProjects() {
     QTemporaryDir dir;
-    LayoutDocument document;
-    document.open(TwoPictureProject(dir), ReadPictureFiles);
+    GameProject game;
+    LayoutDocument& document = *game.current();
+    game.open(TwoPictureProject(dir), ReadPictureFiles);
     QFile bad(dir.filePath(QStringLiteral("bad.midplayout")));
     QVERIFY(bad.open(QIODevice::WriteOnly));
     bad.write("{ not json");
     bad.close();
     QSignalSpy replaced(&document, &LayoutDocument::replaced);
-    const ProjectRead refused = document.open(bad.fileName(), ReadPictureFiles);
+    const ProjectRead refused = game.open(bad.fileName(), ReadPictureFiles);
     QCOMPARE(refused.status, ProjectRead::Status::Refused);
     QVERIFY(!refused.message.isEmpty());
     QCOMPARE(replaced.count(), 0);
     QCOMPARE(document.layout().images().size(), std::size_t(2)); // as it was
 
     // A reader that gives up leaves the layout as it was too.
-    const ProjectRead cancelled = document.open(TwoPictureProject(dir), [](const QStringList&) {
+    const ProjectRead cancelled = game.open(TwoPictureProject(dir), [](const QStringList&) {
         return std::optional<std::vector<ShownPicture>>();
     });
     QCOMPARE(cancelled.status, ProjectRead::Status::Cancelled);
@@ -208,9 +215,9 @@ void LayoutDocumentTest::refusedAndUnreadableProjects() {
 
     QVERIFY(QFile::remove(dir.filePath(QStringLiteral("pics/bg.png"))));
     const ProjectRead read =
-        document.open(dir.filePath(QStringLiteral("game.midplayout")), ReadPictureFiles);
+        game.open(dir.filePath(QStringLiteral("game.midplayout")), ReadPictureFiles);
     QCOMPARE(read.status, ProjectRead::Status::Read);
-    QCOMPARE(read.project.unreadable, QStringList{dir.filePath(QStringLiteral("pics/bg.png"))});
+    QCOMPARE(read.project().unreadable, QStringList{dir.filePath(QStringLiteral("pics/bg.png"))});
     QCOMPARE(replaced.count(), 1);
     QCOMPARE(QSize(Picture(document, 0).Width(), Picture(document, 0).Height()), QSize(0, 0));
 }
@@ -225,36 +232,38 @@ void LayoutDocumentTest::recoveryRestoresALeftBehindLayout() {
     QVERIFY(QDir().mkpath(folder));
     const QString leftBehind = folder + QStringLiteral("/1-dead.midplayout");
     {
-        LayoutDocument killed;
-        killed.open(project, ReadPictureFiles);
+        GameProject killedGame;
+        LayoutDocument& killed = *killedGame.current();
+        killedGame.open(project, ReadPictureFiles);
         Move(killed, Picture(killed, 1), 7, 8);
-        ProjectDocument recorded = killed.projectDocument(std::string());
+        ProjectContents recorded = killedGame.contents(std::string());
         recorded.projectFile = ToUtf8(project);
         QFile file(leftBehind);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(ProjectJson(recorded));
     }
 
-    LayoutDocument document;
-    document.setInteractive(true);
-    const QStringList claimed = document.claimLeftBehind();
+    GameProject game;
+    LayoutDocument& document = *game.current();
+    game.setInteractive(true);
+    const QStringList claimed = game.claimLeftBehind();
     QCOMPARE(claimed, QStringList{leftBehind});
     ProjectRead read =
         ReadProjectPictures(leftBehind, ReadProjectFile(leftBehind, ProjectRange::Recovery),
                             ReadPictureFiles, ProjectRange::Recovery);
     QCOMPARE(read.status, ProjectRead::Status::Read);
-    ModifiedWatch modified(document);
-    document.recover(leftBehind, std::move(read.project));
-    QCOMPARE(document.path(), project);
+    ModifiedWatch modified(game);
+    game.recover(leftBehind, std::move(read.screens));
+    QCOMPARE(game.path(), project);
     QCOMPARE(Picture(document, 1).Left(), 7);
-    QVERIFY(document.isModified());
+    QVERIFY(game.isModified());
     QVERIFY(modified.last());
     // The layout now lives in the document's own recovery file, not in the one left behind.
     QVERIFY(!QFile::exists(leftBehind));
     QCOMPARE(QDir(folder).entryList({QStringLiteral("*.midplayout")}, QDir::Files).size(), 1);
 
     // Saving ends the recovery: the layout is in its project, and nothing is left behind.
-    QCOMPARE(document.save(project), QString());
+    QCOMPARE(game.save(project), QString());
     QVERIFY(!modified.last());
     QCOMPARE(QDir(folder).entryList({QStringLiteral("*.midplayout")}, QDir::Files).size(), 0);
     qunsetenv("XDG_DATA_HOME");
@@ -263,8 +272,9 @@ void LayoutDocumentTest::recoveryRestoresALeftBehindLayout() {
 void LayoutDocumentTest::exportWritesWhatTheDocumentMakes() {
     QTemporaryDir dir;
     const QString project = TwoPictureProject(dir);
-    LayoutDocument document;
-    document.open(project, ReadPictureFiles);
+    GameProject game;
+    const LayoutDocument& document = *game.current();
+    game.open(project, ReadPictureFiles);
     const QString out = dir.filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(out));
     const ExportOutcome outcome = ExportProject({project,
@@ -292,9 +302,10 @@ void LayoutDocumentTest::fileReadAgainOnceForEveryPictureShowingIt() {
         WriteProject(dir, R"([{"file": "pics/tile.png", "name": "a", "x": 0, "y": 0},
                               {"file": "pics/tile.png", "name": "b", "x": 50, "y": 0},
                               {"file": "pics/tile.png", "name": "c", "x": 90, "y": 0}])");
-    LayoutDocument document;
-    document.setInteractive(true);
-    document.open(project, ReadPictureFiles);
+    GameProject game;
+    LayoutDocument& document = *game.current();
+    game.setInteractive(true);
+    game.open(project, ReadPictureFiles);
     auto reads = std::make_shared<std::atomic<int>>(0);
     SetPictureReaderForTesting([reads](const QString& path) {
         ++*reads;
@@ -321,8 +332,9 @@ void LayoutDocumentTest::snapshotShowsTheFrameTheAnimationShows() {
                 dir.filePath(QStringLiteral("a.gif")));
     const QString project =
         WriteProject(dir, R"([{"file": "a.gif", "name": "walk", "x": 10, "y": 10}])");
-    LayoutDocument document;
-    document.open(project, ReadPictureFiles);
+    GameProject game;
+    LayoutDocument& document = *game.current();
+    game.open(project, ReadPictureFiles);
     // The command line's document stays on the first frame: red.
     QCOMPARE(document.snapshot().pixelColor(15, 15), QColor(255, 0, 0));
     QTest::qWait(50);

@@ -134,3 +134,31 @@ TEST(Budget, OverMeansStrictlyAboveAndHeapCountsAt32Bits) {
 }
 
 } // namespace
+
+TEST(GameBudget, PacksEachFileOnceWhileEachScreenLoadsItsOwn) {
+    const BudgetPicture bg{"/p/bg.png", 3000, 100, 50, true};
+    const BudgetPicture hero{"/p/hero.png", 500, 10, 10, true};
+    const BudgetPicture logo{"/p/logo.jpg", 700, 20, 20, false};
+    // bg on all three screens, twice on the second; hero on two; logo on one.
+    const GameBudgetTotals totals = ComputeGameBudget({{bg, logo}, {bg, hero, bg}, {hero, bg}});
+    EXPECT_EQ(totals.jarBytes, 3000u + 700u + 500u);
+    ASSERT_EQ(totals.files.size(), 3u);
+    EXPECT_EQ(totals.files[0].filePath, "/p/bg.png");
+    EXPECT_EQ(totals.files[0].pictures, 4u);
+    EXPECT_EQ(totals.files[0].screens, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(totals.files[1].filePath, "/p/logo.jpg");
+    EXPECT_EQ(totals.files[2].screens, (std::vector<std::size_t>{1, 2}));
+    ASSERT_EQ(totals.screens.size(), 3u);
+    EXPECT_EQ(totals.screens[0].heap32, (100u * 50 + 20 * 20) * 4);
+    EXPECT_EQ(totals.screens[1].heap32, (100u * 50 * 2 + 10 * 10) * 4);
+    EXPECT_EQ(totals.screens[2].heap32, (100u * 50 + 10 * 10) * 4);
+    EXPECT_EQ(totals.largestHeap32, totals.screens[1].heap32);
+
+    // Judged by the whole JAR, and by the screen that needs most heap alone.
+    const BudgetVerdict fits = JudgeGameBudget(totals, CustomBudgetClass(4200, 40400));
+    EXPECT_FALSE(fits.jarOver);
+    EXPECT_FALSE(fits.heapOver);
+    const BudgetVerdict over = JudgeGameBudget(totals, CustomBudgetClass(4199, 40399));
+    EXPECT_TRUE(over.jarOver);
+    EXPECT_TRUE(over.heapOver);
+}

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,6 +76,109 @@ TEST(CheckReport, ReportsWhatTheChecksFind) {
               U8(u8"bg\tUI 名称“bg”与第 1 张图片重名，生成的字段会重复\n"
                  u8"JAR\t4000 / 1048576 字节\n堆\t307200 / 4194304 字节（32 位）\n"));
     EXPECT_FALSE(CheckPassed(items, totals, budget));
+}
+
+const CheckedPicture kBg{"bg", "/p/bg.png", true, true, 0, 0, 240, 320};
+
+CheckedPicture Small(const char* name, const char* file, int left = 0) {
+    return {name, file, true, true, left, 0, 10, 10};
+}
+
+// A game's report from its screens and the bytes of each picture's file.
+struct Game {
+    std::vector<CheckedScreen> screens;
+    std::vector<std::vector<BudgetPicture>> costs;
+
+    Game& screen(std::string name, JavaClassNames classes,
+                 std::vector<std::pair<CheckedPicture, std::uint64_t>> pictures) {
+        CheckedScreen& screen = screens.emplace_back();
+        screen = {std::move(name), std::move(classes), {}, 240, 320};
+        std::vector<BudgetPicture>& cost = costs.emplace_back();
+        for (const auto& [picture, bytes] : pictures) {
+            screen.pictures.push_back(picture);
+            cost.push_back({picture.filePath, bytes, picture.width, picture.height, true});
+        }
+        return *this;
+    }
+};
+
+TEST(GameCheckReport, EachScreenLeadsItsLinesAndTheGameSharesOneJar) {
+    const JavaClassNames menu{"game", "MenuCanvas", "MainMid.MainMidlet"};
+    const struct {
+        const char* what;
+        Game game;
+        BudgetClass budget;
+        std::string report;
+        bool passed;
+    } cases[] = {
+        {"a file that screens share is in the JAR once; each screen's heap is its own",
+         Game()
+             .screen(U8(u8"菜单"), {}, {{kBg, 1000}})
+             .screen(U8(u8"设置"), menu,
+                     {{Small("back", "/p/bg.png"), 1000}, {Small("hero", "/p/hero.png"), 300}}),
+         *StandardBudgetClass("jar64k"),
+         U8(u8"JAR\t1300 / 65536 字节\n"
+            u8"堆\t菜单\t307200 / 524288 字节（32 位）\n"
+            u8"堆\t设置\t800 / 524288 字节（32 位）\n"),
+         true},
+        {"items, a class of an earlier screen, a resource from another file, a heap over",
+         Game()
+             .screen(U8(u8"菜单"), menu, {{kBg, 1000}})
+             .screen(U8(u8"设\t置"), {},
+                     {{kBg, 1000}, {{"far", "/p/bg.png", true, true, 1000, 0, 240, 320}, 1000}})
+             .screen(U8(u8"关于"), menu,
+                     {{Small("hero", "/p/hero.png"), 300},
+                      {Small("bg", "/p/other.png"), 500},
+                      {Small("bg", "/p/other.png"), 500}}),
+         CustomBudgetClass(1800, 400000),
+         U8(u8"设\uFFFD置\tfar\t图片完全在手机屏幕之外\n"
+            u8"关于\tbg\t加载的资源“/bg”与屏幕“菜单”的第 1 张图片相同，但图片文件不同\n"
+            u8"关于\tbg\tUI 名称“bg”与第 2 张图片重名，生成的字段会重复\n"
+            u8"关于\tgame.MenuCanvas\t与屏幕“菜单”是同一个 Java 类 game.MenuCanvas\n"
+            u8"JAR\t1800 / 1800 字节\n"
+            u8"堆\t菜单\t307200 / 400000 字节（32 位）\n"
+            u8"堆\t设\uFFFD置\t614400 / 400000 字节（32 位）\t超出\n"
+            u8"堆\t关于\t1200 / 400000 字节（32 位）\n"),
+         false},
+        {"the JAR over, a class the source cannot take",
+         Game()
+             .screen("a", {}, {{kBg, 1000}})
+             .screen("b", {"game", "Image", "MainMid.MainMidlet"},
+                     {{Small("hero", "/p/hero.png"), 600}}),
+         CustomBudgetClass(1500, 1000000),
+         U8(u8"b\tgame.Image\t类名：与源文件用到的类 Image 同名\n"
+            u8"JAR\t1600 / 1500 字节\t超出\n"
+            u8"堆\ta\t307200 / 1000000 字节（32 位）\n"
+            u8"堆\tb\t400 / 1000000 字节（32 位）\n"),
+         false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<GameCheckItem> items = CheckGame(c.game.screens);
+        const GameBudgetTotals totals = ComputeGameBudget(c.game.costs);
+        EXPECT_EQ(GameCheckReport(c.game.screens, items, totals, c.budget), c.report) << c.what;
+        EXPECT_EQ(GameCheckPassed(items, totals, c.budget), c.passed) << c.what;
+    }
+}
+
+// Only the first picture of a screen that meets another screen's file is listed, and a screen
+// that loads the same file under that name meets nothing.
+TEST(GameCheckReport, AResourceOfAnotherFileIsListedOnceAScreen) {
+    const Game game = Game()
+                          .screen("a", {}, {{Small("bg", "/p/bg.png"), 1}})
+                          .screen("b", {"b", "B", "MainMid.MainMidlet"},
+                                  {{Small("bg", "/p/bg.png"), 1}, {Small("x", "/p/x.png"), 1}})
+                          .screen("c", {"c", "C", "MainMid.MainMidlet"},
+                                  {{Small("x", "/p/other.png"), 1},
+                                   {Small("bg", "/p/c.png"), 1},
+                                   {Small("bg", "/p/c.png", 20), 1}});
+    const std::vector<GameCheckItem> items = CheckGame(game.screens);
+    std::vector<std::pair<std::size_t, std::size_t>> places;
+    for (const GameCheckItem& item : items)
+        places.emplace_back(item.screen, item.picture.value_or(99));
+    // c's x meets b's; c's first bg meets a's, its second clashes with its first as a field.
+    EXPECT_EQ(places, (std::vector<std::pair<std::size_t, std::size_t>>{{2, 0}, {2, 1}, {2, 2}}));
+    EXPECT_NE(items.at(0).reason.find(U8(u8"屏幕“b”的第 2 张图片")), std::string::npos);
+    EXPECT_NE(items.at(1).reason.find(U8(u8"屏幕“a”的第 1 张图片")), std::string::npos);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "game_checks.h"
 #include "layout_checks.h"
 
 #include <gtest/gtest.h>
@@ -222,3 +223,37 @@ TEST(LayoutChecks, ListsItemsInPictureOrder) {
 }
 
 } // namespace
+
+TEST(GameChecks, EachScreensProblemsThenItsClassNames) {
+    CheckedPicture offScreen;
+    offScreen.uiName = "far";
+    offScreen.filePath = "/p/far.png";
+    offScreen.isPng = true;
+    offScreen.decoded = true;
+    offScreen.left = 500;
+    offScreen.width = 10;
+    offScreen.height = 10;
+    CheckedPicture fine = offScreen;
+    fine.uiName = "near";
+    fine.left = 0;
+    const JavaClassNames defaults;
+    JavaClassNames menu{"game", "MenuCanvas", "game.GameMidlet"};
+    JavaClassNames bad{"game..x", "Shop", "game.GameMidlet"};
+    const std::vector<CheckedScreen> screens = {
+        {"menu", menu, {fine}, 240, 320},
+        {"play", defaults, {fine, offScreen}, 240, 320},
+        {"again", menu, {}, 240, 320},
+        {"shop", bad, {fine}, 240, 320},
+    };
+    const std::vector<GameCheckItem> items = CheckGame(screens);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].screen, 1u);
+    EXPECT_EQ(items[0].picture, std::optional<std::size_t>(1));
+    EXPECT_EQ(items[1].screen, 2u);
+    EXPECT_FALSE(items[1].picture.has_value());
+    EXPECT_NE(items[1].reason.find("menu"), std::string::npos);
+    EXPECT_NE(items[1].reason.find("game.MenuCanvas"), std::string::npos);
+    EXPECT_EQ(items[2].screen, 3u);
+    EXPECT_FALSE(items[2].picture.has_value());
+    EXPECT_FALSE(items[2].reason.empty());
+}

@@ -98,6 +98,74 @@ TEST(GameCanvas, GeneratingTwiceGivesTheSameText) {
     EXPECT_EQ(SplitLines(first).size(), 175u);
 }
 
+struct NamedCase {
+    JavaClassNames names;
+    // The five lines that carry the names, in the order they stand.
+    std::string packageLine, importLine, classLine, fieldLine, constructorLine;
+};
+
+LayoutState TwoPictures() {
+    LayoutState layout;
+    layout.importImage("/p/bg.png", 10, 10);
+    layout.moveImage(layout.importImage("/p/背景.png", 10, 10), 5, 6);
+    return layout;
+}
+
+// Other names change exactly the lines that carry them; every other line stays as the default's.
+TEST(GameCanvas, OtherNamesChangeOnlyTheirFiveLines) {
+    const NamedCase cases[] = {
+        {{"game", "MenuCanvas", "game.GameMidlet"},
+         "package game;",
+         "import game.GameMidlet;",
+         "public class MenuCanvas extends ",
+         "    GameMidlet mainMid = null ;",
+         "    public MenuCanvas(GameMidlet "},
+        {{"com.studio.shop", "商店画布", "com.studio.游戏主类"},
+         "package com.studio.shop;",
+         "import com.studio.游戏主类;",
+         "public class 商店画布 extends ",
+         "    游戏主类 mainMid = null ;",
+         "    public 商店画布(游戏主类 "},
+        {{"GUICanvas", "Menu", "MainMid.MainMidlet"},
+         "package GUICanvas;",
+         "import MainMid.MainMidlet;",
+         "public class Menu extends ",
+         "    MainMidlet mainMid = null ;",
+         "    public Menu(MainMidlet "},
+    };
+    const LayoutState layout = TwoPictures();
+    const auto defaults = SplitLines(GenerateGameCanvas(layout.images()));
+    const std::size_t constructor = IndexOf(defaults, "    public GUICanvas(MainMidlet ");
+    ASSERT_LT(constructor, defaults.size());
+    for (const auto& c : cases) {
+        const std::string text = GenerateGameCanvas(layout.images(), c.names);
+        auto expected = defaults;
+        expected[6] = c.packageLine;
+        expected[9] = c.importLine;
+        expected[17] = c.classLine;
+        expected[20] = c.fieldLine;
+        expected[constructor] = c.constructorLine;
+        const auto lines = SplitLines(text);
+        ASSERT_EQ(lines.size(), expected.size()) << c.names.className;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i], expected[i]) << c.names.className << " line " << i + 1;
+        EXPECT_EQ(text.substr(text.size() - 5), "}\r\n\r\n");
+    }
+}
+
+// One generator, kept across screens, writes each screen's names and no earlier one's.
+TEST(GameCanvas, AKeptGeneratorFollowsTheNamesItIsGiven) {
+    const LayoutState layout = TwoPictures();
+    const JavaClassNames menu{"game", "MenuCanvas", "game.GameMidlet"};
+    const JavaClassNames shop{"shop", "ShopCanvas", "shop.ShopMidlet"};
+    GameCanvasGenerator generator;
+    EXPECT_EQ(generator.generate(layout.images(), menu), GenerateGameCanvas(layout.images(), menu));
+    EXPECT_EQ(generator.generate(layout.images(), menu), GenerateGameCanvas(layout.images(), menu));
+    EXPECT_EQ(generator.generate(layout.images(), shop), GenerateGameCanvas(layout.images(), shop));
+    EXPECT_EQ(generator.generate(layout.images()), GenerateGameCanvas(layout.images()));
+    EXPECT_NE(GenerateGameCanvas(layout.images(), menu), GenerateGameCanvas(layout.images(), shop));
+}
+
 TEST(TextList, AppendingAMultiLineTextLeavesAnEmptyLine) {
     TextList list;
     list.add("a\r\nb\r\n");

@@ -13,6 +13,13 @@ QByteArray Minimal(const QByteArray& pictures = "[]") {
            pictures + "}";
 }
 
+// A version 2 project: a first screen "a" of the default class, then second.
+QByteArray Screens(const QByteArray& second) {
+    return R"({"format": "midp-screen-layout", "version": 2, "screens": [
+               {"name": "a", "screen": {"width": 1, "height": 1}, "pictures": []}, )" +
+           second + "]}";
+}
+
 } // namespace
 
 TEST(ProjectFile, OnlyTheDocumentedFieldsOpen) {
@@ -20,18 +27,18 @@ TEST(ProjectFile, OnlyTheDocumentedFieldsOpen) {
         ParseProject(Minimal(R"([{"file": "pics/bg.png", "name": "bg", "x": 10, "y": 20},
                                  {"file": "/abs/b.png", "x": -32768, "y": 32767}])"));
     ASSERT_TRUE(read.ok) << read.message.toStdString();
-    EXPECT_EQ(read.document.screenWidth, 240);
-    EXPECT_EQ(read.document.screenHeight, 320);
-    ASSERT_EQ(read.document.pictures.size(), 2u);
-    EXPECT_EQ(read.document.pictures[0].file, "pics/bg.png");
-    EXPECT_EQ(read.document.pictures[0].name, std::optional<std::string>("bg"));
-    EXPECT_EQ(read.document.pictures[0].x, 10);
-    EXPECT_EQ(read.document.pictures[0].y, 20);
-    EXPECT_FALSE(read.document.pictures[1].name.has_value());
-    EXPECT_FALSE(read.document.pictures[1].tag.has_value());
-    EXPECT_EQ(read.document.pictures[1].x, -32768);
-    EXPECT_EQ(read.document.pictures[1].y, 32767);
-    EXPECT_FALSE(read.document.loadedCount.has_value());
+    EXPECT_EQ(read.document().screenWidth, 240);
+    EXPECT_EQ(read.document().screenHeight, 320);
+    ASSERT_EQ(read.document().pictures.size(), 2u);
+    EXPECT_EQ(read.document().pictures[0].file, "pics/bg.png");
+    EXPECT_EQ(read.document().pictures[0].name, std::optional<std::string>("bg"));
+    EXPECT_EQ(read.document().pictures[0].x, 10);
+    EXPECT_EQ(read.document().pictures[0].y, 20);
+    EXPECT_FALSE(read.document().pictures[1].name.has_value());
+    EXPECT_FALSE(read.document().pictures[1].tag.has_value());
+    EXPECT_EQ(read.document().pictures[1].x, -32768);
+    EXPECT_EQ(read.document().pictures[1].y, 32767);
+    EXPECT_FALSE(read.document().loadedCount.has_value());
 }
 
 TEST(ProjectFile, WrittenFileReadsBackTheSameAndIsStable) {
@@ -45,12 +52,12 @@ TEST(ProjectFile, WrittenFileReadsBackTheSameAndIsStable) {
     const QByteArray json = ProjectJson(document);
     const ProjectReadResult read = ParseProject(json);
     ASSERT_TRUE(read.ok) << read.message.toStdString();
-    EXPECT_EQ(ProjectJson(read.document), json);
-    EXPECT_EQ(read.document.loadedCount, std::optional<int>(7));
-    EXPECT_EQ(read.document.screenTexts, std::optional<bool>(false));
-    EXPECT_EQ(read.document.pictures[0].name, std::optional<std::string>("背景"));
-    EXPECT_EQ(read.document.pictures[1].name, std::optional<std::string>(""));
-    EXPECT_EQ(read.document.pictures[1].tag, std::optional<int>(6));
+    EXPECT_EQ(ProjectJson(read.document()), json);
+    EXPECT_EQ(read.document().loadedCount, std::optional<int>(7));
+    EXPECT_EQ(read.document().screenTexts, std::optional<bool>(false));
+    EXPECT_EQ(read.document().pictures[0].name, std::optional<std::string>("背景"));
+    EXPECT_EQ(read.document().pictures[1].name, std::optional<std::string>(""));
+    EXPECT_EQ(read.document().pictures[1].tag, std::optional<int>(6));
     // Pretty-printed, one key a line, so that a change shows as a small diff.
     EXPECT_TRUE(json.contains("\n        \"format\": \"midp-screen-layout\"") ||
                 json.contains("\n    \"format\": \"midp-screen-layout\""));
@@ -70,9 +77,46 @@ TEST(ProjectFile, BadFilesAreRefusedWithTheirProblem) {
         {"top level array", "[]", "顶层不是 JSON 对象"},
         {"other format", R"({"format": "x", "version": 1, "screen": {"width": 1, "height": 1}})",
          "format"},
-        {"version newer", R"({"format": "midp-screen-layout", "version": 2,
+        {"version newer", R"({"format": "midp-screen-layout", "version": 3,
             "screen": {"width": 1, "height": 1}})",
-         "版本 2"},
+         "版本 3"},
+        {"v2 without screens", R"({"format": "midp-screen-layout", "version": 2})",
+         "缺少字段 screens"},
+        {"v2 screens not array", R"({"format": "midp-screen-layout", "version": 2, "screens": {}})",
+         "screens 应为数组"},
+        {"v2 no screen at all", R"({"format": "midp-screen-layout", "version": 2, "screens": []})",
+         "没有屏幕"},
+        {"v2 screen without name",
+         Screens(R"({"screen": {"width": 1, "height": 1}, "pictures": []})"),
+         "缺少字段 screens[1].name"},
+        {"v2 screen without pictures",
+         Screens(R"({"name": "b", "screen": {"width": 1, "height": 1}})"),
+         "缺少字段 screens[1].pictures"},
+        {"v2 screen without size", Screens(R"({"name": "b", "pictures": []})"),
+         "缺少字段 screens[1].screen"},
+        {"v2 picture field named with its screen",
+         Screens(R"({"name": "b", "screen": {"width": 1, "height": 1},
+                     "pictures": [{"file": "a.png", "x": 1.5, "y": 0}]})"),
+         "screens[1].pictures[0].x 应为整数"},
+        {"v2 same name twice",
+         Screens(
+             R"({"name": "a", "class": "B", "screen": {"width": 1, "height": 1}, "pictures": []})"),
+         "都叫“a”"},
+        {"v2 same class twice",
+         Screens(R"({"name": "b", "screen": {"width": 1, "height": 1}, "pictures": []})"),
+         "同一个 Java 类 GUICanvas.GUICanvas"},
+        {"v2 class no identifier",
+         Screens(
+             R"({"name": "b", "class": "class", "screen": {"width": 1, "height": 1}, "pictures": []})"),
+         "类名"},
+        {"v2 midlet without package",
+         Screens(
+             R"({"name": "b", "class": "B", "midlet": "Main", "screen": {"width": 1, "height": 1}, "pictures": []})"),
+         "MIDlet"},
+        {"v2 name empty",
+         Screens(
+             R"({"name": " ", "class": "B", "screen": {"width": 1, "height": 1}, "pictures": []})"),
+         "screens[1].name 不能为空"},
         {"version text", R"({"format": "midp-screen-layout", "version": "1",
             "screen": {"width": 1, "height": 1}})",
          "version 应为整数"},
@@ -180,4 +224,49 @@ TEST(ProjectFile, FoldersAndMissingFilesAreRefused) {
     const ProjectReadResult missing = ReadProjectFile(dir.filePath(QStringLiteral("none")));
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(missing.message.contains(QStringLiteral("无法读取")));
+}
+
+TEST(ProjectFile, ScreensReadBackAndTheVersionFollowsWhatTheFileMustHold) {
+    ProjectDocument menu;
+    menu.name = "menu";
+    menu.classes = {"game", "MenuCanvas", "game.GameMidlet"};
+    menu.pictures.push_back({"pics/bg.png", std::string("bg"), 1, 2, 0});
+    ProjectDocument play;
+    play.name = "游戏";
+    play.loadedCount = 4;
+    const QByteArray two = ProjectJson(ProjectContents{{menu, play}, {}});
+    EXPECT_TRUE(two.contains("\"version\": 2"));
+    EXPECT_FALSE(two.contains("\"midlet\": \"MainMid.MainMidlet\"")); // defaults left out
+    const ProjectReadResult read = ParseProject(two);
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    ASSERT_EQ(read.project.screens.size(), 2u);
+    EXPECT_EQ(read.project.screens[0].name, "menu");
+    EXPECT_EQ(read.project.screens[0].classes, menu.classes);
+    EXPECT_EQ(read.project.screens[0].pictures[0].file, "pics/bg.png");
+    EXPECT_EQ(read.project.screens[1].name, "游戏");
+    EXPECT_TRUE(read.project.screens[1].classes.isDefault());
+    EXPECT_EQ(read.project.screens[1].loadedCount, std::optional<int>(4));
+    EXPECT_EQ(ProjectJson(read.project), two);
+
+    struct Case {
+        const char* name;
+        std::vector<ProjectDocument> screens;
+        int version;
+    };
+    ProjectDocument renamed = play;
+    renamed.classes.className = "PlayCanvas";
+    const Case cases[] = {
+        {"one screen of the defaults", {play}, 1},
+        {"one screen of its own class", {renamed}, 2},
+        {"two screens", {menu, renamed}, 2},
+    };
+    for (const Case& c : cases) {
+        const QByteArray json = ProjectJson(ProjectContents{c.screens, {}});
+        EXPECT_TRUE(json.contains("\"version\": " + QByteArray::number(c.version))) << c.name;
+        EXPECT_EQ(json.contains("\"screens\""), c.version == 2) << c.name;
+        EXPECT_TRUE(ParseProject(json).ok) << c.name;
+    }
+    // A lone screen of version 1 is the file of old, its name left to the file's.
+    EXPECT_EQ(ProjectJson(ProjectContents{{play}, {}}), ProjectJson(play));
+    EXPECT_FALSE(ProjectJson(play).contains("游戏"));
 }

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -159,6 +160,11 @@ private slots:
     void namesWithLineBreaksStayOnOneLine();
     void aPictureThatCannotTakeItsPlaceReplacesNoText();
     void namesThatAreNoUtf8ReachTheFileSystemAsGiven();
+    void everyScreenIsExportedAsEachScreenAlone();
+    void aScreenIsChosenByName();
+    void everyScreenExportWritesNothingOnAFault_data();
+    void everyScreenExportWritesNothingOnAFault();
+    void checkCoversEveryScreen();
 };
 
 void ExportCommandTest::exportWritesWhatTheWindowSaves() {
@@ -271,6 +277,37 @@ void ExportCommandTest::usage_data() {
     QTest::newRow("two projects") << QStringList{QStringLiteral("--export"), QStringLiteral("a"),
                                                  QStringLiteral("b")}
                                   << 2 << U(u8"只能给出一个布局文件");
+    const QString p = QStringLiteral("p.midplayout");
+    const QString exportIt = QStringLiteral("--export");
+    QTest::newRow("screen without export")
+        << QStringList{p, QStringLiteral("--screen"), QStringLiteral("a")} << 2
+        << U(u8"须与 --export 同用");
+    QTest::newRow("screen without name")
+        << QStringList{exportIt, p, QStringLiteral("--txt"), QStringLiteral("a"),
+                       QStringLiteral("--screen")}
+        << 2 << U(u8"--screen 后面需要屏幕名");
+    QTest::newRow("folder without name") << QStringList{exportIt, p, QStringLiteral("--java-dir")}
+                                         << 2 << U(u8"--java-dir 后面需要文件夹名");
+    QTest::newRow("a file and the folders of every screen")
+        << QStringList{exportIt,
+                       p,
+                       QStringLiteral("--txt-dir"),
+                       QStringLiteral("d"),
+                       QStringLiteral("--jpg"),
+                       QStringLiteral("a.jpg")}
+        << 2 << U(u8"--txt、--java、--jpg 不能与 --txt-dir、--java-dir、--jpg-dir 同用");
+    QTest::newRow("a screen and the folders of every screen")
+        << QStringList{exportIt,
+                       p,
+                       QStringLiteral("--screen"),
+                       QStringLiteral("a"),
+                       QStringLiteral("--java-dir"),
+                       QStringLiteral("d")}
+        << 2 << U(u8"--screen 不能与");
+    QTest::newRow("check of one screen")
+        << QStringList{QStringLiteral("--check"), p, QStringLiteral("--screen"),
+                       QStringLiteral("a")}
+        << 2 << U(u8"--check 须单独使用");
 }
 
 void ExportCommandTest::usage() {
@@ -739,6 +776,267 @@ void ExportCommandTest::namesThatAreNoUtf8ReachTheFileSystemAsGiven() {
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("caf\\xe9/bg.png") && !run.err.contains("/proc/"),
              run.err.constData());
+}
+
+namespace {
+
+// game.midplayout: three screens that share bg.png (red, 10x10), the first with hero.png too; the
+// first two have class names of their own, the third the default GUICanvas.
+QString ThreeScreenProject(const QTemporaryDir& dir,
+                           const QStringList& names = {U(u8"菜单"), U(u8"设置"), U(u8"关于")},
+                           const QString& thirdPicture = QStringLiteral("bg")) {
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
+    WriteFile(dir, QStringLiteral("hero.png"), PictureBytes("png", {20, 30}, Qt::blue));
+    WriteFile(dir, QStringLiteral("other.png"), PictureBytes("png", {10, 10}, Qt::green));
+    const bool other = thirdPicture == QLatin1String("other");
+    const QString json = QStringLiteral(R"({"format": "midp-screen-layout", "version": 2,
+        "screens": [
+            {"name": "%1", "package": "game", "class": "MenuCanvas",
+             "screen": {"width": 240, "height": 320},
+             "pictures": [{"file": "bg.png", "name": "bg", "x": 0, "y": 0},
+                          {"file": "hero.png", "name": "hero", "x": 20, "y": 30}]},
+            {"name": "%2", "package": "game.options", "class": "OptionsCanvas",
+             "screen": {"width": 176, "height": 208},
+             "pictures": [{"file": "bg.png", "name": "bg", "x": 5, "y": 5}]},
+            {"name": "%3", "screen": {"width": 128, "height": 128},
+             "pictures": [{"file": "%4", "name": "%5", "x": 1, "y": 2}]}]})")
+                             .arg(names.at(0), names.at(1), names.at(2),
+                                  other ? QStringLiteral("other.png") : QStringLiteral("bg.png"),
+                                  other ? QStringLiteral("bg") : thirdPicture);
+    return WriteFile(dir, QStringLiteral("game.midplayout"), json.toUtf8());
+}
+
+// Every file and folder under folder, hidden ones too, relative to it and sorted.
+QStringList Tree(const QString& folder) {
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(folder).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
+
+QStringList Sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+void ExportCommandTest::everyScreenIsExportedAsEachScreenAlone() {
+    QTemporaryDir dir;
+    const QString project = ThreeScreenProject(dir);
+    // One folder for all three kinds, made with the packages' folders.
+    const Run run =
+        Designer({QStringLiteral("--export"), QStringLiteral("game.midplayout"),
+                  QStringLiteral("--java-dir"), QStringLiteral("out"), QStringLiteral("--txt-dir"),
+                  QStringLiteral("out"), QStringLiteral("--jpg-dir"), QStringLiteral("out/"),
+                  QStringLiteral("--pictures"), QStringLiteral("out/res")},
+                 dir.path());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const QString out = dir.filePath(QStringLiteral("out"));
+    // The picture all three show is in the JAR's folder once.
+    QCOMPARE(
+        Tree(out),
+        Sorted({QStringLiteral("GUICanvas"), QStringLiteral("GUICanvas/GUICanvas.java"),
+                QStringLiteral("game"), QStringLiteral("game/MenuCanvas.java"),
+                QStringLiteral("game/options"), QStringLiteral("game/options/OptionsCanvas.java"),
+                QStringLiteral("res"), QStringLiteral("res/bg.png"), QStringLiteral("res/hero.png"),
+                U(u8"菜单.txt"), U(u8"菜单.jpg"), U(u8"设置.txt"), U(u8"设置.jpg"), U(u8"关于.txt"),
+                U(u8"关于.jpg")}));
+    QCOMPARE(QImage(out + QStringLiteral("/res/bg.png")).pixel(3, 3), qRgb(255, 0, 0));
+
+    const QString single = dir.filePath(QStringLiteral("single"));
+    QVERIFY(QDir().mkpath(single));
+    const struct {
+        QString screen;
+        QString java;
+    } screens[] = {{U(u8"菜单"), QStringLiteral("game/MenuCanvas.java")},
+                   {U(u8"设置"), QStringLiteral("game/options/OptionsCanvas.java")},
+                   {U(u8"关于"), QStringLiteral("GUICanvas/GUICanvas.java")}};
+    for (const auto& screen : screens) {
+        const Run alone =
+            Designer({QStringLiteral("--export"), project, QStringLiteral("--screen"),
+                      screen.screen, QStringLiteral("--java"), single + QStringLiteral("/a.java"),
+                      QStringLiteral("--txt"), single + QStringLiteral("/a.txt"),
+                      QStringLiteral("--jpg"), single + QStringLiteral("/a.jpg")});
+        QCOMPARE(alone.exitCode, 0);
+        QCOMPARE(ReadAll(out + QLatin1Char('/') + screen.java),
+                 ReadAll(single + QStringLiteral("/a.java")));
+        QCOMPARE(ReadAll(out + QLatin1Char('/') + screen.screen + QStringLiteral(".txt")),
+                 ReadAll(single + QStringLiteral("/a.txt")));
+        QVERIFY2(ReadAll(out + QLatin1Char('/') + screen.screen + QStringLiteral(".jpg")) ==
+                     ReadAll(single + QStringLiteral("/a.jpg")),
+                 qPrintable(screen.screen));
+    }
+}
+
+void ExportCommandTest::aScreenIsChosenByName() {
+    QTemporaryDir dir;
+    const QString project = ThreeScreenProject(dir);
+    const QString txt = dir.filePath(QStringLiteral("ui.txt"));
+    const QString java = dir.filePath(QStringLiteral("a.java"));
+    const QString jpg = dir.filePath(QStringLiteral("shot.jpg"));
+    const struct {
+        QString screen; // empty: none given
+        QByteArray txt;
+        QByteArray javaClass;
+        QSize shot;
+    } cases[] = {
+        {QString(),
+         "short[] bgPos = {0,0};\r\nshort[] heroPos = {20,30};\r\n",
+         "public class MenuCanvas extends",
+         {240, 320}},
+        {U(u8"设置"),
+         "short[] bgPos = {5,5};\r\n",
+         "public class OptionsCanvas extends",
+         {176, 208}},
+        {U(u8"关于"), "short[] bgPos = {1,2};\r\n", "public class GUICanvas extends", {128, 128}},
+    };
+    for (const auto& c : cases) {
+        QStringList arguments{QStringLiteral("--export"), project, QStringLiteral("--txt"), txt,
+                              QStringLiteral("--java"),   java,    QStringLiteral("--jpg"), jpg};
+        if (!c.screen.isEmpty())
+            arguments << QStringLiteral("--screen") << c.screen;
+        const Run run = Designer(arguments);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(ReadAll(txt), c.txt);
+        QVERIFY2(ReadAll(java).contains(c.javaClass), qPrintable(c.screen));
+        QCOMPARE(QImage(jpg).size(), c.shot);
+    }
+
+    // A name no screen has: one line that names it, and nothing written.
+    QVERIFY(QFile::remove(txt));
+    const Run unknown = Designer({QStringLiteral("--export"), project, QStringLiteral("--screen"),
+                                  U(u8"商店"), QStringLiteral("--txt"), txt});
+    QCOMPARE(unknown.exitCode, 1);
+    QCOMPARE(unknown.err.count('\n'), 1);
+    QVERIFY2(QString::fromUtf8(unknown.err).contains(U(u8"“商店”")), unknown.err.constData());
+    QVERIFY(!QFile::exists(txt));
+
+    // The lone screen of a version 1 project is named after the file.
+    QTemporaryDir one;
+    const QString lone = OnePictureProject(one);
+    Run run = Designer({QStringLiteral("--export"), lone, QStringLiteral("--txt-dir"),
+                        QStringLiteral("out"), QStringLiteral("--java-dir"), QStringLiteral("out")},
+                       one.path());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(Tree(one.filePath(QStringLiteral("out"))),
+             Sorted({QStringLiteral("GUICanvas"), QStringLiteral("GUICanvas/GUICanvas.java"),
+                     QStringLiteral("p.txt")}));
+    run = Designer({QStringLiteral("--export"), lone, QStringLiteral("--screen"),
+                    QStringLiteral("p"), QStringLiteral("--txt"), txt});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(ReadAll(txt), QByteArray("short[] bgPos = {5,5};\r\n"));
+}
+
+void ExportCommandTest::everyScreenExportWritesNothingOnAFault_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("thirdPicture"); // its UI name, or "other": bg from other.png
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("said");
+    const QStringList names{U(u8"菜单"), U(u8"设置"), U(u8"关于")};
+    const QString bg = QStringLiteral("bg");
+    QTest::newRow("a screen named a/b") << QStringList{names[0], QStringLiteral("a/b"), names[2]}
+                                        << bg << QString() << QStringList{U(u8"“a/b”")};
+    QTest::newRow("a screen named ..") << QStringList{names[0], QStringLiteral(".."), names[2]}
+                                       << bg << QString() << QStringList{U(u8"“..”")};
+    QTest::newRow("a character outside GBK in the last screen")
+        << names << U(u8"bg😀") << QString() << QStringList{U(u8"“关于”"), U(u8"“😀”")};
+    QTest::newRow("one resource from two files")
+        << names << QStringLiteral("other") << QString()
+        << QStringList{U(u8"“菜单”"), U(u8"“关于”"), QStringLiteral("/bg")};
+    QTest::newRow("a folder where a text goes")
+        << names << bg << QStringLiteral("folder") << QStringList{U(u8"设置.txt")};
+    QTest::newRow("a folder that takes no file")
+        << names << bg << QStringLiteral("read-only") << QStringList{QStringLiteral("out")};
+}
+
+void ExportCommandTest::everyScreenExportWritesNothingOnAFault() {
+    QFETCH(QStringList, names);
+    QFETCH(QString, thirdPicture);
+    QFETCH(QString, fault);
+    QFETCH(QStringList, said);
+    if (fault == QLatin1String("read-only") && ::geteuid() == 0)
+        QSKIP("root writes into any folder, so permissions cannot be tested as root");
+    QTemporaryDir dir;
+    ThreeScreenProject(dir, names, thirdPicture);
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out));
+    if (fault == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(out + QStringLiteral("/new/") + U(u8"设置.txt")));
+    if (fault == QLatin1String("read-only"))
+        QVERIFY(QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QStringList before = Tree(dir.path());
+    // Folders that do not exist yet, made by the export, and gone again when it fails.
+    const Run run = Designer({QStringLiteral("--export"), QStringLiteral("game.midplayout"),
+                              QStringLiteral("--java-dir"), QStringLiteral("out/new/src"),
+                              QStringLiteral("--txt-dir"), QStringLiteral("out/new"),
+                              QStringLiteral("--jpg-dir"), QStringLiteral("out/new/doc"),
+                              QStringLiteral("--pictures"), QStringLiteral("out/new/res")},
+                             dir.path());
+    QFile::setPermissions(out,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY2(run.exitCode == 1, run.err.constData());
+    QCOMPARE(run.err.count('\n'), 1);
+    for (const QString& words : said)
+        QVERIFY2(QString::fromUtf8(run.err).contains(words), run.err.constData());
+    QCOMPARE(Tree(dir.path()), before);
+}
+
+void ExportCommandTest::checkCoversEveryScreen() {
+    QTemporaryDir dir;
+    const QString bg =
+        WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
+    const QString other =
+        WriteFile(dir, QStringLiteral("other.png"), PictureBytes("png", {10, 10}, Qt::blue));
+    const QString json = QStringLiteral(R"({"format": "midp-screen-layout", "version": 2,
+        "screens": [
+            {"name": "%1", "screen": {"width": 240, "height": 320},
+             "pictures": [{"file": "bg.png", "name": "bg", "x": 0, "y": 0}]},
+            {"name": "%2", "package": "second", "class": "SecondCanvas",
+             "screen": {"width": 240, "height": 320},
+             "pictures": [{"file": "bg.png", "name": "back", "x": 0, "y": 0}%3]}]})");
+    const QString faults = QStringLiteral(R"(,
+        {"file": "other.png", "name": "bg", "x": 0, "y": 0},
+        {"file": "bg.png", "name": "far", "x": 1000, "y": 0})");
+    const QString project = WriteFile(dir, QStringLiteral("two.midplayout"),
+                                      json.arg(U(u8"第一"), U(u8"第二"), faults).toUtf8());
+    Run run = Designer({QStringLiteral("--check"), project});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 1);
+    // The JAR holds each file once; each screen's heap counts its own pictures, 400 bytes each.
+    const qint64 jar = QFileInfo(bg).size() + QFileInfo(other).size();
+    QCOMPARE(QString::fromUtf8(run.out),
+             U(u8"第二\tbg\t加载的资源“/bg”与屏幕“第一”的第 1 张图片相同，但图片文件不同\n"
+               u8"第二\tfar\t图片完全在手机屏幕之外\n"
+               u8"JAR\t") +
+                 QString::number(jar) +
+                 U(u8" / 65536 字节\n"
+                   u8"堆\t第一\t400 / 524288 字节（32 位）\n"
+                   u8"堆\t第二\t1200 / 524288 字节（32 位）\n"));
+
+    // Without the faults the game passes, the shared file counted once.
+    WriteFile(dir, QStringLiteral("two.midplayout"),
+              json.arg(U(u8"第一"), U(u8"第二"), QString()).toUtf8());
+    run = Designer({QStringLiteral("--check"), project});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("JAR\t" + QByteArray::number(QFileInfo(bg).size()) + " / "),
+             run.out.constData());
+
+    // Two screens of one class are no project to check.
+    WriteFile(dir, QStringLiteral("two.midplayout"),
+              QStringLiteral(R"({"format": "midp-screen-layout", "version": 2, "screens": [
+                  {"name": "a", "screen": {"width": 240, "height": 320}, "pictures": []},
+                  {"name": "b", "screen": {"width": 240, "height": 320}, "pictures": []}]})")
+                  .toUtf8());
+    run = Designer({QStringLiteral("--check"), project});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.contains("GUICanvas.GUICanvas") && run.out.isEmpty(), run.err.constData());
 }
 
 QTEST_MAIN(ExportCommandTest)

@@ -303,12 +303,12 @@ void ProjectTest::missingPicturesStayAsPlaceholders() {
     const ProjectReadResult original = ParseProject(json);
     const ProjectReadResult saved = ParseProject(ReadAll(again));
     QVERIFY(saved.ok);
-    QCOMPARE(saved.document.pictures.size(), original.document.pictures.size());
-    for (std::size_t i = 0; i < saved.document.pictures.size(); ++i) {
-        QCOMPARE(saved.document.pictures[i].file, original.document.pictures[i].file);
-        QCOMPARE(saved.document.pictures[i].name, original.document.pictures[i].name);
-        QCOMPARE(saved.document.pictures[i].x, original.document.pictures[i].x);
-        QCOMPARE(saved.document.pictures[i].y, original.document.pictures[i].y);
+    QCOMPARE(saved.document().pictures.size(), original.document().pictures.size());
+    for (std::size_t i = 0; i < saved.document().pictures.size(); ++i) {
+        QCOMPARE(saved.document().pictures[i].file, original.document().pictures[i].file);
+        QCOMPARE(saved.document().pictures[i].name, original.document().pictures[i].name);
+        QCOMPARE(saved.document().pictures[i].x, original.document().pictures[i].x);
+        QCOMPARE(saved.document().pictures[i].y, original.document().pictures[i].y);
     }
 }
 
@@ -639,14 +639,14 @@ void ProjectTest::unwritableRecoveryFolderIsSaidOnce() {
     // Every later try fails as well, without a word.
     for (int x : {40, 41}) {
         s.f.ScrollBar3->setValue(x);
-        QVERIFY(!s.f.document()->writeRecovery());
+        QVERIFY(!s.f.project()->writeRecovery());
     }
     QCOMPARE(s.shown.dialogs.messages.size(), 1);
 
     // Once the folder can be made, the layout is kept again.
     QVERIFY(QFile::remove(blocker));
     s.f.ScrollBar3->setValue(42);
-    QVERIFY(s.f.document()->writeRecovery());
+    QVERIFY(s.f.project()->writeRecovery());
     QCOMPARE(QDir(RecoveryStore::DefaultFolder())
                  .entryList({QStringLiteral("*.midplayout")}, QDir::Files)
                  .size(),

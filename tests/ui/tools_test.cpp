@@ -288,9 +288,9 @@ void ToolsTest::budgetIsKeptWithTheProject() {
     QVERIFY(!s.f.isModified());
     const ProjectReadResult read = ReadProjectFile(project);
     QVERIFY(read.ok);
-    QCOMPARE(read.document.budget, std::string("custom"));
-    QCOMPARE(read.document.budgetJar, std::uint64_t(300 * 1024));
-    QCOMPARE(read.document.budgetHeap, std::uint64_t(700 * 1024));
+    QCOMPARE(read.document().budget, std::string("custom"));
+    QCOMPARE(read.document().budgetJar, std::uint64_t(300 * 1024));
+    QCOMPARE(read.document().budgetHeap, std::uint64_t(700 * 1024));
     // Choosing another budget is a change that asks to be saved.
     s.f.budgetDock->budgetChoice->setCurrentIndex(0);
     QVERIFY(s.f.isModified());

@@ -6,6 +6,7 @@
 #include "captions.h"
 #include "designer_settings.h"
 #include "layers_dock.h"
+#include "screens_dock.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -72,7 +73,6 @@ void TForm1::createMenus() {
     rebuildRecentMenu();
 
     editMenu = bar->addMenu(U(u8"编辑"));
-    QUndoStack* history = document_->history();
     undoAction = editMenu->addAction(U(u8"撤销"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
                                      &TForm1::undoTriggered);
     undoAction->setEnabled(false);
@@ -80,14 +80,7 @@ void TForm1::createMenus() {
     redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redoAction->setEnabled(false);
-    connect(history, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
-    connect(history, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
-    connect(history, &QUndoStack::undoTextChanged, undoAction, [this](const QString& text) {
-        undoAction->setText(text.isEmpty() ? U(u8"撤销") : U(u8"撤销 ") + text);
-    });
-    connect(history, &QUndoStack::redoTextChanged, redoAction, [this](const QString& text) {
-        redoAction->setText(text.isEmpty() ? U(u8"重做") : U(u8"重做 ") + text);
-    });
+    bindHistory();
     editMenu->addSeparator();
     const Restack restacks[] = {
         {u8"上移一层", QKeySequence(Qt::CTRL | Qt::Key_BracketRight), 1},
@@ -122,6 +115,16 @@ void TForm1::createMenus() {
     rebuildHandsetMenu();
     viewMenu->addAction(budgetDock->toggleViewAction());
     viewMenu->addAction(layersDock->toggleViewAction());
+    viewMenu->addAction(screensDock->toggleViewAction());
+    viewMenu->addSeparator();
+    nextScreenAction =
+        viewMenu->addAction(U(u8"下一个屏幕"), QKeySequence(Qt::CTRL | Qt::Key_PageDown), this,
+                            [this] { goToScreen(1); });
+    previousScreenAction =
+        viewMenu->addAction(U(u8"上一个屏幕"), QKeySequence(Qt::CTRL | Qt::Key_PageUp), this,
+                            [this] { goToScreen(-1); });
+    for (QAction* action : {nextScreenAction, previousScreenAction})
+        action->setShortcutContext(Qt::WindowShortcut);
 
     toolsMenu = bar->addMenu(U(u8"工具"));
     toolsMenu->addAction(U(u8"导出精灵条…"), this, &TForm1::exportSpriteStripTriggered);

@@ -1,6 +1,8 @@
 #include "budget_dock.h"
 
 #include "captions.h"
+#include "game_checks.h"
+#include "game_project.h"
 #include "layout_checks.h"
 #include "layout_document.h"
 #include "layout_report.h"
@@ -90,6 +92,9 @@ BudgetDock::BudgetDock(QWidget* parent) : QDockWidget(U(u8"资源预算"), paren
     costs = MakeTable(budgetPage, {U(u8"图片"), U(u8"文件"), U(u8"堆 16 位"), U(u8"堆 32 位"),
                                    QStringLiteral("PNG")});
     column->addWidget(costs, 1);
+    files = MakeTable(budgetPage, {U(u8"游戏的文件"), U(u8"文件"), U(u8"图片数"), U(u8"屏幕")});
+    files->hide();
+    column->addWidget(files, 1);
     tabs->addTab(budgetPage, U(u8"预算"));
 
     checks = MakeTable(tabs, {U(u8"图片"), U(u8"问题")});
@@ -110,10 +115,15 @@ BudgetDock::BudgetDock(QWidget* parent) : QDockWidget(U(u8"资源预算"), paren
     connect(checks, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (!document_ || row < 0 || static_cast<std::size_t>(row) >= checkPictures_.size())
             return;
-        const std::size_t picture = checkPictures_[static_cast<std::size_t>(row)];
+        const CheckTarget target = checkPictures_[static_cast<std::size_t>(row)];
+        // A row of another screen shows that screen first; the window binds the dock to it.
+        if (target.screen >= 0 && project_ && target.screen < project_->count())
+            project_->setCurrent(target.screen);
+        if (!target.hasPicture || !document_)
+            return;
         const auto& images = document_->layout().images();
-        if (picture < images.size())
-            document_->activatePicture(images[picture].get());
+        if (target.picture < images.size())
+            document_->activatePicture(images[target.picture].get());
     });
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setSingleShot(true);
@@ -142,6 +152,17 @@ void BudgetDock::setDocument(LayoutDocument* document) {
     refreshLater();
 }
 
+void BudgetDock::setProject(GameProject* project) {
+    if (project_)
+        disconnect(project_, nullptr, this, nullptr);
+    project_ = project;
+    if (!project_)
+        return;
+    connect(project_, &GameProject::changed, this, &BudgetDock::refreshLater);
+    connect(project_, &GameProject::screensChanged, this, &BudgetDock::refreshLater);
+    refreshLater();
+}
+
 void BudgetDock::refreshLater() {
     if (isVisible() && !refreshTimer_->isActive())
         refreshTimer_->start();
@@ -151,8 +172,18 @@ void BudgetDock::budgetEdited() {
     const bool custom = budgetChoice->currentData().toString() == ToQString(kCustomBudgetId);
     customJar->setEnabled(custom);
     customHeap->setEnabled(custom);
-    if (!settingBudget_ && document_)
-        document_->setBudget(budget());
+    if (settingBudget_ || !document_)
+        return;
+    const BudgetClass chosen = budget();
+    document_->setBudget(chosen);
+    // One game, one class of phones: every screen is judged by it.
+    if (project_)
+        for (int i = 0; i < project_->count(); ++i)
+            if (LayoutDocument* screen = project_->screen(i);
+                screen != document_ &&
+                (screen->budget().id != chosen.id || screen->budget().jarLimit != chosen.jarLimit ||
+                 screen->budget().heapLimit != chosen.heapLimit))
+                screen->setBudget(chosen);
 }
 
 BudgetClass BudgetDock::budget() const {
@@ -193,14 +224,44 @@ void BudgetDock::refresh() {
     if (!document_)
         return;
     const LayoutState& layout = document_->layout();
-    const BudgetTotals budgetTotals = ComputeBudget(BudgetPicturesOf(layout, facts_));
+    // The game's screens, the document among them; a document of no game is one alone.
+    std::vector<LayoutDocument*> screens;
+    if (project_ && project_->indexOf(document_) >= 0)
+        for (int i = 0; i < project_->count(); ++i)
+            screens.push_back(project_->screen(i));
+    else
+        screens.push_back(document_);
+    const bool game = screens.size() > 1;
+    std::size_t shown = 0;
+    std::vector<std::vector<BudgetPicture>> pictures;
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        if (screens[i] == document_)
+            shown = i;
+        pictures.push_back(BudgetPicturesOf(screens[i]->layout(), facts_));
+    }
+    const GameBudgetTotals gameTotals = ComputeGameBudget(pictures);
+    const BudgetTotals& budgetTotals = gameTotals.screens[shown];
     const BudgetClass chosen = document_->budget();
-    const BudgetVerdict verdict = JudgeBudget(budgetTotals, chosen);
-    showBar(jarBar, budgetTotals.jarBytes, chosen.jarLimit, verdict.jarOver);
-    showBar(heapBar, budgetTotals.heap32, chosen.heapLimit, verdict.heapOver);
-    totals->setText(U(u8"合计：JAR ") + Kilobytes(budgetTotals.jarBytes) + U(u8"，堆 16 位 ") +
-                    Kilobytes(budgetTotals.heap16) + U(u8"，堆 32 位 ") +
-                    Kilobytes(budgetTotals.heap32));
+    const BudgetVerdict verdict = JudgeGameBudget(gameTotals, chosen);
+    showBar(jarBar, gameTotals.jarBytes, chosen.jarLimit, verdict.jarOver);
+    showBar(heapBar, budgetTotals.heap32, chosen.heapLimit, budgetTotals.heap32 > chosen.heapLimit);
+    QString text = U(u8"合计：JAR ") + Kilobytes(budgetTotals.jarBytes) + U(u8"，堆 16 位 ") +
+                   Kilobytes(budgetTotals.heap16) + U(u8"，堆 32 位 ") +
+                   Kilobytes(budgetTotals.heap32);
+    if (game) {
+        text = U(u8"游戏合计：JAR ") + Kilobytes(gameTotals.jarBytes) + U(u8"（") +
+               QString::number(gameTotals.files.size()) + U(u8" 个文件，每个只打包一次）\n") +
+               U(u8"本屏幕：堆 16 位 ") + Kilobytes(budgetTotals.heap16) + U(u8"，堆 32 位 ") +
+               Kilobytes(budgetTotals.heap32) + U(u8"\n各屏幕的堆（32 位）：");
+        QStringList heaps;
+        for (std::size_t i = 0; i < screens.size(); ++i)
+            heaps << screens[i]->screenName() + QLatin1Char(' ') +
+                         Kilobytes(gameTotals.screens[i].heap32) +
+                         (gameTotals.screens[i].heap32 > chosen.heapLimit ? U(u8"（超出）")
+                                                                          : QString());
+        text += heaps.join(U(u8"，"));
+    }
+    totals->setText(text);
 
     const auto& images = layout.images();
     costs->setRowCount(static_cast<int>(images.size()));
@@ -213,20 +274,67 @@ void BudgetDock::refresh() {
         for (int c = 0; c < cells.size(); ++c)
             SetCell(costs, r, c, cells.at(c));
     }
-
-    const std::vector<CheckItem> items =
-        CheckLayout(CheckedPicturesOf(layout, facts_), layout.screenWidth(), layout.screenHeight());
-    checks->setRowCount(static_cast<int>(items.size()));
-    checkPictures_.clear();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const int r = static_cast<int>(i);
-        checkPictures_.push_back(items[i].picture);
-        SetCell(checks, r, 0, PictureLabel(*images[items[i].picture]));
-        SetCell(checks, r, 1, ToQString(items[i].reason));
-        // The column is narrower than most reasons.
-        checks->item(r, 1)->setToolTip(checks->item(r, 1)->text());
+    files->setVisible(game);
+    files->setRowCount(game ? static_cast<int>(gameTotals.files.size()) : 0);
+    for (std::size_t i = 0; game && i < gameTotals.files.size(); ++i) {
+        const GameFileCost& file = gameTotals.files[i];
+        QStringList names;
+        for (const std::size_t screen : file.screens)
+            names << screens[screen]->screenName();
+        const QStringList cells{QFileInfo(ToQString(file.filePath)).fileName(),
+                                Kilobytes(file.fileBytes), QString::number(file.pictures),
+                                names.join(U(u8"，"))};
+        for (int c = 0; c < cells.size(); ++c)
+            SetCell(files, static_cast<int>(i), c, cells.at(c));
+        files->item(static_cast<int>(i), 0)->setToolTip(ToQString(file.filePath));
     }
-    tabs->setTabText(1, items.empty()
+
+    // The checks of every screen, each row naming its screen when there are several.
+    checkPictures_.clear();
+    QStringList picturesColumn;
+    QStringList reasons;
+    QStringList screenNames;
+    if (game) {
+        std::vector<CheckedScreen> checked;
+        for (LayoutDocument* screen : screens)
+            checked.push_back({ToUtf8(screen->screenName()), screen->classes(),
+                               CheckedPicturesOf(screen->layout(), facts_),
+                               screen->layout().screenWidth(), screen->layout().screenHeight()});
+        for (const GameCheckItem& item : CheckGame(checked)) {
+            const LayoutDocument& screen = *screens[item.screen];
+            checkPictures_.push_back({static_cast<int>(item.screen), item.picture.value_or(0),
+                                      item.picture.has_value()});
+            screenNames << screen.screenName();
+            picturesColumn << (item.picture ? PictureLabel(*screen.layout().images()[*item.picture])
+                                            : U(u8"（类名）"));
+            reasons << ToQString(item.reason);
+        }
+    } else {
+        for (const CheckItem& item : CheckLayout(CheckedPicturesOf(layout, facts_),
+                                                 layout.screenWidth(), layout.screenHeight())) {
+            checkPictures_.push_back({-1, item.picture, true});
+            picturesColumn << PictureLabel(*images[item.picture]);
+            reasons << ToQString(item.reason);
+        }
+    }
+    const int columns = game ? 3 : 2;
+    if (checks->columnCount() != columns) {
+        checks->setRowCount(0);
+        checks->setColumnCount(columns);
+        checks->setHorizontalHeaderLabels(game ? QStringList{U(u8"屏幕"), U(u8"图片"), U(u8"问题")}
+                                               : QStringList{U(u8"图片"), U(u8"问题")});
+    }
+    checks->setRowCount(static_cast<int>(reasons.size()));
+    for (int r = 0; r < reasons.size(); ++r) {
+        int c = 0;
+        if (game)
+            SetCell(checks, r, c++, screenNames.at(r));
+        SetCell(checks, r, c++, picturesColumn.at(r));
+        SetCell(checks, r, c, reasons.at(r));
+        // The column is narrower than most reasons.
+        checks->item(r, c)->setToolTip(reasons.at(r));
+    }
+    tabs->setTabText(1, reasons.isEmpty()
                             ? U(u8"检查")
-                            : U(u8"检查 (") + QString::number(items.size()) + QLatin1Char(')'));
+                            : U(u8"检查 (") + QString::number(reasons.size()) + QLatin1Char(')'));
 }

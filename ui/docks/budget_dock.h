@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <vector>
 
+class GameProject;
 class LayoutDocument;
 class QComboBox;
 class QLabel;
@@ -28,6 +29,9 @@ public:
     // The document whose budget and checks the dock shows; its budget choice is the
     // document's.
     void setDocument(LayoutDocument* document);
+    // The game the document is a screen of: the JAR holds each of its files once, and the
+    // checks cover all its screens. The budget chosen is the game's.
+    void setProject(GameProject* project);
     void refresh();
     // What the controls choose.
     BudgetClass budget() const;
@@ -40,6 +44,7 @@ public:
     QProgressBar* jarBar;
     QProgressBar* heapBar;
     QLabel* totals;
+    QTableWidget* files; // each picture file of the game once; shown for several screens
     QTableWidget* checks;
 
 private:
@@ -50,9 +55,15 @@ private:
     void refreshLater();
 
     QPointer<LayoutDocument> document_;
+    QPointer<GameProject> project_;
     PictureFactsCache facts_;
     QTimer* refreshTimer_;
-    std::vector<std::size_t> checkPictures_; // the picture of each check row
+    struct CheckTarget {
+        int screen; // -1: the document's own
+        std::size_t picture;
+        bool hasPicture;
+    };
+    std::vector<CheckTarget> checkPictures_; // what each check row is about
     bool settingBudget_ = false;
     // The custom limits as a project gave them, to the byte; the boxes show them in KB.
     std::uint64_t customJarBytes_ = 1024 * 1024;

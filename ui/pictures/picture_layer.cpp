@@ -19,6 +19,14 @@ PictureLayer::PictureLayer(QWidget* surface, QWidget* lowestControl, PictureEven
                 if (const auto found = byId_.find(id); found != byId_.end())
                     found->second->update(changed);
             });
+    // A screen shown again brings its pictures, bottom first as they stack.
+    for (const auto& image : document.layout().images())
+        add(image.get());
+}
+
+PictureLayer::~PictureLayer() {
+    for (const auto& [image, control] : controls_)
+        delete control;
 }
 
 void PictureLayer::add(PlacedImage* image) {

@@ -21,6 +21,8 @@ public:
     // over every earlier picture.
     PictureLayer(QWidget* surface, QWidget* lowestControl, PictureEvents* events,
                  LayoutDocument& document);
+    // The widgets go with the layer: another screen's layer takes the surface.
+    ~PictureLayer() override;
 
     PictureControl* controlOf(const PlacedImage* image) const;
     // Outlines the selected picture, on the window only.

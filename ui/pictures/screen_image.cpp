@@ -6,13 +6,18 @@
 #include <QPainter>
 
 ScreenImage::ScreenImage(QWidget* parent, const LayoutDocument& document)
-    : QWidget(parent), document_(document) {
+    : QWidget(parent), document_(&document) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ScreenImage::setDocument(const LayoutDocument& document) {
+    document_ = &document;
+    update();
 }
 
 void ScreenImage::paintEvent(QPaintEvent* event) {
     // The document's own: the snapshot copies the same pixels.
-    const QImage& area = document_.screenArea();
+    const QImage& area = document_->screenArea();
     QPainter painter(this);
     const QRect exposed = event->rect();
     painter.fillRect(exposed, Qt::white);

@@ -12,10 +12,11 @@ class ScreenImage : public QWidget {
 
 public:
     ScreenImage(QWidget* parent, const LayoutDocument& document);
+    void setDocument(const LayoutDocument& document);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const LayoutDocument& document_;
+    const LayoutDocument* document_;
 };

@@ -12,6 +12,7 @@
 #include "pointer_router.h"
 #include "qt_text.h"
 #include "screen_image.h"
+#include "screens_dock.h"
 #include "slider.h"
 #include "start_state.h"
 
@@ -82,7 +83,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     move(21, 0);
     resize(kClientSize);
-    document_ = new LayoutDocument(this);
+    project_ = new GameProject(this);
+    document_ = project_->current();
     document_->setView(this);
 
     scrollArea_ = new QScrollArea(this);
@@ -102,11 +104,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     new PointerRouter(content_, this);
     createDocks();
     createMenus();
+    connectProject();
     connectDocument();
     FormCreate();
     document_->history()->clear(); // what start-up drew is no step
     noteSliders();
-    document_->setInteractive(true);
+    project_->setInteractive(true);
     updateTitle();
 }
 
@@ -114,9 +117,12 @@ TForm1::~TForm1() {
     // The document goes while the window and its views are whole; none of them hears it go.
     budgetDock->setDocument(nullptr);
     layersDock->setDocument(nullptr);
+    screensDock->setProject(nullptr);
+    disconnect(project_, nullptr, this, nullptr);
     disconnect(document_, nullptr, this, nullptr);
     document_->setView(nullptr);
-    delete document_;
+    pictures_.reset();
+    delete project_;
 }
 
 void TForm1::createControls() {
@@ -221,10 +227,22 @@ void TForm1::connectHandlers() {
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }
 
+void TForm1::connectProject() {
+    connect(project_, &GameProject::modifiedChanged, this, &TForm1::updateTitle);
+    connect(project_, &GameProject::pathChanged, this, &TForm1::updateTitle);
+    connect(project_, &GameProject::currentChanged, this, &TForm1::showScreen);
+    connect(project_, &GameProject::screensChanged, this, [this] {
+        updateTitle();
+        showScreensDockIfNeeded();
+    });
+    connect(project_, &GameProject::recoveryUnwritable, this, [this](const QString& folder) {
+        ShowMessage(this, U(u8"无法写入恢复文件夹，自动恢复已停止：") + folder +
+                              U(u8"\n程序意外结束时，未保存的修改将无法恢复。"));
+    });
+}
+
 void TForm1::connectDocument() {
-    connect(document_, &LayoutDocument::modifiedChanged, this, &TForm1::updateTitle);
-    connect(document_, &LayoutDocument::pathChanged, this, &TForm1::updateTitle);
-    connect(document_, &LayoutDocument::screenChanged, screenImg, [this] { screenImg->update(); });
+    connect(document_, &LayoutDocument::screenChanged, this, [this] { screenImg->update(); });
     connect(document_, &LayoutDocument::replaced, this, &TForm1::layoutReplaced);
     connect(document_, &LayoutDocument::changed, this, &TForm1::markHandsetSize);
     connect(document_, &LayoutDocument::pictureUnreadable, this, [this](const QString& path) {
@@ -232,10 +250,6 @@ void TForm1::connectDocument() {
     });
     connect(document_, &LayoutDocument::pictureOverCap, this, [this](const QString& path) {
         ShowMessage(this, DecodedCapPassed() + U(u8"：图片文件已改变，仍显示原来的图片：") + path);
-    });
-    connect(document_, &LayoutDocument::recoveryUnwritable, this, [this](const QString& folder) {
-        ShowMessage(this, U(u8"无法写入恢复文件夹，自动恢复已停止：") + folder +
-                              U(u8"\n程序意外结束时，未保存的修改将无法恢复。"));
     });
     // What the docks do shows in the position panel as a selection there would.
     connect(document_, &LayoutDocument::pictureActivated, this,

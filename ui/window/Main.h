@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_dialog.h"
+#include "game_project.h"
 #include "gbk.h"
 #include "layout_document.h"
 #include "picture_control.h"
@@ -9,11 +10,13 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 class BudgetDock;
 class LayersDock;
 class PictureLayer;
+class ScreensDock;
 class QAction;
 class QDialog;
 class QGroupBox;
@@ -40,11 +43,13 @@ public:
 
     // The surface in whose unscrolled coordinates every control and picture stands.
     QWidget* content() const { return content_; }
+    // The game's screens; the window shows the current one and its controls work on it.
+    GameProject* project() const { return project_; }
     LayoutDocument* document() const { return document_; }
     const LayoutState& layout() const { return document_->layout(); }
     QUndoStack* history() const { return document_->history(); }
-    bool isModified() const { return document_->isModified(); }
-    const QString& projectPath() const { return document_->path(); }
+    bool isModified() const { return project_->isModified(); }
+    const QString& projectPath() const { return project_->path(); }
     std::size_t keptPictures() const { return document_->keptPictures(); }
     PictureControl* controlOf(const PlacedImage* image) const;
     bool dragging() const { return dragging_; }
@@ -104,6 +109,11 @@ public:
     QMenu* toolsMenu;
     BudgetDock* budgetDock;
     LayersDock* layersDock;
+    ScreensDock* screensDock;
+    QAction* nextScreenAction;
+    QAction* previousScreenAction;
+    // +1 the next screen, -1 the previous one; nothing past either end.
+    void goToScreen(int step);
 
     void undoTriggered();
     void redoTriggered();
@@ -233,6 +243,12 @@ private:
     void createDocks();
     void createMenus();
     void connectDocument();
+    void connectProject();
+    // Binds the window, its picture widgets, the docks and the 编辑 menu to another screen, and
+    // shows the controls as that screen last left them.
+    void showScreen(LayoutDocument* screen);
+    void bindHistory();
+    void showScreensDockIfNeeded();
     void positionSliderChanged(QScrollBar* changed);
     void showNoSelection(QScrollBar* pressed = nullptr);
     void saveTextBox(QPlainTextEdit* box, const QString& filter, const char* extension);
@@ -250,12 +266,22 @@ private:
     // The files of a several-file import or a drop that could not be read, in one message.
     void showUnreadable(const QStringList& files);
     // One message for the pictures of an opened layout that show as placeholders, and why.
-    void showPlaceholders(const OpenedProject& opened);
+    void showPlaceholders(const ProjectRead& opened);
     // The controls as a fresh window shows them, for a new layout.
     void showStartUpControls();
     PictureFileReader readerWithProgress(const QString& caption);
 
-    LayoutDocument* document_;
+    // What the window's controls showed of a screen when it was left, to show it again.
+    struct ScreenView {
+        ViewStatePtr controls;
+        QString coordinates; // Memo1
+        QString code;        // txt_GameCanvasCode
+    };
+    GameProject* project_;
+    LayoutDocument* document_; // the current screen
+    std::map<const LayoutDocument*, ScreenView> screenViews_;
+    QPointer<QUndoStack> boundHistory_; // the history the 编辑 menu undoes
+    int shownScreenCount_ = 1;
     QScrollArea* scrollArea_;
     QWidget* content_;
     std::unique_ptr<PictureLayer> pictures_;

@@ -44,7 +44,7 @@ PlacedImage* TForm1::importFile(const QString& path, QStringList* unreadable) {
     };
     try {
         // A file the layout shows already, unchanged, is not read again: its pixels are shared.
-        std::optional<ShownPicture> shared = document_->pictureOfFile(path);
+        std::optional<ShownPicture> shared = project_->pictureOfFile(path);
         // The window goes on painting while the file is read; a cancelled read failed.
         ShownPicture picture = shared ? std::move(*shared) : ReadPictureWithProgress(this, path);
         if (!alive)

@@ -40,11 +40,13 @@ PictureFileReader TForm1::readerWithProgress(const QString& caption) {
 }
 
 void TForm1::updateTitle() {
-    const QString& path = document_->path();
-    const QString name = path.isEmpty() ? U(u8"未命名布局") : QFileInfo(path).fileName();
+    const QString& path = project_->path();
+    QString name = path.isEmpty() ? U(u8"未命名布局") : QFileInfo(path).fileName();
+    if (project_->count() >= 2)
+        name += U(u8"（") + document_->screenName() + U(u8"）");
     setWindowTitle(name + QStringLiteral("[*] - ") + QLatin1String(maker::kTitle) +
                    QStringLiteral("   ") + U(u8"请使用1024*768电脑屏幕分辨率"));
-    setWindowModified(document_->isModified());
+    setWindowModified(project_->isModified());
 }
 
 bool TForm1::maybeSaveChanges() {
@@ -62,7 +64,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    document_->closeRecovery();
+    project_->closeRecovery();
     saveDockState();
     event->accept();
 }
@@ -71,7 +73,8 @@ void TForm1::newLayoutTriggered() {
     if (!maybeSaveChanges())
         return;
     // The start-up state exactly: the sliders at 240 and 320 under the 800x600 frame.
-    document_->showEmpty();
+    screenViews_.clear();
+    project_->showEmpty();
     showStartUpControls();
 }
 
@@ -84,14 +87,14 @@ void TForm1::openLayoutTriggered() {
 }
 
 bool TForm1::saveLayoutTriggered() {
-    if (document_->path().isEmpty())
+    if (project_->path().isEmpty())
         return saveLayoutAsTriggered();
-    return saveProject(document_->path());
+    return saveProject(project_->path());
 }
 
 bool TForm1::saveLayoutAsTriggered() {
-    if (!document_->path().isEmpty())
-        LayoutSaveDialog.FileName = document_->path();
+    if (!project_->path().isEmpty())
+        LayoutSaveDialog.FileName = project_->path();
     if (!LayoutSaveDialog.Execute(this) || LayoutSaveDialog.FileName.isEmpty())
         return false;
     const QString path =
@@ -100,17 +103,17 @@ bool TForm1::saveLayoutAsTriggered() {
 }
 
 bool TForm1::saveProject(const QString& path) {
-    if (const QString error = document_->save(path); !error.isEmpty()) {
+    if (const QString error = project_->save(path); !error.isEmpty()) {
         ShowMessage(this, error, MessageIcon::Error);
         return false;
     }
-    rememberRecent(document_->path());
+    rememberRecent(project_->path());
     return true;
 }
 
 bool TForm1::openProject(const QString& path) {
     const QPointer<TForm1> alive(this);
-    const ProjectRead read = document_->open(path, readerWithProgress(U(u8"正在打开布局…")));
+    const ProjectRead read = project_->open(path, readerWithProgress(U(u8"正在打开布局…")));
     if (!alive)
         return false;
     if (read.status == ProjectRead::Status::Refused) {
@@ -122,22 +125,32 @@ bool TForm1::openProject(const QString& path) {
     }
     if (read.status == ProjectRead::Status::Cancelled)
         return false; // the layout stays as it was
-    rememberRecent(read.project.path);
-    showPlaceholders(read.project);
+    screenViews_.clear();
+    rememberRecent(read.project().path);
+    showPlaceholders(read);
     return true;
 }
 
-void TForm1::showPlaceholders(const OpenedProject& opened) {
+void TForm1::showPlaceholders(const ProjectRead& opened) {
+    // Each file is listed once over the whole game, on the first screen that shows it.
+    QStringList unreadable;
+    QStringList outOfMemory;
+    QStringList overLimit;
+    for (const OpenedProject& screen : opened.screens) {
+        unreadable << screen.unreadable;
+        outOfMemory << screen.outOfMemory;
+        overLimit << screen.overLimit;
+    }
     QStringList parts;
-    if (!opened.unreadable.isEmpty())
+    if (!unreadable.isEmpty())
         parts << U(u8"这些图片文件缺失或无法识别，以 0×0 的占位图保留：\n") +
-                     opened.unreadable.join(QLatin1Char('\n'));
-    if (!opened.outOfMemory.isEmpty())
+                     unreadable.join(QLatin1Char('\n'));
+    if (!outOfMemory.isEmpty())
         parts << U(u8"内存不足，这些图片无法解码，以 0×0 的占位图保留：\n") +
-                     opened.outOfMemory.join(QLatin1Char('\n'));
-    if (!opened.overLimit.isEmpty())
+                     outOfMemory.join(QLatin1Char('\n'));
+    if (!overLimit.isEmpty())
         parts << DecodedCapPassed() + U(u8"，这些图片以 0×0 的占位图保留：\n") +
-                     opened.overLimit.join(QLatin1Char('\n'));
+                     overLimit.join(QLatin1Char('\n'));
     if (!parts.isEmpty())
         ShowMessage(this, parts.join(QStringLiteral("\n\n")));
 }
@@ -207,7 +220,7 @@ void TForm1::rebuildRecentMenu() {
 }
 
 void TForm1::offerRecovery() {
-    const QStringList leftBehind = document_->claimLeftBehind();
+    const QStringList leftBehind = project_->claimLeftBehind();
     // One that cannot be read would be met at every start: it goes aside, kept, and is told of
     // once.
     QStringList setAside;
@@ -218,7 +231,7 @@ void TForm1::offerRecovery() {
             readable.emplace_back(file, std::move(read));
             continue;
         }
-        const QString kept = document_->setAsideLeftBehind(file);
+        const QString kept = project_->setAsideLeftBehind(file);
         setAside << (kept.isEmpty() ? file : kept) + U(u8"（") + read.message +
                         (kept.isEmpty() ? U(u8"；无法移走，仍在原处）") : U(u8"）"));
     }
@@ -230,7 +243,7 @@ void TForm1::offerRecovery() {
             AskQuestion(this, U(u8"上次运行没有正常结束，留下了未保存的布局。是否恢复它？"),
                         {U(u8"是"), U(u8"否")}, 0, 1);
         if (answer != 0) {
-            document_->discardLeftBehind(file);
+            project_->discardLeftBehind(file);
             continue;
         }
         const QPointer<TForm1> alive(this);
@@ -239,11 +252,15 @@ void TForm1::offerRecovery() {
                                 ProjectRange::Recovery);
         if (!alive || recovered.status != ProjectRead::Status::Read)
             return; // kept for the next start
-        OpenedProject told;
-        told.unreadable = recovered.project.unreadable;
-        told.outOfMemory = recovered.project.outOfMemory;
-        told.overLimit = recovered.project.overLimit;
-        document_->recover(file, std::move(recovered.project));
+        ProjectRead told;
+        for (const OpenedProject& screen : recovered.screens) {
+            OpenedProject& kept = told.screens.emplace_back();
+            kept.unreadable = screen.unreadable;
+            kept.outOfMemory = screen.outOfMemory;
+            kept.overLimit = screen.overLimit;
+        }
+        screenViews_.clear();
+        project_->recover(file, std::move(recovered.screens));
         showPlaceholders(told);
         return;
     }

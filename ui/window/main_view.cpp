@@ -8,6 +8,7 @@
 #include "layers_dock.h"
 #include "message_box.h"
 #include "qt_text.h"
+#include "screens_dock.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -45,13 +46,20 @@ void TForm1::createDocks() {
     addDockWidget(Qt::RightDockWidgetArea, budgetDock);
     budgetDock->hide();
     budgetDock->setDocument(document_);
+    budgetDock->setProject(project_);
     layersDock = new LayersDock(this);
     addDockWidget(Qt::RightDockWidgetArea, layersDock);
     tabifyDockWidget(budgetDock, layersDock);
     layersDock->hide();
     layersDock->setDocument(document_);
+    screensDock = new ScreensDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, screensDock);
+    tabifyDockWidget(layersDock, screensDock);
+    screensDock->hide();
+    screensDock->setProject(project_);
     for (QDockWidget* dock :
-         {static_cast<QDockWidget*>(budgetDock), static_cast<QDockWidget*>(layersDock)}) {
+         {static_cast<QDockWidget*>(budgetDock), static_cast<QDockWidget*>(layersDock),
+          static_cast<QDockWidget*>(screensDock)}) {
         connect(dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
             if (visible)
                 QTimer::singleShot(0, this, &TForm1::makeRoomForDocks);

@@ -1,0 +1,477 @@
+#include "game_project.h"
+
+#include "native_names.h"
+#include "qt_file_writer.h"
+#include "qt_text.h"
+#include "recovery_store.h"
+
+#include <QFileInfo>
+#include <QTimer>
+#include <QUndoCommand>
+#include <QUndoStack>
+#include <functional>
+#include <unordered_set>
+
+namespace {
+
+// Well within the promised five seconds of a change, and rarely enough to cost nothing.
+constexpr int kRecoveryDelayMs = 2000;
+constexpr int kListHistoryLimit = 100;
+
+} // namespace
+
+// One step of the screen list. It does its work in redo, which pushing it runs; a screen that
+// the list does not hold while the step stands (removed, or added and taken back) is kept here.
+class GameProject::ListStep : public QUndoCommand {
+public:
+    using Action = std::function<void(GameProject&, std::unique_ptr<LayoutDocument>&)>;
+
+    ListStep(GameProject& project, const QString& text, Action redo, Action undo,
+             std::unique_ptr<LayoutDocument> held = nullptr)
+        : QUndoCommand(text), project_(project), redo_(std::move(redo)), undo_(std::move(undo)),
+          held_(std::move(held)) {}
+
+    void redo() override {
+        redo_(project_, held_);
+        project_.listChanged();
+    }
+    void undo() override {
+        undo_(project_, held_);
+        project_.listChanged();
+    }
+
+private:
+    GameProject& project_;
+    Action redo_;
+    Action undo_;
+    std::unique_ptr<LayoutDocument> held_;
+};
+
+GameProject::GameProject(QObject* parent) : QObject(parent) {
+    screenHistory_ = new QUndoStack(this);
+    screenHistory_->setUndoLimit(kListHistoryLimit);
+    connect(screenHistory_, &QUndoStack::cleanChanged, this, &GameProject::updateModified);
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setSingleShot(true);
+    recoveryTimer_->setInterval(kRecoveryDelayMs);
+    connect(recoveryTimer_, &QTimer::timeout, this, &GameProject::writeRecovery);
+    adopt(makeScreen(), 0);
+    screens_.front()->showEmpty();
+    screens_.front()->setScreenName(freeName(U(u8"屏幕")));
+}
+
+GameProject::~GameProject() {
+    // The held screens go with the history, before the list.
+    screenHistory_->clear();
+    for (const auto& screen : screens_)
+        disconnect(screen.get(), nullptr, this, nullptr);
+    screens_.clear();
+    if (recovery_)
+        recovery_->remove();
+}
+
+int GameProject::indexOf(const LayoutDocument* document) const {
+    for (std::size_t i = 0; i < screens_.size(); ++i)
+        if (screens_[i].get() == document)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int GameProject::indexOfName(const QString& name) const {
+    for (std::size_t i = 0; i < screens_.size(); ++i)
+        if (screens_[i]->screenName() == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void GameProject::setCurrent(int index) {
+    if (index < 0 || index >= count() || index == current_)
+        return;
+    current_ = index;
+    emit currentChanged(current());
+}
+
+void GameProject::setInteractive(bool interactive) {
+    interactive_ = interactive;
+    if (interactive && !recovery_)
+        recovery_ = std::make_unique<RecoveryStore>();
+    for (const auto& screen : screens_)
+        screen->setInteractive(interactive);
+}
+
+std::unique_ptr<LayoutDocument> GameProject::makeScreen() const {
+    return std::make_unique<LayoutDocument>();
+}
+
+LayoutDocument* GameProject::adopt(std::unique_ptr<LayoutDocument> document, int at) {
+    LayoutDocument* adopted = document.get();
+    connect(adopted, &LayoutDocument::changed, this, &GameProject::somethingChanged);
+    connect(adopted, &LayoutDocument::modifiedChanged, this, &GameProject::updateModified);
+    adopted->setInteractive(interactive_);
+    screens_.insert(screens_.begin() + at, std::move(document));
+    return adopted;
+}
+
+std::unique_ptr<LayoutDocument> GameProject::release(int index) {
+    std::unique_ptr<LayoutDocument> document = std::move(screens_.at(std::size_t(index)));
+    screens_.erase(screens_.begin() + index);
+    disconnect(document.get(), nullptr, this, nullptr);
+    document->setInteractive(false);
+    return document;
+}
+
+QString GameProject::freeName(const QString& base) const {
+    for (int n = 1;; ++n) {
+        const QString name = base + QString::number(n);
+        if (indexOfName(name) < 0)
+            return name;
+    }
+}
+
+QString GameProject::nameProblem(const QString& name, int except) const {
+    if (const QString problem = ScreenNameProblem(name); !problem.isEmpty())
+        return problem;
+    const int other = indexOfName(name);
+    if (other >= 0 && other != except)
+        return U(u8"已经有叫“") + name + U(u8"”的屏幕");
+    return {};
+}
+
+void GameProject::listChanged() {
+    if (current_ >= count())
+        current_ = count() - 1;
+    emit screensChanged();
+    somethingChanged();
+    updateModified();
+}
+
+JavaClassNames GameProject::freeClass(JavaClassNames classes) const {
+    // Another class of the same package, so that the screens can live in one game.
+    const std::string base = classes.className;
+    for (int n = 2; indexOfClass(classes) >= 0; ++n)
+        classes.className = base + std::to_string(n);
+    return classes;
+}
+
+void GameProject::insertScreen(const QString& text, OpenedProject opened, int at, int back) {
+    std::unique_ptr<LayoutDocument> screen = makeScreen();
+    screen->show(std::move(opened));
+    screenHistory_->push(new ListStep(
+        *this, text,
+        [at](GameProject& project, std::unique_ptr<LayoutDocument>& held) {
+            project.adopt(std::move(held), at);
+            project.current_ = at;
+            emit project.currentChanged(project.current());
+        },
+        [at, back](GameProject& project, std::unique_ptr<LayoutDocument>& held) {
+            held = project.release(at);
+            project.current_ = std::min(back, project.count() - 1);
+            emit project.currentChanged(project.current());
+        },
+        std::move(screen)));
+}
+
+void GameProject::addScreen() {
+    const LayoutDocument* shown = current();
+    OpenedProject empty;
+    empty.path = path_;
+    empty.document.screenWidth = shown->layout().screenWidth();
+    empty.document.screenHeight = shown->layout().screenHeight();
+    empty.document.screenTexts = shown->screenTexts();
+    empty.document.name = ToUtf8(freeName(U(u8"屏幕")));
+    empty.document.classes = freeClass(shown->classes());
+    insertScreen(U(u8"添加屏幕"), std::move(empty), current_ + 1, current_);
+}
+
+void GameProject::duplicateScreen(int index) {
+    if (index < 0 || index >= count())
+        return;
+    const LayoutDocument* source = screen(index);
+    OpenedProject copy;
+    copy.path = path_;
+    copy.document = source->projectDocument(std::string());
+    copy.document.name = ToUtf8(freeName(source->screenName() + U(u8" 副本")));
+    copy.document.classes = freeClass(source->classes());
+    for (const auto& image : source->layout().images()) {
+        const ShownPicture* shown = source->pictures().find(image->Id());
+        copy.pictures.push_back(shown ? shown->copy() : ShownPicture{});
+    }
+    insertScreen(U(u8"复制屏幕"), std::move(copy), index + 1, index);
+}
+
+QString GameProject::renameScreen(int index, const QString& name) {
+    if (index < 0 || index >= count())
+        return {};
+    if (const QString problem = nameProblem(name, index); !problem.isEmpty())
+        return problem;
+    const QString before = screen(index)->screenName();
+    if (before == name)
+        return {};
+    LayoutDocument* renamed = screen(index);
+    const auto named = [renamed](const QString& text) {
+        return [renamed, text](GameProject&, std::unique_ptr<LayoutDocument>&) {
+            renamed->setScreenName(text);
+        };
+    };
+    screenHistory_->push(new ListStep(*this, U(u8"重命名屏幕"), named(name), named(before)));
+    return {};
+}
+
+int GameProject::indexOfClass(const JavaClassNames& classes, int except) const {
+    const std::string key = JavaClassKey(classes);
+    for (std::size_t i = 0; i < screens_.size(); ++i)
+        if (static_cast<int>(i) != except && JavaClassKey(screens_[i]->classes()) == key)
+            return static_cast<int>(i);
+    return -1;
+}
+
+QString GameProject::setClasses(int index, const JavaClassNames& classes) {
+    if (index < 0 || index >= count())
+        return {};
+    if (const std::string problem = ClassNamesProblem(classes); !problem.empty())
+        return ToQString(problem);
+    if (const int other = indexOfClass(classes, index); other >= 0)
+        return U(u8"屏幕“") + screen(other)->screenName() + U(u8"”已经是 Java 类 ") +
+               ToQString(classes.package + "." + classes.className);
+    LayoutDocument* changed = screen(index);
+    const JavaClassNames before = changed->classes();
+    if (before == classes)
+        return {};
+    const auto named = [changed](const JavaClassNames& names) {
+        return [changed, names](GameProject&, std::unique_ptr<LayoutDocument>&) {
+            changed->setClasses(names);
+        };
+    };
+    screenHistory_->push(new ListStep(*this, U(u8"修改屏幕的类名"), named(classes), named(before)));
+    return {};
+}
+
+void GameProject::moveScreen(int from, int to) {
+    if (from < 0 || from >= count() || to < 0 || to >= count() || from == to)
+        return;
+    const auto move = [](int a, int b) {
+        return [a, b](GameProject& project, std::unique_ptr<LayoutDocument>&) {
+            LayoutDocument* shown = project.current();
+            std::unique_ptr<LayoutDocument> moved = std::move(project.screens_[std::size_t(a)]);
+            project.screens_.erase(project.screens_.begin() + a);
+            project.screens_.insert(project.screens_.begin() + b, std::move(moved));
+            project.current_ = project.indexOf(shown);
+        };
+    };
+    screenHistory_->push(new ListStep(*this, U(u8"移动屏幕"), move(from, to), move(to, from)));
+}
+
+bool GameProject::removeScreen(int index) {
+    if (count() < 2 || index < 0 || index >= count())
+        return false;
+    screenHistory_->push(new ListStep(
+        *this, U(u8"删除屏幕"),
+        [index](GameProject& project, std::unique_ptr<LayoutDocument>& held) {
+            const bool wasShown = project.current_ == index;
+            const LayoutDocument* shown = project.current();
+            held = project.release(index);
+            if (wasShown) {
+                project.current_ = std::min(index, project.count() - 1);
+                emit project.currentChanged(project.current());
+            } else {
+                project.current_ = project.indexOf(shown);
+            }
+        },
+        [index](GameProject& project, std::unique_ptr<LayoutDocument>& held) {
+            project.adopt(std::move(held), index);
+            project.current_ = index;
+            emit project.currentChanged(project.current());
+        }));
+    return true;
+}
+
+bool GameProject::isModified() const {
+    if (unsavedRecovery_ || !screenHistory_->isClean())
+        return true;
+    for (const auto& screen : screens_)
+        if (screen->isModified())
+            return true;
+    return false;
+}
+
+void GameProject::updateModified() {
+    const bool modified = isModified();
+    if (modified == modified_)
+        return;
+    modified_ = modified;
+    emit modifiedChanged(modified);
+}
+
+void GameProject::somethingChanged() {
+    if (interactive_ && !recoveryTimer_->isActive())
+        recoveryTimer_->start();
+    emit changed();
+}
+
+void GameProject::setPath(const QString& path) {
+    for (const auto& screen : screens_)
+        screen->setPath(path);
+    if (path == path_)
+        return;
+    path_ = path;
+    emit pathChanged(path_);
+}
+
+void GameProject::showEmpty() {
+    OpenedProject empty;
+    empty.document.screenWidth = LayoutState::kMaxScreenWidth;
+    empty.document.screenHeight = LayoutState::kMaxScreenHeight;
+    empty.document.screenTexts = true;
+    std::vector<OpenedProject> screens;
+    screens.push_back(std::move(empty));
+    show(std::move(screens));
+    screens_.front()->setScreenName(freeName(U(u8"屏幕")));
+}
+
+void GameProject::show(std::vector<OpenedProject> opened) {
+    if (opened.empty())
+        return;
+    // The first screen's document stays, so that the window stays on it.
+    if (current_ != 0) {
+        current_ = 0;
+        emit currentChanged(current());
+    }
+    screenHistory_->clear();
+    while (count() > 1)
+        release(count() - 1).reset();
+    const QString path = opened.front().path;
+    screens_.front()->show(std::move(opened.front()));
+    for (std::size_t i = 1; i < opened.size(); ++i) {
+        std::unique_ptr<LayoutDocument> screen = makeScreen();
+        screen->show(std::move(opened[i]));
+        adopt(std::move(screen), static_cast<int>(i));
+    }
+    setPath(path);
+    unsavedRecovery_ = false;
+    screenHistory_->setClean();
+    emit screensChanged();
+    updateModified();
+}
+
+ProjectRead GameProject::open(const QString& path, const PictureFileReader& read) {
+    ProjectRead result = ReadProject(path, read);
+    if (result.status != ProjectRead::Status::Read)
+        return result;
+    // What the caller tells of; the pictures go to the screens.
+    ProjectRead told;
+    told.status = result.status;
+    for (const OpenedProject& screen : result.screens) {
+        OpenedProject& kept = told.screens.emplace_back();
+        kept.path = screen.path;
+        kept.document.name = screen.document.name;
+        kept.unreadable = screen.unreadable;
+        kept.outOfMemory = screen.outOfMemory;
+        kept.overLimit = screen.overLimit;
+    }
+    show(std::move(result.screens));
+    return told;
+}
+
+ProjectContents GameProject::contents(const std::string& folder) const {
+    ProjectContents contents;
+    for (const auto& screen : screens_)
+        contents.screens.push_back(screen->projectDocument(folder));
+    return contents;
+}
+
+QString GameProject::save(const QString& path) {
+    for (const auto& screen : screens_)
+        if (const QString problem = screen->unsavable(); !problem.isEmpty())
+            return problem;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QByteArray json = ProjectJson(contents(ProjectFolder(absolute)));
+    const WriteResult written = WriteFileReplacing(absolute, json);
+    if (!written.ok)
+        return U(u8"布局未保存：") + ToQString(written.message);
+    // A lone screen of default names is saved without its name; it opens named after the file.
+    if (count() == 1 && current()->classes().isDefault())
+        current()->setScreenName(LoneScreenName(absolute));
+    setPath(absolute);
+    markSaved();
+    emit screensChanged();
+    return {};
+}
+
+void GameProject::markSaved() {
+    for (const auto& screen : screens_)
+        screen->markSaved();
+    screenHistory_->setClean();
+    unsavedRecovery_ = false;
+    recoveryTimer_->stop();
+    if (recovery_)
+        recovery_->remove(); // the saved file holds all of it
+    updateModified();
+}
+
+std::optional<ShownPicture> GameProject::pictureOfFile(const QString& path) const {
+    for (const auto& screen : screens_)
+        if (std::optional<ShownPicture> shown = screen->pictureOfFile(path))
+            return shown;
+    return std::nullopt;
+}
+
+QStringList GameProject::claimLeftBehind() {
+    if (!recovery_)
+        recovery_ = std::make_unique<RecoveryStore>();
+    return recovery_->claimLeftBehind();
+}
+
+void GameProject::discardLeftBehind(const QString& file) {
+    if (recovery_)
+        recovery_->discard(file);
+}
+
+QString GameProject::setAsideLeftBehind(const QString& file) {
+    return recovery_ ? recovery_->setAside(file) : QString();
+}
+
+void GameProject::recover(const QString& file, std::vector<OpenedProject> screens) {
+    show(std::move(screens));
+    unsavedRecovery_ = true;
+    updateModified();
+    // The left-behind file goes only once this project's own holds the layout.
+    if (writeRecovery())
+        discardLeftBehind(file);
+}
+
+bool GameProject::writeRecovery() {
+    if (!recovery_)
+        return false;
+    if (!isModified()) {
+        recovery_->remove();
+        return true;
+    }
+    ProjectContents held = contents(std::string());
+    held.projectFile = ToUtf8(path_);
+    if (recovery_->write(ProjectJson(held)))
+        return true;
+    // The timer tries again after every change; the user hears of it once.
+    if (!recoveryUnwritableSaid_) {
+        recoveryUnwritableSaid_ = true;
+        emit recoveryUnwritable(recovery_->folder());
+    }
+    return false;
+}
+
+void GameProject::closeRecovery() {
+    recoveryTimer_->stop();
+    if (recovery_)
+        recovery_->remove();
+}
+
+QString ScreenNameProblem(const QString& name) {
+    if (name.trimmed().isEmpty())
+        return U(u8"屏幕名不能为空");
+    if (name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+        return U(u8"屏幕名“") + name + U(u8"”不能用作文件名");
+    // A name and ".txt" or ".jpg" within the 255 bytes that a file name may take.
+    if (name.toUtf8().size() > 250)
+        return U(u8"屏幕名太长，不能用作文件名");
+    return {};
+}

@@ -1,0 +1,81 @@
+#include "game_checks.h"
+
+#include "naming.h"
+#include "utf8.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+namespace {
+
+const char* Utf8(const char8_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
+
+std::string Quote(std::string_view text) {
+    return Utf8(u8"“") + DisplayUtf8(text) + Utf8(u8"”");
+}
+
+// The first picture of the game that loads a resource.
+struct Loader {
+    std::size_t screen;
+    std::size_t picture;
+};
+
+} // namespace
+
+std::vector<GameCheckItem> CheckGame(const std::vector<CheckedScreen>& screens) {
+    std::vector<GameCheckItem> items;
+    std::unordered_map<std::string, std::size_t> classes; // javac's view, to its first screen
+    for (std::size_t s = 0; s < screens.size(); ++s) {
+        const CheckedScreen& screen = screens[s];
+        for (const CheckItem& item :
+             CheckLayout(screen.pictures, screen.screenWidth, screen.screenHeight))
+            items.push_back({s, item.picture, item.reason});
+        if (const std::string problem = ClassNamesProblem(screen.classes); !problem.empty()) {
+            items.push_back({s, std::nullopt, problem});
+            continue;
+        }
+        const auto [first, added] = classes.emplace(JavaClassKey(screen.classes), s);
+        if (!added)
+            items.push_back({s, std::nullopt,
+                             Utf8(u8"与屏幕“") + screens[first->second].name +
+                                 Utf8(u8"”是同一个 Java 类 ") + screen.classes.package + "." +
+                                 screen.classes.className});
+    }
+    // One JAR: a resource that two screens load must be one file.
+    std::map<std::string, Loader> loaders; // by resource
+    for (std::size_t s = 0; s < screens.size(); ++s) {
+        std::set<std::string> listed;
+        const std::vector<CheckedPicture>& pictures = screens[s].pictures;
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            if (pictures[i].uiName.empty())
+                continue; // not in the code, so not loaded
+            const std::string resource = "/" + StemFromUiName(pictures[i].uiName);
+            const auto [at, inserted] = loaders.try_emplace(resource, Loader{s, i});
+            const Loader& first = at->second;
+            // Within one screen the screen's own checks list it.
+            if (inserted || first.screen == s || listed.count(resource) ||
+                screens[first.screen].pictures[first.picture].filePath == pictures[i].filePath)
+                continue;
+            listed.insert(resource);
+            items.push_back({s, i,
+                             Utf8(u8"加载的资源") + Quote(resource) + Utf8(u8"与屏幕") +
+                                 Quote(screens[first.screen].name) + Utf8(u8"的第 ") +
+                                 std::to_string(first.picture + 1) +
+                                 Utf8(u8" 张图片相同，但图片文件不同")});
+        }
+    }
+    // Screen by screen, its pictures in order, then its class names; a picture's own items
+    // before what it meets in other screens.
+    const auto place = [](const GameCheckItem& item) {
+        return std::pair{item.screen, item.picture.value_or(SIZE_MAX)};
+    };
+    std::stable_sort(
+        items.begin(), items.end(),
+        [&](const GameCheckItem& a, const GameCheckItem& b) { return place(a) < place(b); });
+    return items;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "java_class_names.h"
+#include "layout_checks.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One screen of a game as the checks see it.
+struct CheckedScreen {
+    std::string name;
+    JavaClassNames classes;
+    std::vector<CheckedPicture> pictures;
+    int screenWidth = 0;
+    int screenHeight = 0;
+};
+
+struct GameCheckItem {
+    std::size_t screen;
+    std::optional<std::size_t> picture; // none: the screen's class names
+    std::string reason;                 // for the user, in the program's language
+};
+
+// What in the game will not compile or will not load, screen by screen: its pictures' own
+// problems, and a picture that loads a resource an earlier screen loads from another file (the
+// JAR holds one file of each name, so one screen would show the other's picture; each resource
+// once a screen); then its class names when they are no Java names or another screen's class
+// (listed on the later screen).
+std::vector<GameCheckItem> CheckGame(const std::vector<CheckedScreen>& screens);

@@ -1,0 +1,450 @@
+// A game of several screens without any window: its file, its list of screens, each screen's
+// history, its reads and its recovery.
+#include "app_font.h"
+#include "game_project.h"
+#include "picture_reads.h"
+#include "qt_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+#include <atomic>
+#include <set>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void WritePng(const QString& path, QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QVERIFY(image.save(path, "png"));
+}
+
+// Three screens over one background: menu and shop with class names of their own, play with
+// the defaults.
+QString ThreeScreenGame(const QTemporaryDir& dir) {
+    QDir(dir.path()).mkdir(QStringLiteral("pics"));
+    WritePng(dir.filePath(QStringLiteral("pics/bg.png")), {40, 30}, Qt::blue);
+    WritePng(dir.filePath(QStringLiteral("pics/hero.png")), {10, 12}, Qt::red);
+    WritePng(dir.filePath(QStringLiteral("pics/coin.png")), {6, 6}, Qt::yellow);
+    const QString path = dir.filePath(QStringLiteral("game.midplayout"));
+    WriteAll(path, R"({"format": "midp-screen-layout", "version": 2, "screens": [
+      {"name": "menu", "package": "game", "class": "MenuCanvas", "midlet": "game.GameMidlet",
+       "screen": {"width": 176, "height": 208},
+       "pictures": [{"file": "pics/bg.png", "name": "bg", "x": 0, "y": 0}]},
+      {"name": "play", "screen": {"width": 240, "height": 320}, "loadedCount": 5,
+       "pictures": [{"file": "pics/bg.png", "name": "bg", "x": 0, "y": 0},
+                    {"file": "pics/hero.png", "name": "hero", "x": 20, "y": 30}]},
+      {"name": "shop", "package": "game.shop", "class": "ShopCanvas",
+       "screen": {"width": 128, "height": 160},
+       "pictures": [{"file": "pics/bg.png", "name": "bg", "x": 5, "y": 5},
+                    {"file": "pics/coin.png", "name": "coin", "x": 9, "y": 9}]}]})");
+    return path;
+}
+
+struct Outputs {
+    std::string text;
+    std::string java;
+    QImage shot;
+    bool operator==(const Outputs& other) const = default;
+};
+
+Outputs OutputsOf(const LayoutDocument& screen) {
+    return {screen.coordinateFile().bytes, screen.javaFile().bytes, screen.snapshot()};
+}
+
+PlacedImage& Picture(LayoutDocument& document, std::size_t index) {
+    return *document.layout().images().at(index);
+}
+
+void Move(LayoutDocument& document, PlacedImage& image, int left, int top) {
+    const StepScope step(&document, QStringLiteral("move"));
+    document.layout().moveImage(image, left, top);
+}
+
+QStringList Strings(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
+QStringList Names(const GameProject& game) {
+    QStringList names;
+    for (int i = 0; i < game.count(); ++i)
+        names << game.screen(i)->screenName();
+    return names;
+}
+
+} // namespace
+
+class GameProjectTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void screensRoundTripThroughTheFile();
+    void oneDefaultScreenIsStillAVersionOneFile();
+    void eachScreenKeepsItsOwnHistory();
+    void theListsStepsCanBeTakenBack();
+    void namesAndClassesAreChecked();
+    void aBadScreenRefusesTheWholeFile();
+    void everyDistinctFileIsReadOnce();
+    void recoveryHoldsEveryScreen();
+};
+
+void GameProjectTest::initTestCase() {
+    QVERIFY(!QCoreApplication::instance()->inherits("QApplication"));
+    UseDesignerFont();
+}
+
+void GameProjectTest::screensRoundTripThroughTheFile() {
+    QTemporaryDir dir;
+    GameProject game;
+    QCOMPARE(game.open(ThreeScreenGame(dir), ReadPictureFiles).status, ProjectRead::Status::Read);
+    QCOMPARE(Names(game), Strings({"menu", "play", "shop"}));
+    QCOMPARE(game.screen(0)->classes().className, std::string("MenuCanvas"));
+    QVERIFY(game.screen(1)->classes().isDefault());
+    // The background that all three show is one decoded picture.
+    const ShownPicture* first = game.screen(0)->pictures().find(Picture(*game.screen(0), 0).Id());
+    const ShownPicture* third = game.screen(2)->pictures().find(Picture(*game.screen(2), 0).Id());
+    QVERIFY(first && third);
+    QCOMPARE(first->image().constBits(), third->image().constBits());
+
+    // The source carries its class's names, and nothing else of it changes.
+    const std::string menuJava = game.screen(0)->javaSource();
+    QVERIFY(menuJava.find("package game;\r\n") != std::string::npos);
+    QVERIFY(menuJava.find("public class MenuCanvas extends \r\n") != std::string::npos);
+    QVERIFY(menuJava.find("    public MenuCanvas(GameMidlet \r\n") != std::string::npos);
+
+    // Edits on two screens, then saved under another name and opened in a fresh project.
+    Move(*game.screen(1), Picture(*game.screen(1), 1), 60, 70);
+    game.setCurrent(2);
+    Move(*game.screen(2), Picture(*game.screen(2), 1), 1, 2);
+    std::vector<Outputs> before;
+    for (int i = 0; i < game.count(); ++i)
+        before.push_back(OutputsOf(*game.screen(i)));
+    const QString saved = dir.filePath(QStringLiteral("saved.midplayout"));
+    QCOMPARE(game.save(saved), QString());
+    QVERIFY(!game.isModified());
+    QVERIFY(ReadAll(saved).contains("\"version\": 2"));
+
+    GameProject reopened;
+    QCOMPARE(reopened.open(saved, ReadPictureFiles).status, ProjectRead::Status::Read);
+    QCOMPARE(Names(reopened), Names(game));
+    for (int i = 0; i < reopened.count(); ++i) {
+        QVERIFY(OutputsOf(*reopened.screen(i)) == before[std::size_t(i)]);
+        QCOMPARE(reopened.screen(i)->history()->count(), 0);
+        QCOMPARE(reopened.screen(i)->classes(), game.screen(i)->classes());
+        // The next import is named as it would have been.
+        QCOMPARE(reopened.screen(i)->layout().loadedCount(),
+                 game.screen(i)->layout().loadedCount());
+    }
+    QCOMPARE(reopened.screen(1)->layout().loadedCount(), 5);
+    QVERIFY(!reopened.isModified());
+    QCOMPARE(ReadAll(saved), ProjectJson(reopened.contents(ToUtf8(dir.path()))));
+}
+
+void GameProjectTest::oneDefaultScreenIsStillAVersionOneFile() {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("pics"));
+    for (const char* name : {"pics/bg.png", "pics/背景.png", "pics/hero.png"})
+        WritePng(dir.filePath(QString::fromUtf8(name)), {10, 10}, Qt::blue);
+    // As the program has always written it: keys sorted, four blanks of indent.
+    QByteArray v1 = "{\n"
+                    "    \"budget\": {\n"
+                    "        \"class\": \"jar64k\"\n"
+                    "    },\n"
+                    "    \"format\": \"midp-screen-layout\",\n"
+                    "    \"loadedCount\": 3,\n"
+                    "    \"pictures\": [\n";
+    const char* pictures[][4] = {{"pics/bg.png", "bg", "0", "0"},
+                                 {"pics/背景.png", "背景", "1", "0"},
+                                 {"pics/hero.png", "hero", "2", "12"}};
+    for (const auto& picture : pictures)
+        v1 += QByteArray("        {\n            \"file\": \"") + picture[0] +
+              "\",\n            \"name\": \"" + picture[1] +
+              "\",\n            \"tag\": " + picture[2] + ",\n            \"x\": " + picture[3] +
+              ",\n            \"y\": " + (picture[3][0] == '1' ? "34" : "0") + "\n        }" +
+              (&picture == &pictures[2] ? "\n" : ",\n");
+    v1 += "    ],\n"
+          "    \"screen\": {\n"
+          "        \"height\": 208,\n"
+          "        \"width\": 176\n"
+          "    },\n"
+          "    \"screenTexts\": true,\n"
+          "    \"version\": 1\n"
+          "}\n";
+    const QString path = dir.filePath(QStringLiteral("title.midplayout"));
+    WriteAll(path, v1);
+    GameProject game;
+    const ProjectRead read = game.open(path, ReadPictureFiles);
+    QCOMPARE(read.status, ProjectRead::Status::Read);
+    QVERIFY(read.project().unreadable.isEmpty());
+    QCOMPARE(game.count(), 1);
+    QCOMPARE(game.current()->screenName(), QStringLiteral("title")); // after the file
+    const QString saved = dir.filePath(QStringLiteral("again.midplayout"));
+    QCOMPARE(game.save(saved), QString());
+    QCOMPARE(ReadAll(saved), v1);
+    // And its source is the one it always was.
+    QCOMPARE(QByteArray::fromStdString(game.current()->javaSource()),
+             ReadAll(QStringLiteral(MIDP_OUTPUT_FIXTURES "/golden_GUICanvas.java")));
+
+    // Other class names need the second version, even for one screen.
+    JavaClassNames names;
+    names.className = QStringLiteral("TitleCanvas").toStdString();
+    QCOMPARE(game.setClasses(0, names), QString());
+    QCOMPARE(game.save(saved), QString());
+    QVERIFY(ReadAll(saved).contains("\"version\": 2"));
+    QVERIFY(ReadAll(saved).contains("\"class\": \"TitleCanvas\""));
+}
+
+void GameProjectTest::eachScreenKeepsItsOwnHistory() {
+    QTemporaryDir dir;
+    GameProject game;
+    game.open(ThreeScreenGame(dir), ReadPictureFiles);
+    LayoutDocument& menu = *game.screen(0);
+    LayoutDocument& play = *game.screen(1);
+    Move(menu, Picture(menu, 0), 11, 12);
+    Move(play, Picture(play, 1), 21, 22);
+    QVERIFY(game.isModified());
+    menu.undo();
+    QCOMPARE(Picture(menu, 0).Left(), 0);
+    QCOMPARE(Picture(play, 1).Left(), 21); // untouched
+    QCOMPARE(play.history()->count(), 1);
+    QVERIFY(!menu.isModified());
+    QVERIFY(game.isModified()); // play still is
+    play.undo();
+    QVERIFY(!game.isModified());
+}
+
+void GameProjectTest::theListsStepsCanBeTakenBack() {
+    QTemporaryDir dir;
+    GameProject game;
+    game.open(ThreeScreenGame(dir), ReadPictureFiles);
+    QSignalSpy current(&game, &GameProject::currentChanged);
+    LayoutDocument* play = game.screen(1);
+    Move(*play, Picture(*play, 1), 90, 91);
+
+    // A removed screen comes back with its pictures and its history.
+    game.setCurrent(1);
+    QVERIFY(game.removeScreen(1));
+    QCOMPARE(Names(game), Strings({"menu", "shop"}));
+    QCOMPARE(game.currentIndex(), 1);
+    QCOMPARE(game.current()->screenName(), QStringLiteral("shop"));
+    game.screenHistory()->undo();
+    QCOMPARE(Names(game), Strings({"menu", "play", "shop"}));
+    QCOMPARE(game.screen(1), play);
+    QCOMPARE(game.current(), play);
+    QCOMPARE(Picture(*play, 1).Left(), 90);
+    QCOMPARE(play->history()->count(), 1);
+
+    // Added screens take the current size and a class of their own.
+    game.addScreen();
+    QCOMPARE(game.count(), 4);
+    QCOMPARE(game.currentIndex(), 2);
+    QCOMPARE(game.current()->layout().screenWidth(), 240);
+    QVERIFY(game.current()->layout().images().empty());
+    QCOMPARE(game.indexOfClass(game.current()->classes(), 2), -1);
+    game.screenHistory()->undo();
+    QCOMPARE(game.count(), 3);
+
+    // A duplicate shares its pictures' pixels and is a class of its own.
+    game.duplicateScreen(0);
+    QCOMPARE(game.count(), 4);
+    LayoutDocument* copy = game.screen(1);
+    QCOMPARE(copy->layout().images().size(), std::size_t(1));
+    QCOMPARE(
+        copy->pictures().find(Picture(*copy, 0).Id())->image().constBits(),
+        game.screen(0)->pictures().find(Picture(*game.screen(0), 0).Id())->image().constBits());
+    QCOMPARE(copy->classes().className, std::string("MenuCanvas2"));
+    QVERIFY(copy->screenName() != game.screen(0)->screenName());
+
+    // Moves keep the current screen current.
+    game.setCurrent(0);
+    LayoutDocument* shown = game.current();
+    game.moveScreen(0, 3);
+    QCOMPARE(game.screen(3), shown);
+    QCOMPARE(game.current(), shown);
+    game.screenHistory()->undo();
+    QCOMPARE(game.screen(0), shown);
+
+    // The last screen cannot go.
+    while (game.count() > 1)
+        QVERIFY(game.removeScreen(0));
+    QVERIFY(!game.removeScreen(0));
+    QVERIFY(current.count() > 0);
+}
+
+void GameProjectTest::namesAndClassesAreChecked() {
+    QTemporaryDir dir;
+    GameProject game;
+    game.open(ThreeScreenGame(dir), ReadPictureFiles);
+    const struct {
+        const char* name;
+        bool refused;
+    } names[] = {{"menu", true}, {"", true},      {"  ", true},     {"a/b", true},
+                 {"..", true},   {"菜单", false}, {"menu 2", false}};
+    for (const auto& row : names) {
+        const QString before = game.screen(1)->screenName();
+        const QString why = game.renameScreen(1, QString::fromUtf8(row.name));
+        QCOMPARE(why.isEmpty(), !row.refused);
+        if (row.refused)
+            QCOMPARE(game.screen(1)->screenName(), before);
+        else
+            QCOMPARE(game.screen(1)->screenName(), QString::fromUtf8(row.name));
+    }
+    game.screenHistory()->undo();
+    QCOMPARE(game.screen(1)->screenName(), QString::fromUtf8("菜单"));
+
+    JavaClassNames clash;
+    clash.package = "game";
+    clash.className = "MenuCanvas";
+    QVERIFY(game.setClasses(1, clash).contains(QStringLiteral("menu")));
+    JavaClassNames bad;
+    bad.package = "game..x";
+    QVERIFY(!game.setClasses(1, bad).isEmpty());
+    QVERIFY(game.screen(1)->classes().isDefault());
+    JavaClassNames good;
+    good.package = "game";
+    good.className = "PlayCanvas";
+    QCOMPARE(game.setClasses(1, good), QString());
+    QCOMPARE(game.screen(1)->classes(), good);
+    QVERIFY(game.isModified());
+    game.screenHistory()->undo();
+    QVERIFY(game.screen(1)->classes().isDefault());
+}
+
+void GameProjectTest::aBadScreenRefusesTheWholeFile() {
+    QTemporaryDir dir;
+    GameProject game;
+    game.open(ThreeScreenGame(dir), ReadPictureFiles);
+    const std::vector<Outputs> before = {OutputsOf(*game.screen(0)), OutputsOf(*game.screen(1)),
+                                         OutputsOf(*game.screen(2))};
+    const QByteArray head = R"({"format": "midp-screen-layout", "version": 2, "screens": [)";
+    const QByteArray good =
+        R"({"name": "a", "screen": {"width": 10, "height": 10}, "pictures": []})";
+    const struct {
+        const char* what;
+        QByteArray second;
+        const char* reason;
+    } rows[] = {
+        {"no name", R"({"screen": {"width": 10, "height": 10}, "pictures": []})", "name"},
+        {"no pictures", R"({"name": "b", "screen": {"width": 10, "height": 10}})", "pictures"},
+        {"no screen", R"({"name": "b", "pictures": []})", "screen"},
+        {"the same name", good, "a"},
+        {"a package that is no Java name",
+         R"({"name": "b", "package": "1up", "screen": {"width": 10, "height": 10}, "pictures": []})",
+         "包名"},
+        {"the same class",
+         R"({"name": "b", "screen": {"width": 10, "height": 10}, "pictures": []})", "GUICanvas"},
+    };
+    for (const auto& row : rows) {
+        const QString path = dir.filePath(QStringLiteral("bad.midplayout"));
+        WriteAll(path, head + good + ", " + row.second + "]}");
+        const ProjectRead read = game.open(path, ReadPictureFiles);
+        QCOMPARE(read.status, ProjectRead::Status::Refused);
+        QVERIFY2(read.message.contains(QString::fromUtf8(row.reason)),
+                 qPrintable(QString::fromUtf8(row.what) + QStringLiteral(": ") + read.message));
+        QCOMPARE(game.count(), 3);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(OutputsOf(*game.screen(i)) == before[std::size_t(i)]);
+    }
+}
+
+void GameProjectTest::everyDistinctFileIsReadOnce() {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("pics"));
+    // Ten screens of twenty pictures over 25 files: each screen shares some with the others.
+    QByteArray screens;
+    std::set<int> files;
+    for (int s = 0; s < 10; ++s) {
+        QByteArray pictures;
+        for (int p = 0; p < 20; ++p) {
+            const int file = (s * 7 + p) % 25;
+            files.insert(file);
+            pictures += (p ? ", " : "") + QByteArray(R"({"file": "pics/p)") +
+                        QByteArray::number(file) + R"(.png", "x": 0, "y": 0})";
+        }
+        screens += (s ? ", " : "") + QByteArray(R"({"name": "s)") + QByteArray::number(s) +
+                   R"(", "class": "C)" + QByteArray::number(s) +
+                   R"(", "screen": {"width": 240, "height": 320}, "pictures": [)" + pictures + "]}";
+    }
+    for (const int file : files)
+        WritePng(dir.filePath(QStringLiteral("pics/p%1.png").arg(file)), {4, 4}, Qt::green);
+    const QString path = dir.filePath(QStringLiteral("big.midplayout"));
+    WriteAll(path,
+             R"({"format": "midp-screen-layout", "version": 2, "screens": [)" + screens + "]}");
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    SetPictureReaderForTesting([reads](const QString& file) {
+        ++*reads;
+        return LoadPicture(file);
+    });
+    GameProject game;
+    const ProjectRead read = game.open(path, ReadPictureFiles);
+    SetPictureReaderForTesting(nullptr);
+    QCOMPARE(read.status, ProjectRead::Status::Read);
+    QCOMPARE(game.count(), 10);
+    QCOMPARE(reads->load(), int(files.size()));
+    for (int i = 0; i < game.count(); ++i)
+        for (const auto& image : game.screen(i)->layout().images())
+            QCOMPARE(QSize(image->Width(), image->Height()), QSize(4, 4));
+}
+
+void GameProjectTest::recoveryHoldsEveryScreen() {
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    QTemporaryDir dir;
+    const QString project = ThreeScreenGame(dir);
+    const QString folder = data.filePath(QStringLiteral("midp-designer/recovery"));
+    std::vector<Outputs> before;
+    {
+        GameProject killed;
+        killed.setInteractive(true);
+        killed.open(project, ReadPictureFiles);
+        Move(*killed.screen(2), Picture(*killed.screen(2), 1), 33, 44);
+        killed.renameScreen(0, QStringLiteral("title"));
+        QVERIFY(killed.writeRecovery());
+        for (int i = 0; i < killed.count(); ++i)
+            before.push_back(OutputsOf(*killed.screen(i)));
+        // What a kill leaves: the file stays where a closed project would remove it.
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.midplayout")});
+        QCOMPARE(files.size(), 1);
+        QVERIFY(QFile::copy(folder + QLatin1Char('/') + files.front(),
+                            folder + QStringLiteral("/1-dead.midplayout")));
+    }
+    GameProject game;
+    game.setInteractive(true);
+    const QStringList claimed = game.claimLeftBehind();
+    QCOMPARE(claimed.size(), 1);
+    ProjectRead read = ReadProjectPictures(claimed.front(),
+                                           ReadProjectFile(claimed.front(), ProjectRange::Recovery),
+                                           ReadPictureFiles, ProjectRange::Recovery);
+    QCOMPARE(read.status, ProjectRead::Status::Read);
+    game.recover(claimed.front(), std::move(read.screens));
+    QCOMPARE(game.path(), project);
+    QCOMPARE(Names(game), Strings({"title", "play", "shop"}));
+    for (int i = 0; i < game.count(); ++i)
+        QVERIFY(OutputsOf(*game.screen(i)) == before[std::size_t(i)]);
+    QVERIFY(game.isModified());
+    game.closeRecovery();
+    qunsetenv("XDG_DATA_HOME");
+}
+
+QTEST_MAIN(GameProjectTest)
+#include "game_project_test.moc"

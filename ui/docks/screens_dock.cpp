@@ -1,0 +1,369 @@
+#include "screens_dock.h"
+
+#include "game_project.h"
+#include "layout_document.h"
+#include "qt_text.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kScreenRole = Qt::UserRole;
+
+// The screen scaled into the box, centred, with a thin frame: a white screen would otherwise
+// vanish into the list, and every name starts at the same place.
+QPixmap Thumbnail(const LayoutDocument& screen) {
+    const int box = ScreensDock::kThumbnailSize;
+    QPixmap thumbnail(box, box);
+    thumbnail.fill(Qt::transparent);
+    const QImage snapshot = screen.snapshot();
+    if (snapshot.isNull())
+        return thumbnail;
+    const QImage scaled =
+        snapshot.scaled(box - 2, box - 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QRect area((box - scaled.width()) / 2, (box - scaled.height()) / 2, scaled.width(),
+                     scaled.height());
+    QPainter painter(&thumbnail);
+    painter.drawImage(area.topLeft(), scaled);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(area.adjusted(-1, -1, 0, 0));
+    return thumbnail;
+}
+
+QString ClassName(const JavaClassNames& classes) {
+    return ToQString(classes.package + "." + classes.className);
+}
+
+// The text of a history action: the verb, then the step it takes back or again.
+QString StepText(const QString& verb, const QString& step) {
+    return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+}
+
+} // namespace
+
+ScreensDock::ScreensDock(QWidget* parent) : QDockWidget(U(u8"屏幕"), parent) {
+    setObjectName(QStringLiteral("screensDock"));
+    auto* body = new QWidget(this);
+    auto* column = new QVBoxLayout(body);
+
+    list = new QListWidget(body);
+    list->setObjectName(QStringLiteral("screens"));
+    list->setViewMode(QListView::ListMode);
+    list->setIconSize(QSize(kThumbnailSize, kThumbnailSize));
+    list->setSpacing(2);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setDragDropMode(QAbstractItemView::InternalMove);
+    list->setDefaultDropAction(Qt::MoveAction);
+    // A double click switches to the screen; F2 or the button renames it in place.
+    list->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    column->addWidget(list, 1);
+
+    nameMessage = new QLabel(body);
+    nameMessage->setObjectName(QStringLiteral("screenNameMessage"));
+    column->addWidget(nameMessage);
+
+    auto* verbs = new QHBoxLayout;
+    addButton = new QPushButton(U(u8"添加"), body);
+    duplicateButton = new QPushButton(U(u8"复制"), body);
+    renameButton = new QPushButton(U(u8"重命名…"), body);
+    removeButton = new QPushButton(U(u8"删除"), body);
+    for (QPushButton* button : {addButton, duplicateButton, renameButton, removeButton})
+        verbs->addWidget(button);
+    column->addLayout(verbs);
+
+    auto* history = new QHBoxLayout;
+    undoAction = new QAction(U(u8"撤销"), this);
+    redoAction = new QAction(U(u8"重做"), this);
+    undoButton = new QToolButton(body);
+    undoButton->setDefaultAction(undoAction);
+    redoButton = new QToolButton(body);
+    redoButton->setDefaultAction(redoAction);
+    history->addWidget(undoButton);
+    history->addWidget(redoButton);
+    history->addStretch(1);
+    column->addLayout(history);
+
+    auto* classes = new QGroupBox(U(u8"Java 类"), body);
+    auto* form = new QFormLayout(classes);
+    packageEdit = new QLineEdit(classes);
+    packageEdit->setObjectName(QStringLiteral("screenPackage"));
+    classEdit = new QLineEdit(classes);
+    classEdit->setObjectName(QStringLiteral("screenClass"));
+    midletEdit = new QLineEdit(classes);
+    midletEdit->setObjectName(QStringLiteral("screenMidlet"));
+    form->addRow(U(u8"包名"), packageEdit);
+    form->addRow(U(u8"类名"), classEdit);
+    form->addRow(U(u8"MIDlet 类"), midletEdit);
+    applyClassesButton = new QPushButton(U(u8"应用"), classes);
+    form->addRow(QString(), applyClassesButton);
+    classMessage = new QLabel(classes);
+    classMessage->setObjectName(QStringLiteral("screenClassMessage"));
+    form->addRow(classMessage);
+    column->addWidget(classes);
+
+    for (QLabel* label : {nameMessage, classMessage}) {
+        label->setWordWrap(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(0xc0, 0x10, 0x10));
+        label->setPalette(palette);
+        label->hide();
+    }
+    setWidget(body);
+
+    // The project moves first; the list shows it again afterwards.
+    connect(list->model(), &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int start, int, const QModelIndex&, int row) {
+                rowsMoved(start, row > start ? row - 1 : row);
+            });
+    // The row's screen, not the row: while a drop moves a row, rows and screens differ until the
+    // project follows.
+    const auto switchTo = [this](QListWidgetItem* item) {
+        if (showing_ || !project_ || !item)
+            return;
+        const int index = project_->indexOf(screenAt(list->row(item)));
+        if (index >= 0)
+            project_->setCurrent(index);
+    };
+    connect(list, &QListWidget::currentItemChanged, this, switchTo);
+    connect(list, &QListWidget::itemDoubleClicked, this, switchTo);
+    connect(list, &QListWidget::itemChanged, this, &ScreensDock::itemEdited);
+
+    connect(addButton, &QPushButton::clicked, this, [this] {
+        showMessage(nameMessage, {});
+        if (project_)
+            project_->addScreen();
+    });
+    connect(duplicateButton, &QPushButton::clicked, this, [this] {
+        showMessage(nameMessage, {});
+        if (project_)
+            project_->duplicateScreen(project_->currentIndex());
+    });
+    connect(renameButton, &QPushButton::clicked, this, [this] {
+        showMessage(nameMessage, {});
+        if (QListWidgetItem* item = project_ ? list->item(project_->currentIndex()) : nullptr) {
+            list->setFocus();
+            list->editItem(item);
+        }
+    });
+    connect(removeButton, &QPushButton::clicked, this, [this] {
+        showMessage(nameMessage, {});
+        if (project_)
+            project_->removeScreen(project_->currentIndex());
+    });
+    connect(undoAction, &QAction::triggered, this, [this] {
+        showMessage(nameMessage, {});
+        if (project_)
+            project_->screenHistory()->undo();
+    });
+    connect(redoAction, &QAction::triggered, this, [this] {
+        showMessage(nameMessage, {});
+        if (project_)
+            project_->screenHistory()->redo();
+    });
+    connect(applyClassesButton, &QPushButton::clicked, this, &ScreensDock::applyClasses);
+    for (QLineEdit* edit : {packageEdit, classEdit, midletEdit})
+        connect(edit, &QLineEdit::returnPressed, this, &ScreensDock::applyClasses);
+
+    thumbnailTimer_ = new QTimer(this);
+    thumbnailTimer_->setSingleShot(true);
+    thumbnailTimer_->setInterval(0); // a drag's many moves make one drawing
+    connect(thumbnailTimer_, &QTimer::timeout, this, &ScreensDock::refreshThumbnails);
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            refreshThumbnails();
+    });
+    refresh();
+}
+
+void ScreensDock::setProject(GameProject* project) {
+    if (project_) {
+        disconnect(project_, nullptr, this, nullptr);
+        disconnect(project_->screenHistory(), nullptr, this, nullptr);
+    }
+    for (const QPointer<LayoutDocument>& screen : std::as_const(watched_))
+        if (screen)
+            disconnect(screen, nullptr, this, nullptr);
+    watched_.clear();
+    thumbnails_.clear();
+    shownScreen_ = nullptr;
+    project_ = project;
+    if (project_) {
+        connect(project_, &GameProject::screensChanged, this, &ScreensDock::refresh);
+        connect(project_, &GameProject::currentChanged, this, &ScreensDock::refresh);
+        QUndoStack* history = project_->screenHistory();
+        for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+            connect(history, signal, this, &ScreensDock::showHistory);
+        for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+            connect(history, signal, this, &ScreensDock::showHistory);
+    }
+    showMessage(nameMessage, {});
+    refresh();
+}
+
+LayoutDocument* ScreensDock::screenAt(int row) const {
+    if (!project_ || !list->item(row))
+        return nullptr;
+    auto* screen = static_cast<LayoutDocument*>(list->item(row)->data(kScreenRole).value<void*>());
+    return project_->indexOf(screen) >= 0 ? screen : nullptr;
+}
+
+void ScreensDock::refresh() {
+    showList();
+    showClasses();
+    showHistory();
+}
+
+void ScreensDock::showList() {
+    showing_ = true;
+    const int rows = project_ ? project_->count() : 0;
+    while (list->count() > rows)
+        delete list->takeItem(list->count() - 1);
+    while (list->count() < rows) {
+        auto* item = new QListWidgetItem(list);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable |
+                       Qt::ItemIsDragEnabled);
+    }
+    bool drawn = true;
+    for (int row = 0; row < rows; ++row) {
+        LayoutDocument* screen = project_->screen(row);
+        watch(screen);
+        QListWidgetItem* item = list->item(row);
+        if (item->text() != screen->screenName())
+            item->setText(screen->screenName());
+        const QString tip = screen->screenName() + QLatin1Char('\n') + ClassName(screen->classes());
+        if (item->toolTip() != tip)
+            item->setToolTip(tip);
+        const QVariant key = QVariant::fromValue(static_cast<void*>(screen));
+        if (item->data(kScreenRole) != key) {
+            item->setData(kScreenRole, key);
+            const auto thumbnail = thumbnails_.constFind(screen);
+            item->setIcon(thumbnail == thumbnails_.constEnd() ? QIcon() : *thumbnail);
+        }
+        drawn = drawn && thumbnails_.contains(screen);
+    }
+    if (project_ && list->currentRow() != project_->currentIndex())
+        list->setCurrentRow(project_->currentIndex());
+    showing_ = false;
+    const bool many = rows > 1;
+    for (QPushButton* button : {addButton, duplicateButton, renameButton})
+        button->setEnabled(project_ != nullptr);
+    removeButton->setEnabled(many);
+    if (!drawn)
+        refreshLater();
+}
+
+void ScreensDock::showClasses() {
+    const LayoutDocument* screen = project_ ? project_->current() : nullptr;
+    // A new current screen: what was said of the other one's names no longer holds.
+    if (screen != shownScreen_)
+        showMessage(nameMessage, {});
+    shownScreen_ = screen;
+    const JavaClassNames classes = screen ? screen->classes() : JavaClassNames{};
+    packageEdit->setText(screen ? ToQString(classes.package) : QString());
+    classEdit->setText(screen ? ToQString(classes.className) : QString());
+    midletEdit->setText(screen ? ToQString(classes.midlet) : QString());
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{packageEdit, classEdit, midletEdit, applyClassesButton})
+        widget->setEnabled(screen != nullptr);
+    // The fields show the screen's names again: a refusal of others is answered.
+    showMessage(classMessage, {});
+}
+
+void ScreensDock::showHistory() {
+    const QUndoStack* history = project_ ? project_->screenHistory() : nullptr;
+    undoAction->setEnabled(history && history->canUndo());
+    redoAction->setEnabled(history && history->canRedo());
+    undoAction->setText(StepText(U(u8"撤销"), history ? history->undoText() : QString()));
+    redoAction->setText(StepText(U(u8"重做"), history ? history->redoText() : QString()));
+}
+
+void ScreensDock::watch(LayoutDocument* screen) {
+    if (watched_.contains(screen))
+        return;
+    watched_.insert(screen, screen);
+    for (auto signal :
+         {&LayoutDocument::changed, &LayoutDocument::replaced, &LayoutDocument::screenChanged})
+        connect(screen, signal, this, [this, screen] { screenChanged(screen); });
+    connect(screen, &LayoutDocument::pictureReread, this,
+            [this, screen] { screenChanged(screen); });
+    connect(screen, &QObject::destroyed, this, [this, screen] {
+        watched_.remove(screen);
+        thumbnails_.remove(screen);
+    });
+}
+
+void ScreensDock::screenChanged(LayoutDocument* screen) {
+    thumbnails_.remove(screen);
+    refreshLater();
+}
+
+void ScreensDock::refreshLater() {
+    if (isVisible() && !thumbnailTimer_->isActive())
+        thumbnailTimer_->start();
+}
+
+void ScreensDock::refreshThumbnails() {
+    if (!project_)
+        return;
+    showing_ = true;
+    for (int row = 0; row < list->count() && row < project_->count(); ++row) {
+        LayoutDocument* screen = project_->screen(row);
+        if (thumbnails_.contains(screen))
+            continue;
+        const QIcon thumbnail(Thumbnail(*screen));
+        thumbnails_.insert(screen, thumbnail);
+        list->item(row)->setIcon(thumbnail);
+    }
+    showing_ = false;
+}
+
+void ScreensDock::itemEdited(QListWidgetItem* item) {
+    if (showing_ || !project_)
+        return;
+    const int index = project_->indexOf(screenAt(list->row(item)));
+    if (index < 0)
+        return;
+    const QString name = item->text().trimmed();
+    if (name != project_->screen(index)->screenName())
+        showMessage(nameMessage, project_->renameScreen(index, name));
+    // The row shows the screen's own name: the new one, or the old one after a refusal.
+    showList();
+}
+
+void ScreensDock::rowsMoved(int from, int to) {
+    if (showing_ || !project_)
+        return;
+    showMessage(nameMessage, {});
+    project_->moveScreen(from, to);
+    // Whatever the project made of it, the rows show the project's order.
+    showList();
+}
+
+void ScreensDock::applyClasses() {
+    if (!project_)
+        return;
+    JavaClassNames classes;
+    classes.package = ToUtf8(packageEdit->text().trimmed());
+    classes.className = ToUtf8(classEdit->text().trimmed());
+    classes.midlet = ToUtf8(midletEdit->text().trimmed());
+    const QString problem = project_->setClasses(project_->currentIndex(), classes);
+    // Refused: the fields keep what was typed, to be mended, until the list shows again.
+    showMessage(classMessage, problem);
+}
+
+void ScreensDock::showMessage(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDockWidget>
+#include <QHash>
+#include <QIcon>
+#include <QPointer>
+
+class GameProject;
+class LayoutDocument;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+// 屏幕: the screens of the project in order, each with a thumbnail and its name, the current
+// one selected; the list's verbs with their own undo; the current screen's Java class names.
+// The list always shows the project: a drag or an edit asks the project, then shows it again.
+class ScreensDock : public QDockWidget {
+    Q_OBJECT
+
+public:
+    // The thumbnails' box; a screen is scaled into it keeping its shape.
+    static constexpr int kThumbnailSize = 64;
+
+    explicit ScreensDock(QWidget* parent);
+
+    // The project whose screens the dock lists and edits; none empties it.
+    void setProject(GameProject* project);
+    // Brings the list, the buttons and the class fields in line with the project.
+    void refresh();
+    // Draws the thumbnails of the screens that changed since they were last drawn.
+    void refreshThumbnails();
+    // The screen a row shows, or none.
+    LayoutDocument* screenAt(int row) const;
+
+    QListWidget* list;
+    QLabel* nameMessage; // why a typed name was refused
+    QPushButton* addButton;
+    QPushButton* duplicateButton;
+    QPushButton* renameButton;
+    QPushButton* removeButton;
+    QAction* undoAction; // the list's history, named after its next step
+    QAction* redoAction;
+    QToolButton* undoButton;
+    QToolButton* redoButton;
+    QLineEdit* packageEdit;
+    QLineEdit* classEdit;
+    QLineEdit* midletEdit;
+    QPushButton* applyClassesButton;
+    QLabel* classMessage; // why the typed class names were refused
+
+private:
+    void showList();
+    void showClasses();
+    void showHistory();
+    void itemEdited(QListWidgetItem* item);
+    void rowsMoved(int from, int to);
+    void applyClasses();
+    void watch(LayoutDocument* screen);
+    void screenChanged(LayoutDocument* screen);
+    void refreshLater();
+    static void showMessage(QLabel* label, const QString& text);
+
+    QPointer<GameProject> project_;
+    QTimer* thumbnailTimer_;
+    // Each screen's thumbnail as last drawn; a screen that changed has none until it is drawn
+    // again. A screen leaves when it is destroyed, so that no other takes its thumbnail.
+    QHash<const LayoutDocument*, QIcon> thumbnails_;
+    QHash<const LayoutDocument*, QPointer<LayoutDocument>> watched_;
+    const LayoutDocument* shownScreen_ = nullptr; // whose class names the fields show
+    bool showing_ = false; // the dock itself changes the list: no verb follows
+};

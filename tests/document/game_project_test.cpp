@@ -106,6 +106,7 @@ private slots:
     void aBadScreenRefusesTheWholeFile();
     void everyDistinctFileIsReadOnce();
     void recoveryHoldsEveryScreen();
+    void theWatchCoversScreensNotShown();
 };
 
 void GameProjectTest::initTestCase() {
@@ -442,6 +443,24 @@ void GameProjectTest::recoveryHoldsEveryScreen() {
     for (int i = 0; i < game.count(); ++i)
         QVERIFY(OutputsOf(*game.screen(i)) == before[std::size_t(i)]);
     QVERIFY(game.isModified());
+    game.closeRecovery();
+    qunsetenv("XDG_DATA_HOME");
+}
+
+void GameProjectTest::theWatchCoversScreensNotShown() {
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    QTemporaryDir dir;
+    GameProject game;
+    game.setInteractive(true);
+    game.open(ThreeScreenGame(dir), ReadPictureFiles);
+    QCOMPARE(game.currentIndex(), 0);
+    LayoutDocument& shop = *game.screen(2);
+    QSignalSpy reread(&shop, &LayoutDocument::pictureReread);
+    // The coin shows on shop alone, which is not the screen shown.
+    WritePng(dir.filePath(QStringLiteral("pics/coin.png")), {9, 3}, Qt::green);
+    QTRY_COMPARE_WITH_TIMEOUT(reread.count(), 1, 10000);
+    QCOMPARE(QSize(Picture(shop, 1).Width(), Picture(shop, 1).Height()), QSize(9, 3));
     game.closeRecovery();
     qunsetenv("XDG_DATA_HOME");
 }

@@ -1,0 +1,56 @@
+#include "anchors.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// Rounds toward minus infinity, as the placing rules do; b > 0.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t quotient = a / b;
+    return (a % b != 0 && a < 0) ? quotient - 1 : quotient;
+}
+
+constexpr std::array<std::string_view, 4> kAcross = {"left", "centre", "right", "proportional"};
+constexpr std::array<std::string_view, 4> kDown = {"top", "centre", "bottom", "proportional"};
+
+} // namespace
+
+int AnchoredCoordinate(Anchor anchor, int coordinate, int design, int target) {
+    // In 64 bits: 2 * coordinate * target leaves int's range for far-off pictures.
+    const std::int64_t c = coordinate;
+    switch (anchor) {
+    case Anchor::Start:
+        return coordinate;
+    case Anchor::Centre:
+        return static_cast<int>(FloorDiv(target, 2) - (FloorDiv(design, 2) - c));
+    case Anchor::End:
+        return static_cast<int>(target - (design - c));
+    case Anchor::Proportional:
+        if (design <= 0)
+            return coordinate;
+        return static_cast<int>(FloorDiv(2 * c * target + design, 2 * std::int64_t(design)));
+    }
+    return coordinate;
+}
+
+PicturePlace PlaceOnTarget(const PictureAnchors& anchors, PicturePlace place, int designWidth,
+                           int designHeight, int targetWidth, int targetHeight,
+                           const std::optional<PicturePlace>& override) {
+    if (override)
+        return *override;
+    return {AnchoredCoordinate(anchors.x, place.x, designWidth, targetWidth),
+            AnchoredCoordinate(anchors.y, place.y, designHeight, targetHeight)};
+}
+
+std::string_view AnchorWord(Anchor anchor, bool vertical) {
+    return (vertical ? kDown : kAcross)[static_cast<std::size_t>(anchor)];
+}
+
+std::optional<Anchor> AnchorOfWord(std::string_view word, bool vertical) {
+    const auto& words = vertical ? kDown : kAcross;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (words[i] == word)
+            return static_cast<Anchor>(i);
+    return std::nullopt;
+}

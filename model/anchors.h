@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Where a picture holds on when the layout moves to a screen of another size: to the start of an
+// axis (left, top), its centre, its end (right, bottom), or a place proportional to the size.
+enum class Anchor { Start, Centre, End, Proportional };
+
+// The picture's coordinate on one axis of a target screen of size target, for coordinate on the
+// design screen of size design. Exact in integers: centre is floor(target/2) - (floor(design/2)
+// - coordinate), so that a picture centred on the design screen stays centred; proportional is
+// the nearest integer to coordinate * target / design, halves up (coordinate may be negative);
+// a design axis of size 0 has nothing to scale, and proportional keeps the coordinate.
+int AnchoredCoordinate(Anchor anchor, int coordinate, int design, int target);
+
+struct PicturePlace {
+    int x = 0;
+    int y = 0;
+    bool operator==(const PicturePlace& other) const = default;
+};
+
+struct PictureAnchors {
+    Anchor x = Anchor::Start;
+    Anchor y = Anchor::Start;
+    bool operator==(const PictureAnchors& other) const = default;
+};
+
+// Where a picture at place on the design screen stands on a target: an exact position given for
+// that target wins over the anchors.
+PicturePlace PlaceOnTarget(const PictureAnchors& anchors, PicturePlace place, int designWidth,
+                           int designHeight, int targetWidth, int targetHeight,
+                           const std::optional<PicturePlace>& override = std::nullopt);
+
+// The words a project file uses: left, centre, right, proportional across; top, centre, bottom,
+// proportional down. None for another word.
+std::string_view AnchorWord(Anchor anchor, bool vertical);
+std::optional<Anchor> AnchorOfWord(std::string_view word, bool vertical);

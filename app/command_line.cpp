@@ -20,6 +20,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     };
     bool exporting = false;
     bool checking = false;
+    bool listing = false;
     bool tickGiven = false;
     std::vector<std::string> positional;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -40,9 +41,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             checking = true;
             continue;
         }
+        if (argument == "--list-handsets") {
+            listing = true;
+            continue;
+        }
         if (argument == "--txt" || argument == "--java" || argument == "--jpg" ||
             argument == "--pictures" || argument == "--sprites" || argument == "--txt-dir" ||
-            argument == "--java-dir" || argument == "--jpg-dir" || argument == "--screen") {
+            argument == "--java-dir" || argument == "--jpg-dir" || argument == "--screen" ||
+            argument == "--devices") {
             const bool file = argument == "--txt" || argument == "--java" || argument == "--jpg";
             if (i + 1 >= arguments.size() || arguments[i + 1].empty())
                 return fail(argument + (argument == "--screen" ? U(u8" 后面需要屏幕名")
@@ -56,6 +62,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                                   : argument == "--txt-dir"  ? line.txtDir
                                   : argument == "--java-dir" ? line.javaDir
                                   : argument == "--jpg-dir"  ? line.jpgDir
+                                  : argument == "--devices"  ? line.devices
                                                              : line.screen;
             target = arguments[++i];
             continue;
@@ -90,7 +97,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const bool files = !line.txt.empty() || !line.java.empty() || !line.jpg.empty();
     const bool folders = !line.txtDir.empty() || !line.javaDir.empty() || !line.jpgDir.empty();
     const bool outputs = files || folders || !line.pictures.empty() || !line.sprites.empty();
-    if (checking) {
+    if (listing) {
+        if (checking || exporting || outputs || tickGiven || !line.screen.empty() ||
+            !line.project.empty())
+            return fail(U(u8"--list-handsets 只能与 --devices 同用"));
+        line.mode = CommandLine::Mode::ListHandsets;
+    } else if (!line.devices.empty()) {
+        return fail(U(u8"--devices 须与 --list-handsets 同用"));
+    } else if (checking) {
         if (exporting || outputs || tickGiven || !line.screen.empty())
             return fail(U(u8"--check 须单独使用"));
         if (line.project.empty())
@@ -127,6 +141,7 @@ std::string UsageText() {
              u8"                    [--jpg-dir 文件夹] [--pictures 文件夹]\n"
              u8"                    [--sprites 文件夹 [--sprite-tick 毫秒]]\n"
              u8"      midp-designer --check 布局文件\n"
+             u8"      midp-designer --list-handsets [--devices 文件夹]\n"
              u8"\n"
              u8"设计 MIDP 手机游戏的屏幕布局。给出布局文件（.midplayout）时，窗口打开它。\n"
              u8"\n"
@@ -152,6 +167,12 @@ std::string UsageText() {
              u8"                        （有多个屏幕时检查每个屏幕，每行先写屏幕名；\n"
              u8"                        没有问题时退出状态为 0，有问题或超出预算时为 1，\n"
              u8"                        布局文件有误时为 2）\n"
+             u8"  --list-handsets       列出已知的手机，每行一部：标识、屏幕、画布、全屏画布、\n"
+             u8"                        JAR 字节数、堆字节数，以制表符分隔，未知为 -；\n"
+             u8"                        每个别名另占一行\n"
+             u8"    --devices 文件夹    改为列出这个 J2ME Polish 设备库（devices.xml、\n"
+             u8"                        groups.xml，可有 vendors.xml）中的手机；设备库\n"
+             u8"                        无法读取时退出状态为 1\n"
              u8"  --help                显示本说明\n"
              u8"  --version             显示版本\n"
              u8"\n"

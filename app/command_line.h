@@ -5,7 +5,7 @@
 
 // What the program was asked to do by its arguments.
 struct CommandLine {
-    enum class Mode { Window, Export, Check, Help, Version, UsageError };
+    enum class Mode { Window, Export, Check, ListHandsets, Help, Version, UsageError };
     Mode mode = Mode::Window;
     std::string project; // the window's project to open, or the one to export
     std::string screen;  // the screen whose txt, java and jpg are written; empty: the first
@@ -18,6 +18,7 @@ struct CommandLine {
     std::string pictures; // folders
     std::string sprites;
     int spriteTickMs = 100; // the tick the sprites' frame sequences count in, as the window's
+    std::string devices;    // the device database folder --list-handsets lists; empty: built in
     std::string error;      // for UsageError
 };
 

@@ -2,6 +2,9 @@
 #include "command_runs.h"
 
 #include "app_font.h"
+#include "builtin_handsets.h"
+#include "device_database.h"
+#include "handset_values.h"
 #include "native_names.h"
 #include "project_check.h"
 #include "project_export.h"
@@ -10,6 +13,10 @@
 #include <cstdio>
 
 namespace {
+
+QString U(const char8_t* text) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+}
 
 // An export speaks only through its exit code and one line on stderr.
 void QuietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
@@ -85,4 +92,26 @@ int RunExport(int argc, char* argv[], const CommandLine& line) {
         return 0;
     PrintError(outcome.error);
     return outcome.refused ? 2 : 1;
+}
+
+int RunListHandsets(const CommandLine& line) {
+    if (line.devices.empty()) {
+        for (const Handset& handset : BuiltinHandsets())
+            std::fputs(HandsetLines(handset).c_str(), stdout);
+        return 0;
+    }
+    const QString folder = FromNativeName(line.devices);
+    NativeAliases aliases;
+    const QString reached = aliases.reach(folder);
+    const DeviceDatabase database = reached.isEmpty() ? DeviceDatabase{U(u8"文件夹不存在"), {}, {}}
+                                                      : ImportDeviceDatabase(reached);
+    if (!database.error.isEmpty()) {
+        PrintError(U(u8"无法打开设备库“") + folder + U(u8"”：") + aliases.shown(database.error));
+        return 1;
+    }
+    for (const Handset& handset : database.handsets)
+        std::fputs(HandsetLines(handset).c_str(), stdout);
+    for (const DeviceWarning& warning : database.warnings)
+        PrintError(WarningText(warning));
+    return 0;
 }

@@ -36,6 +36,8 @@ int main(int argc, char* argv[]) {
         return RunExport(argc, argv, line);
     case CommandLine::Mode::Check:
         return RunCheck(argc, argv, line);
+    case CommandLine::Mode::ListHandsets:
+        return RunListHandsets(line);
     case CommandLine::Mode::Window:
         break;
     }

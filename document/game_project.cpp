@@ -107,6 +107,8 @@ LayoutDocument* GameProject::adopt(std::unique_ptr<LayoutDocument> document, int
     LayoutDocument* adopted = document.get();
     connect(adopted, &LayoutDocument::changed, this, &GameProject::somethingChanged);
     connect(adopted, &LayoutDocument::modifiedChanged, this, &GameProject::updateModified);
+    connect(adopted, &LayoutDocument::pictureUnreadable, this, &GameProject::pictureUnreadable);
+    connect(adopted, &LayoutDocument::pictureOverCap, this, &GameProject::pictureOverCap);
     adopted->setInteractive(interactive_);
     screens_.insert(screens_.begin() + at, std::move(document));
     return adopted;
@@ -328,9 +330,10 @@ void GameProject::showEmpty() {
     screens_.front()->setScreenName(freeName(U(u8"屏幕")));
 }
 
-void GameProject::show(std::vector<OpenedProject> opened) {
+void GameProject::show(std::vector<OpenedProject> opened, std::vector<ProjectTarget> targets) {
     if (opened.empty())
         return;
+    targets_ = std::move(targets);
     // The first screen's document stays, so that the window stays on it.
     if (current_ != 0) {
         current_ = 0;
@@ -368,7 +371,7 @@ ProjectRead GameProject::open(const QString& path, const PictureFileReader& read
         kept.outOfMemory = screen.outOfMemory;
         kept.overLimit = screen.overLimit;
     }
-    show(std::move(result.screens));
+    show(std::move(result.screens), std::move(result.targets));
     return told;
 }
 
@@ -376,6 +379,7 @@ ProjectContents GameProject::contents(const std::string& folder) const {
     ProjectContents contents;
     for (const auto& screen : screens_)
         contents.screens.push_back(screen->projectDocument(folder));
+    contents.targets = targets_;
     return contents;
 }
 
@@ -383,14 +387,20 @@ QString GameProject::save(const QString& path) {
     for (const auto& screen : screens_)
         if (const QString problem = screen->unsavable(); !problem.isEmpty())
             return problem;
+    // A file the program would refuse to open again is no save.
+    for (int i = 0; i < count(); ++i) {
+        if (const int other = indexOfName(screen(i)->screenName()); other != i)
+            return U(u8"布局未保存：有两个屏幕都叫“") + screen(i)->screenName() +
+                   U(u8"”，请先重命名其中一个。");
+        if (const int other = indexOfClass(screen(i)->classes(), i); other >= 0 && count() > 1)
+            return U(u8"布局未保存：屏幕“") + screen(other)->screenName() + U(u8"”和“") +
+                   screen(i)->screenName() + U(u8"”是同一个 Java 类，请先修改其中一个的类名。");
+    }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const QByteArray json = ProjectJson(contents(ProjectFolder(absolute)));
     const WriteResult written = WriteFileReplacing(absolute, json);
     if (!written.ok)
         return U(u8"布局未保存：") + ToQString(written.message);
-    // A lone screen of default names is saved without its name; it opens named after the file.
-    if (count() == 1 && current()->classes().isDefault())
-        current()->setScreenName(LoneScreenName(absolute));
     setPath(absolute);
     markSaved();
     emit screensChanged();
@@ -430,8 +440,9 @@ QString GameProject::setAsideLeftBehind(const QString& file) {
     return recovery_ ? recovery_->setAside(file) : QString();
 }
 
-void GameProject::recover(const QString& file, std::vector<OpenedProject> screens) {
-    show(std::move(screens));
+void GameProject::recover(const QString& file, std::vector<OpenedProject> screens,
+                          std::vector<ProjectTarget> targets) {
+    show(std::move(screens), std::move(targets));
     unsavedRecovery_ = true;
     updateModified();
     // The left-behind file goes only once this project's own holds the layout.

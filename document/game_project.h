@@ -63,7 +63,9 @@ public:
     void showEmpty();
     // Replaces every screen with those of a project; the histories start again. The first
     // screen becomes current, kept as the same document.
-    void show(std::vector<OpenedProject> screens);
+    void show(std::vector<OpenedProject> screens, std::vector<ProjectTarget> targets = {});
+    // The handsets the game is ported to, as the file gives them.
+    const std::vector<ProjectTarget>& targets() const { return targets_; }
     ProjectRead open(const QString& path, const PictureFileReader& read);
     // Empty on success; otherwise why nothing was saved.
     QString save(const QString& path);
@@ -79,7 +81,8 @@ public:
     QStringList claimLeftBehind();
     // Shows a project read from a left-behind file as unsaved, and lets the file go once the
     // project's own recovery file holds it.
-    void recover(const QString& file, std::vector<OpenedProject> screens);
+    void recover(const QString& file, std::vector<OpenedProject> screens,
+                 std::vector<ProjectTarget> targets = {});
     void discardLeftBehind(const QString& file);
     // A left-behind file that cannot be read goes out of the way of later starts, kept: where
     // it is now, empty when it could not be moved.
@@ -100,6 +103,10 @@ signals:
     // The recovery file cannot be written into folder: a crash would lose the changes. Said
     // once; later changes try again without a word.
     void recoveryUnwritable(const QString& folder);
+    // A picture file of any screen, shown or not, changed and cannot be read, or would take
+    // the pixels past the cap: each told once, as the screen's document tells it.
+    void pictureUnreadable(const QString& path);
+    void pictureOverCap(const QString& path);
 
 private:
     class ListStep;
@@ -119,6 +126,7 @@ private:
     void markSaved();
 
     std::vector<std::unique_ptr<LayoutDocument>> screens_;
+    std::vector<ProjectTarget> targets_;
     int current_ = 0;
     bool interactive_ = false;
     QString path_;

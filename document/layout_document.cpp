@@ -115,6 +115,7 @@ ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
             project.pictures.push_back(std::move(picture));
         }
     }
+    result.targets = std::move(file.project.targets);
     result.status = ProjectRead::Status::Read;
     return result;
 }
@@ -338,6 +339,7 @@ void LayoutDocument::show(OpenedProject opened) {
         PlacedImage& image =
             layout_.restoreImage(picture.path, picture.tag, picture.name, picture.x, picture.y,
                                  shown.size.width(), shown.size.height());
+        layout_.setPlacing(image, picture.placing);
         pictures_.add(image.Id(), std::move(shown));
         emit pictureAdded(&image);
     }

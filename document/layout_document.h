@@ -68,6 +68,7 @@ struct OpenedProject {
 struct ProjectRead {
     enum class Status { Read, Refused, Cancelled } status = Status::Refused;
     std::vector<OpenedProject> screens; // one at least, once read
+    std::vector<ProjectTarget> targets; // the handsets the game is ported to
     QString message;                    // why it was refused
 
     OpenedProject& project() { return screens.front(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,15 @@ struct PictureAnchors {
     Anchor x = Anchor::Start;
     Anchor y = Anchor::Start;
     bool operator==(const PictureAnchors& other) const = default;
+};
+
+// How a picture moves to other screens: its anchors, and the exact positions that targets give
+// it, by the target's identifier.
+struct PicturePlacing {
+    PictureAnchors anchors;
+    std::map<std::string, PicturePlace> overrides;
+    bool operator==(const PicturePlacing& other) const = default;
+    bool isDefault() const { return anchors == PictureAnchors{} && overrides.empty(); }
 };
 
 // Where a picture at place on the design screen stands on a target: an exact position given for

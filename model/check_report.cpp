@@ -29,10 +29,6 @@ std::string Label(const CheckedPicture& picture) {
                                               : std::string_view(picture.uiName));
 }
 
-std::string Quote(std::string_view text) {
-    return Utf8(u8"“") + DisplayUtf8(text) + Utf8(u8"”");
-}
-
 std::string QualifiedClass(const JavaClassNames& classes) {
     return DisplayUtf8(classes.package + "." + classes.className);
 }

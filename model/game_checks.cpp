@@ -46,6 +46,22 @@ std::vector<GameCheckItem> CheckGame(const std::vector<CheckedScreen>& screens) 
                                  Utf8(u8"”是同一个 Java 类 ") + screen.classes.package + "." +
                                  screen.classes.className});
     }
+    // One JAR, one name space: a screen's package or MIDlet that is another screen's class does
+    // not compile.
+    std::unordered_map<std::string, std::size_t> qualified; // each screen's class, by its name
+    for (std::size_t s = 0; s < screens.size(); ++s)
+        qualified.emplace(screens[s].classes.package + "." + screens[s].classes.className, s);
+    for (std::size_t s = 0; s < screens.size(); ++s) {
+        const JavaClassNames& classes = screens[s].classes;
+        for (const auto& [name, what] : {std::pair{classes.package, Utf8(u8"包名")},
+                                         std::pair{classes.midlet, Utf8(u8"MIDlet 类")}}) {
+            const auto other = qualified.find(name);
+            if (other != qualified.end() && other->second != s)
+                items.push_back({s, std::nullopt,
+                                 std::string(what) + " " + name + Utf8(u8" 是屏幕“") +
+                                     screens[other->second].name + Utf8(u8"”的类")});
+        }
+    }
     // One JAR: a resource that two screens load must be one file.
     std::map<std::string, Loader> loaders; // by resource
     for (std::size_t s = 0; s < screens.size(); ++s) {

@@ -19,7 +19,7 @@ std::vector<std::uint64_t> Order(const LayoutRecord& record) {
 
 bool PictureRecord::samePlacement(const PictureRecord& other) const {
     return id == other.id && tag == other.tag && left == other.left && top == other.top &&
-           hint == other.hint && path == other.path;
+           hint == other.hint && path == other.path && placing == other.placing;
 }
 
 bool LayoutRecord::operator==(const LayoutRecord& other) const {
@@ -38,7 +38,8 @@ LayoutRecord RecordLayout(const LayoutState& layout) {
     record.pictures.reserve(layout.images().size());
     for (const auto& image : layout.images())
         record.pictures.push_back({image->Id(), image->Path(), image->Hint(), image->Tag(),
-                                   image->Left(), image->Top(), image->Width(), image->Height()});
+                                   image->Left(), image->Top(), image->Width(), image->Height(),
+                                   image->Placing()});
     record.screenWidth = layout.screenWidth();
     record.screenHeight = layout.screenHeight();
     record.loadedCount = layout.loadedCount();
@@ -164,11 +165,13 @@ void LayoutChange::apply(LayoutState& layout, Side side, const Target& target) c
             PlacedImage& revived =
                 layout.reviveImage(wanted->id, wanted->path, wanted->tag, wanted->hint,
                                    wanted->left, wanted->top, wanted->width, wanted->height);
+            layout.setPlacing(revived, wanted->placing);
             if (target.revived)
                 target.revived(revived);
             continue;
         }
         layout.setHint(*image, wanted->hint);
+        layout.setPlacing(*image, wanted->placing);
         if (image->Left() != wanted->left || image->Top() != wanted->top)
             layout.moveImage(*image, wanted->left, wanted->top);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "anchors.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,6 +22,7 @@ struct PictureRecord {
     // The size it had, for bringing it back; a file read again changes it outside the history.
     int width = 0;
     int height = 0;
+    PicturePlacing placing;
 
     // Everything but the size.
     bool samePlacement(const PictureRecord& other) const;

@@ -50,6 +50,13 @@ PlacedImage& LayoutState::reviveImage(std::uint64_t id, const std::string& path,
     return image;
 }
 
+void LayoutState::setPlacing(PlacedImage& image, PicturePlacing placing) {
+    if (image.placing_ == placing)
+        return;
+    image.placing_ = std::move(placing);
+    changed();
+}
+
 void LayoutState::setHint(PlacedImage& image, std::string hint) {
     if (hint == image.hint_)
         return;

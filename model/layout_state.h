@@ -64,6 +64,8 @@ public:
     // Brings back a removed picture with its id, above the others.
     PlacedImage& reviveImage(std::uint64_t id, const std::string& path, int tag, std::string hint,
                              int left, int top, int width, int height);
+    // The picture's anchors and its positions on targets.
+    void setPlacing(PlacedImage& image, PicturePlacing placing);
     // The UI name exactly as given, as a saved step recorded it.
     void setHint(PlacedImage& image, std::string hint);
     // Orders the pictures as the ids, bottom first; pictures not named keep their order on top.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "anchors.h"
+
 #include <cstdint>
 #include <string>
 
@@ -21,6 +23,8 @@ public:
     const std::string& Path() const { return path_; } // the picture file, as imported
     // Unique within its layout for the layout's lifetime, and kept when a removal is undone.
     std::uint64_t Id() const { return id_; }
+    // How it moves to the project's target screens; the design screen shows Left and Top.
+    const PicturePlacing& Placing() const { return placing_; }
 
 private:
     friend class LayoutState;
@@ -34,4 +38,5 @@ private:
     int height_;
     std::string path_;
     std::uint64_t id_ = 0;
+    PicturePlacing placing_;
 };

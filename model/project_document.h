@@ -1,5 +1,6 @@
 #pragma once
 
+#include "anchors.h"
 #include "java_class_names.h"
 
 #include <cstdint>
@@ -14,6 +15,7 @@ struct ProjectPicture {
     int x = 0;
     int y = 0;
     std::optional<int> tag; // without one, the next free tag
+    PicturePlacing placing; // anchors and positions on targets
 };
 
 // A saved screen: everything that its outputs and its next import depend on. A project holds one
@@ -31,8 +33,27 @@ struct ProjectDocument {
     std::uint64_t budgetHeap = 0;
 };
 
+// A handset the game is ported to, with what the project needs of it when no database is there.
+struct ProjectTarget {
+    enum class Size { FullCanvas, Canvas, Screen }; // which of the handset's sizes is used
+    std::string id;                                 // unique in the project
+    int width = 0;
+    int height = 0;
+    Size size = Size::FullCanvas;
+    std::optional<std::uint64_t> jarBytes; // none: unknown
+    std::optional<std::uint64_t> heapBytes;
+    std::string symbol; // the preprocessor's; empty: SCREEN_<W>x<H>
+    bool operator==(const ProjectTarget& other) const = default;
+};
+
+// The symbol that names a target for the preprocessors when the project gives none.
+inline std::string DefaultTargetSymbol(const ProjectTarget& target) {
+    return "SCREEN_" + std::to_string(target.width) + "x" + std::to_string(target.height);
+}
+
 // Everything a project file holds.
 struct ProjectContents {
     std::vector<ProjectDocument> screens; // one or more, in the project's order
+    std::vector<ProjectTarget> targets;   // for every screen alike
     std::string projectFile;              // recovery files only: the project it belongs to
 };

@@ -20,6 +20,7 @@ ProjectDocument DocumentOfLayout(const LayoutState& layout, const std::string& f
         picture.x = image->Left();
         picture.y = image->Top();
         picture.tag = image->Tag();
+        picture.placing = image->Placing();
     }
     return document;
 }
@@ -46,6 +47,7 @@ std::vector<PictureToRestore> PicturesToRestore(const ProjectDocument& document,
         names.push_back(picture.name);
         picture.x = stored.x;
         picture.y = stored.y;
+        picture.placing = stored.placing;
     }
     return result;
 }

@@ -19,6 +19,7 @@ struct PictureToRestore {
     std::string name;
     int x = 0;
     int y = 0;
+    PicturePlacing placing;
 };
 
 // Settles what a project leaves out as an import would have: missing tags count on from the

@@ -9,10 +9,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -129,7 +132,126 @@ ProjectPicture PictureOf(const QJsonValue& value, const QString& at, ProjectRang
     if (object.contains(QLatin1String("tag")))
         picture.tag = static_cast<int>(
             Integer(object.value(QLatin1String("tag")), at + QStringLiteral(".tag"), 0, kMaxTag));
+    if (object.contains(QLatin1String("anchor"))) {
+        const QString field = at + QStringLiteral(".anchor");
+        const QJsonObject anchor = Object(object.value(QLatin1String("anchor")), field);
+        for (const auto& [key, vertical, target] :
+             {std::tuple{"x", false, &picture.placing.anchors.x},
+              std::tuple{"y", true, &picture.placing.anchors.y}}) {
+            if (!anchor.contains(QLatin1String(key)))
+                continue;
+            const QString word = Text(anchor.value(QLatin1String(key)),
+                                      field + QLatin1Char('.') + QLatin1String(key));
+            const std::optional<Anchor> read = AnchorOfWord(word.toStdString(), vertical);
+            if (!read)
+                throw Refusal{U(u8"字段 ") + field + QLatin1Char('.') + QLatin1String(key) +
+                              U(u8" 的值“") + word + U(u8"”不是 ") +
+                              (vertical ? QStringLiteral("top、centre、bottom、proportional")
+                                        : QStringLiteral("left、centre、right、proportional")) +
+                              U(u8" 之一")};
+            *target = *read;
+        }
+    }
+    if (object.contains(QLatin1String("overrides"))) {
+        const QString field = at + QStringLiteral(".overrides");
+        const QJsonObject overrides = Object(object.value(QLatin1String("overrides")), field);
+        for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+            const QString place = field + QStringLiteral("[\"") + it.key() + QStringLiteral("\"]");
+            const QJsonObject position = Object(it.value(), place);
+            PicturePlace exact;
+            for (const auto& [key, target] : {std::pair{"x", &exact.x}, std::pair{"y", &exact.y}}) {
+                const QString coordinate = place + QLatin1Char('.') + QLatin1String(key);
+                if (!position.contains(QLatin1String(key)))
+                    throw Refusal{U(u8"缺少字段 ") + coordinate};
+                *target = static_cast<int>(Integer(position.value(QLatin1String(key)), coordinate,
+                                                   kMinCoordinate, kMaxCoordinate));
+            }
+            picture.placing.overrides.emplace(it.key().toStdString(), exact);
+        }
+    }
     return picture;
+}
+
+// Each handset the game is ported to, with the size it uses and its limits.
+std::vector<ProjectTarget> TargetsOf(const QJsonValue& value) {
+    if (!value.isArray())
+        throw Refusal{U(u8"字段 targets 应为数组")};
+    std::vector<ProjectTarget> targets;
+    QSet<QString> ids;
+    const QJsonArray list = value.toArray();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QString at = QStringLiteral("targets[") + QString::number(i) + QLatin1Char(']');
+        const QJsonObject object = Object(list.at(i), at);
+        ProjectTarget target;
+        if (!object.contains(QLatin1String("id")))
+            throw Refusal{U(u8"缺少字段 ") + at + QStringLiteral(".id")};
+        const QString id = Text(object.value(QLatin1String("id")), at + QStringLiteral(".id"));
+        if (id.trimmed().isEmpty())
+            throw Refusal{U(u8"字段 ") + at + QStringLiteral(".id") + U(u8" 不能为空")};
+        if (ids.contains(id))
+            throw Refusal{U(u8"机型“") + id + U(u8"”在 targets 中出现了两次")};
+        ids.insert(id);
+        target.id = id.toStdString();
+        for (const auto& [key, field] :
+             {std::pair{"width", &target.width}, std::pair{"height", &target.height}}) {
+            const QString name = at + QLatin1Char('.') + QLatin1String(key);
+            if (!object.contains(QLatin1String(key)))
+                throw Refusal{U(u8"缺少字段 ") + name};
+            *field = static_cast<int>(Integer(object.value(QLatin1String(key)), name, 1, 4096));
+        }
+        if (object.contains(QLatin1String("size"))) {
+            const QString size =
+                Text(object.value(QLatin1String("size")), at + QStringLiteral(".size"));
+            if (size == QLatin1String("fullCanvas"))
+                target.size = ProjectTarget::Size::FullCanvas;
+            else if (size == QLatin1String("canvas"))
+                target.size = ProjectTarget::Size::Canvas;
+            else if (size == QLatin1String("screen"))
+                target.size = ProjectTarget::Size::Screen;
+            else
+                throw Refusal{U(u8"字段 ") + at + QStringLiteral(".size") + U(u8" 的值“") + size +
+                              U(u8"”不是 fullCanvas、canvas、screen 之一")};
+        }
+        // Exact in a double, and more than any phone ever had.
+        constexpr qint64 kMaxLimit = qint64(1) << 40;
+        for (const auto& [key, field] :
+             {std::pair{"jar", &target.jarBytes}, std::pair{"heap", &target.heapBytes}}) {
+            const QJsonValue limit = object.value(QLatin1String(key));
+            if (!limit.isUndefined() && !limit.isNull())
+                *field = static_cast<std::uint64_t>(
+                    Integer(limit, at + QLatin1Char('.') + QLatin1String(key), 0, kMaxLimit));
+        }
+        if (object.contains(QLatin1String("symbol"))) {
+            const QString symbol =
+                Text(object.value(QLatin1String("symbol")), at + QStringLiteral(".symbol"));
+            static const QRegularExpression kSymbol(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+            if (!kSymbol.match(symbol).hasMatch())
+                throw Refusal{U(u8"字段 ") + at + QStringLiteral(".symbol") + U(u8" 的值“") +
+                              symbol + U(u8"”不是预处理符号")};
+            if (symbol != QString::fromStdString(DefaultTargetSymbol(target)))
+                target.symbol = symbol.toStdString();
+        }
+        targets.push_back(std::move(target));
+    }
+    return targets;
+}
+
+// Every position a picture gives for a target names one the project lists.
+void CheckOverrides(const ProjectContents& contents) {
+    std::set<std::string> listed;
+    for (const ProjectTarget& target : contents.targets)
+        listed.insert(target.id);
+    for (std::size_t s = 0; s < contents.screens.size(); ++s)
+        for (std::size_t p = 0; p < contents.screens[s].pictures.size(); ++p)
+            for (const auto& [id, place] : contents.screens[s].pictures[p].placing.overrides)
+                if (!listed.count(id))
+                    throw Refusal{(contents.screens.size() > 1
+                                       ? QStringLiteral("screens[") + QString::number(s) +
+                                             QStringLiteral("].")
+                                       : QString()) +
+                                  QStringLiteral("pictures[") + QString::number(p) +
+                                  QStringLiteral("].overrides") + U(u8" 中的机型“") +
+                                  QString::fromStdString(id) + U(u8"”不在 targets 中")};
 }
 
 // The fields of one screen, from the top of a version 1 file or from an entry of a version 2
@@ -260,6 +382,9 @@ ProjectContents ContentsOf(const QJsonObject& root, ProjectRange range) {
             contents.screens.push_back(std::move(screen));
         }
     }
+    if (root.contains(QLatin1String("targets")))
+        contents.targets = TargetsOf(root.value(QLatin1String("targets")));
+    CheckOverrides(contents);
     if (root.contains(QLatin1String("projectFile")))
         contents.projectFile =
             Text(root.value(QLatin1String("projectFile")), QStringLiteral("projectFile"))
@@ -281,6 +406,23 @@ QJsonObject ScreenObject(const ProjectDocument& document) {
             entry.insert(QLatin1String("name"), QString::fromStdString(*picture.name));
         if (picture.tag)
             entry.insert(QLatin1String("tag"), *picture.tag);
+        // Left out while they hold their defaults, so that a layout of one screen is the file of
+        // old.
+        if (picture.placing.anchors != PictureAnchors{})
+            entry.insert(
+                QLatin1String("anchor"),
+                QJsonObject{{QLatin1String("x"),
+                             QString::fromUtf8(AnchorWord(picture.placing.anchors.x, false))},
+                            {QLatin1String("y"),
+                             QString::fromUtf8(AnchorWord(picture.placing.anchors.y, true))}});
+        if (!picture.placing.overrides.empty()) {
+            QJsonObject overrides;
+            for (const auto& [id, place] : picture.placing.overrides)
+                overrides.insert(
+                    QString::fromStdString(id),
+                    QJsonObject{{QLatin1String("x"), place.x}, {QLatin1String("y"), place.y}});
+            entry.insert(QLatin1String("overrides"), overrides);
+        }
         pictures.append(entry);
     }
     object.insert(QLatin1String("pictures"), pictures);
@@ -376,11 +518,33 @@ QByteArray ProjectJson(const ProjectContents& project) {
         root.insert(QLatin1String("version"), kProjectVersion);
     }
     root.insert(QLatin1String("format"), QLatin1String(kProjectFormat));
+    if (!project.targets.empty()) {
+        QJsonArray targets;
+        for (const ProjectTarget& target : project.targets) {
+            QJsonObject entry{{QLatin1String("id"), QString::fromStdString(target.id)},
+                              {QLatin1String("width"), target.width},
+                              {QLatin1String("height"), target.height}};
+            entry.insert(QLatin1String("jar"), target.jarBytes
+                                                   ? QJsonValue(qint64(*target.jarBytes))
+                                                   : QJsonValue(QJsonValue::Null));
+            entry.insert(QLatin1String("heap"), target.heapBytes
+                                                    ? QJsonValue(qint64(*target.heapBytes))
+                                                    : QJsonValue(QJsonValue::Null));
+            if (target.size == ProjectTarget::Size::Canvas)
+                entry.insert(QLatin1String("size"), QStringLiteral("canvas"));
+            else if (target.size == ProjectTarget::Size::Screen)
+                entry.insert(QLatin1String("size"), QStringLiteral("screen"));
+            if (!target.symbol.empty())
+                entry.insert(QLatin1String("symbol"), QString::fromStdString(target.symbol));
+            targets.append(entry);
+        }
+        root.insert(QLatin1String("targets"), targets);
+    }
     if (!project.projectFile.empty())
         root.insert(QLatin1String("projectFile"), QString::fromStdString(project.projectFile));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
 QByteArray ProjectJson(const ProjectDocument& document) {
-    return ProjectJson(ProjectContents{{document}, {}});
+    return ProjectJson(ProjectContents{{document}, {}, {}});
 }

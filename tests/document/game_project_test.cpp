@@ -107,6 +107,8 @@ private slots:
     void everyDistinctFileIsReadOnce();
     void recoveryHoldsEveryScreen();
     void theWatchCoversScreensNotShown();
+    void targetsAndPlacingsGoWithTheGame();
+    void aSaveNeverWritesWhatCannotBeOpened();
 };
 
 void GameProjectTest::initTestCase() {
@@ -463,6 +465,72 @@ void GameProjectTest::theWatchCoversScreensNotShown() {
     QCOMPARE(QSize(Picture(shop, 1).Width(), Picture(shop, 1).Height()), QSize(9, 3));
     game.closeRecovery();
     qunsetenv("XDG_DATA_HOME");
+}
+
+void GameProjectTest::targetsAndPlacingsGoWithTheGame() {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("pics"));
+    WritePng(dir.filePath(QStringLiteral("pics/bg.png")), {40, 30}, Qt::blue);
+    const QString path = dir.filePath(QStringLiteral("ported.midplayout"));
+    WriteAll(path, R"({"format": "midp-screen-layout", "version": 2,
+      "targets": [{"id": "Nokia/6230i", "width": 208, "height": 208, "jar": 524288,
+                   "heap": 2097152},
+                  {"id": "Nokia/3100", "width": 128, "height": 128, "size": "canvas",
+                   "jar": null, "heap": null, "symbol": "SMALL"}],
+      "screens": [
+       {"name": "menu", "class": "MenuCanvas", "screen": {"width": 176, "height": 208},
+        "pictures": [{"file": "pics/bg.png", "name": "bg", "x": 4, "y": 5,
+                      "anchor": {"x": "centre", "y": "bottom"},
+                      "overrides": {"Nokia/3100": {"x": -1, "y": 2}}}]},
+       {"name": "play", "screen": {"width": 176, "height": 208},
+        "pictures": [{"file": "pics/bg.png", "name": "bg", "x": 0, "y": 0}]}]})");
+    GameProject game;
+    QCOMPARE(game.open(path, ReadPictureFiles).status, ProjectRead::Status::Read);
+    QCOMPARE(game.targets().size(), std::size_t(2));
+    QCOMPARE(game.targets()[1].symbol, std::string("SMALL"));
+    const PlacedImage& bg = Picture(*game.screen(0), 0);
+    QCOMPARE(bg.Placing().anchors.x, Anchor::Centre);
+    QCOMPARE(bg.Placing().overrides.at("Nokia/3100"), (PicturePlace{-1, 2}));
+    // The outputs of the design screen do not change with them.
+    QVERIFY(game.screen(0)->coordinateFile().bytes.find("{4,5}") != std::string::npos);
+
+    // Saved as it was read; kept by a duplicate; undone in the screen's history.
+    const QString saved = dir.filePath(QStringLiteral("again.midplayout"));
+    QCOMPARE(game.save(saved), QString());
+    QCOMPARE(ProjectJson(ReadProjectFile(saved).project), ReadAll(saved));
+    QCOMPARE(ReadProjectFile(saved).project.targets, ReadProjectFile(path).project.targets);
+    QCOMPARE(ReadProjectFile(saved).document().pictures[0].placing,
+             ReadProjectFile(path).document().pictures[0].placing);
+    game.duplicateScreen(0);
+    QCOMPARE(Picture(*game.screen(1), 0).Placing(), bg.Placing());
+    LayoutDocument& play = *game.screen(2);
+    {
+        const StepScope step(&play, QStringLiteral("anchor"));
+        play.layout().setPlacing(Picture(play, 0), {{Anchor::End, Anchor::Start}, {}});
+    }
+    QCOMPARE(Picture(play, 0).Placing().anchors.x, Anchor::End);
+    play.undo();
+    QVERIFY(Picture(play, 0).Placing().isDefault());
+}
+
+void GameProjectTest::aSaveNeverWritesWhatCannotBeOpened() {
+    QTemporaryDir dir;
+    GameProject game;
+    game.renameScreen(0, QStringLiteral("menu"));
+    game.addScreen();
+    game.renameScreen(1, QStringLiteral("game"));
+    // One screen of the defaults left: saved as version 1, under the file's name "game".
+    QVERIFY(game.removeScreen(1));
+    const QString path = dir.filePath(QStringLiteral("game.midplayout"));
+    QCOMPARE(game.save(path), QString());
+    QVERIFY(ReadAll(path).contains("\"version\": 1"));
+    // Taking the removal back gives two screens of their own names, which save and open.
+    game.screenHistory()->undo();
+    QCOMPARE(Names(game), Strings({"menu", "game"}));
+    QCOMPARE(game.save(path), QString());
+    GameProject reopened;
+    QCOMPARE(reopened.open(path, ReadPictureFiles).status, ProjectRead::Status::Read);
+    QCOMPARE(Names(reopened), Strings({"menu", "game"}));
 }
 
 QTEST_MAIN(GameProjectTest)

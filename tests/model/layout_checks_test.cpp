@@ -257,3 +257,27 @@ TEST(GameChecks, EachScreensProblemsThenItsClassNames) {
     EXPECT_FALSE(items[2].picture.has_value());
     EXPECT_FALSE(items[2].reason.empty());
 }
+
+TEST(GameChecks, APackageOrMidletThatIsAnotherScreensClass) {
+    const struct {
+        const char* what;
+        JavaClassNames second;
+        bool refused;
+    } cases[] = {
+        {"package is the other's class", {"game.Menu", "Play", "game.GameMidlet"}, true},
+        {"midlet is the other's class", {"game", "Play", "game.Menu"}, true},
+        {"neither", {"game", "Play", "game.GameMidlet"}, false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<CheckedScreen> screens = {
+            {"menu", {"game", "Menu", "game.GameMidlet"}, {}, 240, 320},
+            {"play", c.second, {}, 240, 320},
+        };
+        const std::vector<GameCheckItem> items = CheckGame(screens);
+        ASSERT_EQ(items.size(), c.refused ? 1u : 0u) << c.what;
+        if (c.refused) {
+            EXPECT_EQ(items[0].screen, 1u) << c.what;
+            EXPECT_NE(items[0].reason.find("menu"), std::string::npos) << c.what;
+        }
+    }
+}

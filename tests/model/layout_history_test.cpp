@@ -169,3 +169,30 @@ TEST(LayoutState, RevivedPicturesKeepTheirIdAndNewOnesNeverReuseIt) {
 }
 
 } // namespace
+
+TEST(LayoutChange, AnchorsAndTargetPositionsAreUndoneWithTheirPicture) {
+    LayoutState layout;
+    ThreePictures(layout);
+    PicturePlacing placing;
+    placing.anchors = {Anchor::Centre, Anchor::End};
+    placing.overrides["Nokia/6230i"] = {3, -4};
+    const LayoutRecord before = RecordLayout(layout);
+    const unsigned long revision = layout.revision();
+    layout.setPlacing(Nth(layout, 1), placing);
+    EXPECT_GT(layout.revision(), revision); // a change a saved layout shows
+    const LayoutChange change = LayoutChange::Between(before, RecordLayout(layout));
+    EXPECT_FALSE(change.empty());
+
+    change.apply(layout, LayoutChange::Side::Before, {});
+    EXPECT_TRUE(Nth(layout, 1).Placing().isDefault());
+    change.apply(layout, LayoutChange::Side::After, {});
+    EXPECT_EQ(Nth(layout, 1).Placing(), placing);
+
+    // A removed picture comes back with its placing.
+    const LayoutRecord placed = RecordLayout(layout);
+    layout.removeImage(&Nth(layout, 1));
+    const LayoutChange removal = LayoutChange::Between(placed, RecordLayout(layout));
+    removal.apply(layout, LayoutChange::Side::Before, {});
+    ASSERT_EQ(layout.images().size(), 3u);
+    EXPECT_EQ(Nth(layout, 1).Placing(), placing);
+}

@@ -47,8 +47,8 @@ TEST(ProjectFile, WrittenFileReadsBackTheSameAndIsStable) {
     document.screenHeight = 0;
     document.loadedCount = 7;
     document.screenTexts = false;
-    document.pictures.push_back({"pics/背景.png", std::string("背景"), -5, 600, 3});
-    document.pictures.push_back({"x.gif", std::string(""), 0, 0, 6});
+    document.pictures.push_back({"pics/背景.png", std::string("背景"), -5, 600, 3, {}});
+    document.pictures.push_back({"x.gif", std::string(""), 0, 0, 6, {}});
     const QByteArray json = ProjectJson(document);
     const ProjectReadResult read = ParseProject(json);
     ASSERT_TRUE(read.ok) << read.message.toStdString();
@@ -113,6 +113,32 @@ TEST(ProjectFile, BadFilesAreRefusedWithTheirProblem) {
          Screens(
              R"({"name": "b", "class": "B", "midlet": "Main", "screen": {"width": 1, "height": 1}, "pictures": []})"),
          "MIDlet"},
+        {"target id twice",
+         R"({"format": "midp-screen-layout", "version": 1, "screen": {"width": 1, "height": 1},
+            "targets": [{"id": "A/1", "width": 128, "height": 128},
+                        {"id": "A/1", "width": 176, "height": 208}]})",
+         "“A/1”在 targets 中出现了两次"},
+        {"target without width",
+         R"({"format": "midp-screen-layout", "version": 1, "screen": {"width": 1, "height": 1},
+            "targets": [{"id": "A/1", "height": 128}]})",
+         "缺少字段 targets[0].width"},
+        {"target size unknown",
+         R"({"format": "midp-screen-layout", "version": 1, "screen": {"width": 1, "height": 1},
+            "targets": [{"id": "A/1", "width": 1, "height": 1, "size": "full"}]})",
+         "targets[0].size"},
+        {"target symbol no symbol",
+         R"({"format": "midp-screen-layout", "version": 1, "screen": {"width": 1, "height": 1},
+            "targets": [{"id": "A/1", "width": 1, "height": 1, "symbol": "1 x"}]})",
+         "不是预处理符号"},
+        {"anchor word unknown",
+         Minimal(R"([{"file": "a.png", "x": 0, "y": 0, "anchor": {"x": "top"}}])"),
+         "pictures[0].anchor.x 的值“top”"},
+        {"override of a target not listed",
+         Minimal(R"([{"file": "a.png", "x": 0, "y": 0, "overrides": {"B/2": {"x": 1, "y": 2}}}])"),
+         "pictures[0].overrides 中的机型“B/2”不在 targets 中"},
+        {"override without y",
+         Minimal(R"([{"file": "a.png", "x": 0, "y": 0, "overrides": {"B/2": {"x": 1}}}])"),
+         "缺少字段 pictures[0].overrides[\"B/2\"].y"},
         {"v2 name empty",
          Screens(
              R"({"name": " ", "class": "B", "screen": {"width": 1, "height": 1}, "pictures": []})"),
@@ -230,11 +256,11 @@ TEST(ProjectFile, ScreensReadBackAndTheVersionFollowsWhatTheFileMustHold) {
     ProjectDocument menu;
     menu.name = "menu";
     menu.classes = {"game", "MenuCanvas", "game.GameMidlet"};
-    menu.pictures.push_back({"pics/bg.png", std::string("bg"), 1, 2, 0});
+    menu.pictures.push_back({"pics/bg.png", std::string("bg"), 1, 2, 0, {}});
     ProjectDocument play;
     play.name = "游戏";
     play.loadedCount = 4;
-    const QByteArray two = ProjectJson(ProjectContents{{menu, play}, {}});
+    const QByteArray two = ProjectJson(ProjectContents{{menu, play}, {}, {}});
     EXPECT_TRUE(two.contains("\"version\": 2"));
     EXPECT_FALSE(two.contains("\"midlet\": \"MainMid.MainMidlet\"")); // defaults left out
     const ProjectReadResult read = ParseProject(two);
@@ -261,12 +287,51 @@ TEST(ProjectFile, ScreensReadBackAndTheVersionFollowsWhatTheFileMustHold) {
         {"two screens", {menu, renamed}, 2},
     };
     for (const Case& c : cases) {
-        const QByteArray json = ProjectJson(ProjectContents{c.screens, {}});
+        const QByteArray json = ProjectJson(ProjectContents{c.screens, {}, {}});
         EXPECT_TRUE(json.contains("\"version\": " + QByteArray::number(c.version))) << c.name;
         EXPECT_EQ(json.contains("\"screens\""), c.version == 2) << c.name;
         EXPECT_TRUE(ParseProject(json).ok) << c.name;
     }
     // A lone screen of version 1 is the file of old, its name left to the file's.
-    EXPECT_EQ(ProjectJson(ProjectContents{{play}, {}}), ProjectJson(play));
+    EXPECT_EQ(ProjectJson(ProjectContents{{play}, {}, {}}), ProjectJson(play));
     EXPECT_FALSE(ProjectJson(play).contains("游戏"));
+}
+
+TEST(ProjectFile, TargetsAnchorsAndOverridesReadBackAndStayOutWhileDefault) {
+    ProjectDocument screen;
+    ProjectPicture bg{"pics/bg.png", std::string("bg"), 10, 20, 0, {}};
+    bg.placing.anchors = {Anchor::Proportional, Anchor::End};
+    bg.placing.overrides["Nokia/6230i"] = {3, 4};
+    ProjectPicture plain{"pics/hero.png", std::string("hero"), 1, 2, 1, {}};
+    screen.pictures = {bg, plain};
+    ProjectTarget nokia{"Nokia/6230i", 208,     208, ProjectTarget::Size::FullCanvas,
+                        524288,        2097152, ""};
+    ProjectTarget small{"Nokia/3410", 96,           65,     ProjectTarget::Size::Screen,
+                        std::nullopt, std::nullopt, "SMALL"};
+    const QByteArray json = ProjectJson(ProjectContents{{screen}, {nokia, small}, {}});
+    EXPECT_TRUE(json.contains("\"version\": 1")); // one screen of the defaults: still version 1
+    EXPECT_TRUE(json.contains("\"x\": \"proportional\""));
+    EXPECT_TRUE(json.contains("\"jar\": null"));
+    const ProjectReadResult read = ParseProject(json);
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    EXPECT_EQ(read.project.targets, (std::vector<ProjectTarget>{nokia, small}));
+    EXPECT_EQ(read.document().pictures[0].placing, bg.placing);
+    EXPECT_TRUE(read.document().pictures[1].placing.isDefault());
+    EXPECT_EQ(ProjectJson(read.project), json);
+
+    // Without targets and anchors nothing of them is written: the file of old.
+    ProjectDocument old;
+    old.pictures = {plain};
+    const QByteArray plainJson = ProjectJson(old);
+    for (const char* key : {"targets", "anchor", "overrides", "symbol"})
+        EXPECT_FALSE(plainJson.contains(key)) << key;
+
+    // A symbol that is the default one is not kept apart from it.
+    const ProjectReadResult symbol = ParseProject(R"({"format": "midp-screen-layout",
+        "version": 1, "screen": {"width": 1, "height": 1},
+        "targets": [{"id": "A/1", "width": 128, "height": 160, "symbol": "SCREEN_128x160"}]})");
+    ASSERT_TRUE(symbol.ok) << symbol.message.toStdString();
+    EXPECT_EQ(symbol.project.targets[0].symbol, "");
+    EXPECT_EQ(DefaultTargetSymbol(symbol.project.targets[0]), "SCREEN_128x160");
+    EXPECT_EQ(symbol.project.targets[0].size, ProjectTarget::Size::FullCanvas);
 }

@@ -165,6 +165,10 @@ private slots:
     void everyScreenExportWritesNothingOnAFault_data();
     void everyScreenExportWritesNothingOnAFault();
     void checkCoversEveryScreen();
+    void listsTheHandsetsOfADatabase();
+    void listsTheBuiltInHandsets();
+    void aDatabaseThatCannotBeReadIsRefused_data();
+    void aDatabaseThatCannotBeReadIsRefused();
 };
 
 void ExportCommandTest::exportWritesWhatTheWindowSaves() {
@@ -308,6 +312,23 @@ void ExportCommandTest::usage_data() {
         << QStringList{QStringLiteral("--check"), p, QStringLiteral("--screen"),
                        QStringLiteral("a")}
         << 2 << U(u8"--check 须单独使用");
+    const QString list = QStringLiteral("--list-handsets");
+    const QString devices = QStringLiteral("--devices");
+    QTest::newRow("help names the handset list")
+        << QStringList{QStringLiteral("--help")} << 0 << U(u8"--list-handsets [--devices 文件夹]");
+    QTest::newRow("devices without the list") << QStringList{devices, QStringLiteral("d")} << 2
+                                              << U(u8"--devices 须与 --list-handsets 同用");
+    QTest::newRow("devices of an export") << QStringList{exportIt, p, devices, QStringLiteral("d")}
+                                          << 2 << U(u8"--devices 须与 --list-handsets 同用");
+    QTest::newRow("devices without folder")
+        << QStringList{list, devices} << 2 << U(u8"--devices 后面需要文件夹名");
+    QTest::newRow("list with check") << QStringList{list, QStringLiteral("--check"), p} << 2
+                                     << U(u8"--list-handsets 只能与 --devices 同用");
+    QTest::newRow("list with export")
+        << QStringList{exportIt, p, QStringLiteral("--txt"), QStringLiteral("a"), list} << 2
+        << U(u8"--list-handsets 只能与 --devices 同用");
+    QTest::newRow("list with a project")
+        << QStringList{list, p} << 2 << U(u8"--list-handsets 只能与 --devices 同用");
 }
 
 void ExportCommandTest::usage() {
@@ -1037,6 +1058,91 @@ void ExportCommandTest::checkCoversEveryScreen() {
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.contains("GUICanvas.GUICanvas") && run.out.isEmpty(), run.err.constData());
+}
+
+void ExportCommandTest::listsTheHandsetsOfADatabase() {
+    // tests/handsets/fixtures/lookup: values from the device, its parents, its groups and its
+    // vendor; an alias has a line of its own.
+    Run run = Designer({QStringLiteral("--list-handsets"), QStringLiteral("--devices"),
+                        QStringLiteral(MIDP_HANDSET_FIXTURES "/lookup")});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("Acme/Own\t128x128\t240x300\t-\t65536\t1048576\n"
+                                 "Acme/Child\t128x128\t-\t-\t65536\t1048576\n"
+                                 "Acme/Grandchild\t128x128\t-\t-\t102400\t1048576\n"
+                                 "Acme/WideFirst\t320x240\t100x80\t-\t65536\t2097152\n"
+                                 "Acme/TallFirst\t240x320\t240x300\t-\t65536\t2097152\n"
+                                 "Acme/Blanked\t240x320\t-\t-\t65536\t2097152\n"
+                                 "Acme/OwnBlank\t-\t100x80\t-\t65536\t2097152\n"
+                                 "Acme/Twin\t1x1\t-\t176x220\t65536\t-\n"
+                                 "Acme/TwinB\t1x1\t-\t176x220\t65536\t-\n"
+                                 "Acme/TwinC\t1x1\t-\t176x220\t65536\t-\n"
+                                 "Acme/TwinChild\t1x1\t-\t176x220\t65536\t-\n"
+                                 "Acme/Bare\t1x1\t-\t-\t65536\t1048576\n"
+                                 "Other/Phone\t-\t176x208\t-\t1572864\t-\n"));
+
+    // What the import noticed goes to stderr, a line each; the list is still made.
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("devices.xml"), R"(<devices><device>
+        <identifier>A/Odd</identifier><capability name="ScreenSize" value="wide"/>
+        </device></devices>)");
+    WriteFile(dir, QStringLiteral("groups.xml"), "<groups/>");
+    run = Designer({QStringLiteral("--list-handsets"), QStringLiteral("--devices"), dir.path()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("A/Odd\t-\t-\t-\t-\t-\n"));
+    QCOMPARE(QString::fromUtf8(run.err),
+             U(u8"midp-designer: 设备“A/Odd”的 ScreenSize 无法读取：“wide”，按未知处理\n"
+               u8"midp-designer: 设备“A/Odd”没有已知的屏幕或画布尺寸，不能作为目标手机\n"));
+}
+
+void ExportCommandTest::listsTheBuiltInHandsets() {
+    // The table the list is made from, without its source column.
+    QFile tsv(QStringLiteral(MIDP_HANDSETS_TSV));
+    QVERIFY(tsv.open(QIODevice::ReadOnly));
+    QList<QByteArray> rows = tsv.readAll().split('\n');
+    rows.removeFirst();
+    QByteArray expected;
+    for (const QByteArray& row : rows)
+        if (!row.isEmpty())
+            expected += row.split('\t').mid(0, 6).join('\t') + '\n';
+    QVERIFY(expected.startsWith("Nokia/3100\t128x128\t128x96\t128x128\t65536\t215040\n"));
+    const Run run = Designer({QStringLiteral("--list-handsets")});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, expected);
+}
+
+void ExportCommandTest::aDatabaseThatCannotBeReadIsRefused_data() {
+    QTest::addColumn<QByteArray>("devices"); // empty: no devices.xml
+    QTest::addColumn<QByteArray>("groups");  // empty: no groups.xml
+    QTest::addColumn<QString>("said");
+    const QByteArray devices = "<devices><device><identifier>A/B</identifier></device></devices>";
+    QTest::newRow("broken devices") << QByteArray("<devices>\n<device>") << QByteArray("<groups/>")
+                                    << U(u8"devices.xml 第 2 行第 9 列：");
+    QTest::newRow("broken groups") << devices << QByteArray("<groups>\n\n  <group></groups>")
+                                   << U(u8"groups.xml 第 3 行第 19 列：");
+    QTest::newRow("missing groups") << devices << QByteArray() << U(u8"缺少 groups.xml");
+    QTest::newRow("missing devices")
+        << QByteArray() << QByteArray("<groups/>") << U(u8"缺少 devices.xml");
+}
+
+void ExportCommandTest::aDatabaseThatCannotBeReadIsRefused() {
+    QFETCH(QByteArray, devices);
+    QFETCH(QByteArray, groups);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    if (!devices.isEmpty())
+        WriteFile(dir, QStringLiteral("devices.xml"), devices);
+    if (!groups.isEmpty())
+        WriteFile(dir, QStringLiteral("groups.xml"), groups);
+    const Run run =
+        Designer({QStringLiteral("--list-handsets"), QStringLiteral("--devices"), dir.path()});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(QString::fromUtf8(run.err).startsWith(U(u8"midp-designer: 无法打开设备库“") +
+                                                   dir.path() + U(u8"”：") + said),
+             run.err.constData());
 }
 
 QTEST_MAIN(ExportCommandTest)

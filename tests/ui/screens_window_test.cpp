@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -81,6 +82,8 @@ private slots:
     void undoWorksOnTheCurrentScreenOnly();
     void theGamesBudgetPacksAFileOnce();
     void roundTripIntoAFreshWindow();
+    void aRemovedScreenComesBackAsItWasLeft();
+    void aHeldSliderStaysWithItsScreen();
 };
 
 void ScreensWindowTest::switchingKeepsEachScreenAsItWas() {
@@ -239,6 +242,47 @@ void ScreensWindowTest::roundTripIntoAFreshWindow() {
     QCOMPARE(fresh.form->layout().images().back()->Hint(), nextName);
     QCOMPARE(fresh.form->layout().loadedCount(), nextCount);
     QCOMPARE(fresh.form->Label6->text(), nextCaption);
+}
+
+void ScreensWindowTest::aRemovedScreenComesBackAsItWasLeft() {
+    GameSession s;
+    GameProject& game = *s.f.project();
+    game.setCurrent(1); // play, its hero selected at 7,9
+    s.f.Memo1->setPlainText(QStringLiteral("play's text"));
+    s.f.screensDock->removeButton->click();
+    QVERIFY(s.f.document() != game.screen(1) || game.count() == 2);
+    s.f.screensDock->undoAction->trigger();
+    QCOMPARE(game.current()->screenName(), QStringLiteral("play"));
+    QCOMPARE(s.f.Edit1->text(), QStringLiteral("hero"));
+    QCOMPARE(s.f.ScrollBar3->value(), 7);
+    QCOMPARE(s.f.ScrollBar4->value(), 9);
+    QCOMPARE(s.f.Memo1->toPlainText(), QStringLiteral("play's text"));
+    // The slider moves the hero from where it is.
+    s.f.ScrollBar3->setValue(8);
+    const PlacedImage* hero = Named(s.f.layout(), "hero");
+    QCOMPARE(QPoint(hero->Left(), hero->Top()), QPoint(8, 9));
+}
+
+void ScreensWindowTest::aHeldSliderStaysWithItsScreen() {
+    GameSession s;
+    GameProject& game = *s.f.project();
+    game.setCurrent(1);
+    LayoutDocument* shop = game.screen(2);
+    shop->activatePicture(shop->layout().images().front().get());
+    const int steps = shop->history()->count();
+    const QPoint before(shop->layout().images().front()->Left(),
+                        shop->layout().images().front()->Top());
+    // The arrow held down repeats; the switch must end it before it reaches shop's picture.
+    const QRect arrow = SliderPart(s.f.ScrollBar3, QStyle::SC_ScrollBarAddLine);
+    QTest::mousePress(s.f.ScrollBar3, Qt::LeftButton, {}, arrow.center());
+    QTest::keyClick(&s.f, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(game.currentIndex(), 2);
+    QTest::qWait(700);
+    QTest::mouseRelease(s.f.ScrollBar3, Qt::LeftButton, {}, arrow.center());
+    QCOMPARE(
+        QPoint(shop->layout().images().front()->Left(), shop->layout().images().front()->Top()),
+        before);
+    QCOMPARE(shop->history()->count(), steps);
 }
 
 QTEST_MAIN(ScreensWindowTest)

@@ -235,6 +235,12 @@ void TForm1::connectProject() {
         updateTitle();
         showScreensDockIfNeeded();
     });
+    connect(project_, &GameProject::pictureUnreadable, this, [this](const QString& path) {
+        ShowMessage(this, U(u8"图片文件已改变，但无法识别，仍显示原来的图片：") + path);
+    });
+    connect(project_, &GameProject::pictureOverCap, this, [this](const QString& path) {
+        ShowMessage(this, DecodedCapPassed() + U(u8"：图片文件已改变，仍显示原来的图片：") + path);
+    });
     connect(project_, &GameProject::recoveryUnwritable, this, [this](const QString& folder) {
         ShowMessage(this, U(u8"无法写入恢复文件夹，自动恢复已停止：") + folder +
                               U(u8"\n程序意外结束时，未保存的修改将无法恢复。"));
@@ -245,12 +251,6 @@ void TForm1::connectDocument() {
     connect(document_, &LayoutDocument::screenChanged, this, [this] { screenImg->update(); });
     connect(document_, &LayoutDocument::replaced, this, &TForm1::layoutReplaced);
     connect(document_, &LayoutDocument::changed, this, &TForm1::markHandsetSize);
-    connect(document_, &LayoutDocument::pictureUnreadable, this, [this](const QString& path) {
-        ShowMessage(this, U(u8"图片文件已改变，但无法识别，仍显示原来的图片：") + path);
-    });
-    connect(document_, &LayoutDocument::pictureOverCap, this, [this](const QString& path) {
-        ShowMessage(this, DecodedCapPassed() + U(u8"：图片文件已改变，仍显示原来的图片：") + path);
-    });
     // What the docks do shows in the position panel as a selection there would.
     connect(document_, &LayoutDocument::pictureActivated, this,
             [this](PlacedImage* image) { selectWithoutMoving(*image); });

@@ -273,6 +273,7 @@ private:
 
     // What the window's controls showed of a screen when it was left, to show it again.
     struct ScreenView {
+        QPointer<LayoutDocument> document; // null once it is gone
         ViewStatePtr controls;
         QString coordinates; // Memo1
         QString code;        // txt_GameCanvasCode

@@ -73,8 +73,9 @@ void TForm1::newLayoutTriggered() {
     if (!maybeSaveChanges())
         return;
     // The start-up state exactly: the sliders at 240 and 320 under the 800x600 frame.
-    screenViews_.clear();
     project_->showEmpty();
+    // After: showing the new layout left the old first screen's view behind.
+    screenViews_.clear();
     showStartUpControls();
 }
 
@@ -259,8 +260,8 @@ void TForm1::offerRecovery() {
             kept.outOfMemory = screen.outOfMemory;
             kept.overLimit = screen.overLimit;
         }
+        project_->recover(file, std::move(recovered.screens), std::move(recovered.targets));
         screenViews_.clear();
-        project_->recover(file, std::move(recovered.screens));
         showPlaceholders(told);
         return;
     }

@@ -10,8 +10,12 @@
 #include "screens_dock.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QUndoStack>
 
 void TForm1::bindHistory() {
@@ -42,14 +46,20 @@ void TForm1::bindHistory() {
 void TForm1::showScreen(LayoutDocument* screen) {
     if (!screen || screen == document_)
         return;
-    // A press whose release would land on the other screen ends here.
+    // A press whose release would land on the other screen ends here: a picture's drag, and a
+    // slider's arrow that would go on repeating into the other screen's picture.
     dragging_ = false;
     endDragStep();
-    if (project_->indexOf(document_) >= 0)
-        screenViews_[document_] = {viewState(false), Memo1->toPlainText(),
-                                   txt_GameCanvasCode->toPlainText()};
-    else
-        screenViews_.erase(document_); // removed: kept by the list's history, shown anew
+    for (QScrollBar* slider : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4}) {
+        // A slider that is not pressed takes a release as nothing.
+        const QPoint global = QCursor::pos();
+        QMouseEvent release(QEvent::MouseButtonRelease, slider->mapFromGlobal(global), global,
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(slider, &release);
+    }
+    // Kept for a removed screen too: undoing the removal shows it as it was left.
+    screenViews_[document_] = {document_, viewState(false), Memo1->toPlainText(),
+                               txt_GameCanvasCode->toPlainText()};
 
     disconnect(document_, nullptr, this, nullptr);
     document_->setView(nullptr);
@@ -64,7 +74,13 @@ void TForm1::showScreen(LayoutDocument* screen) {
     budgetDock->setDocument(document_);
     layersDock->setDocument(document_);
 
-    if (const auto view = screenViews_.find(document_); view != screenViews_.end()) {
+    auto view = screenViews_.find(document_);
+    // Another document at the address of one that is gone has no view of its own.
+    if (view != screenViews_.end() && view->second.document != document_) {
+        screenViews_.erase(view);
+        view = screenViews_.end();
+    }
+    if (view != screenViews_.end()) {
         showViewState(*view->second.controls, true);
         Memo1->setPlainText(view->second.coordinates);
         txt_GameCanvasCode->setPlainText(view->second.code);
@@ -72,6 +88,8 @@ void TForm1::showScreen(LayoutDocument* screen) {
         updateTitle();
     } else {
         layoutReplaced();
+        if (PlacedImage* selected = document_->layout().selectedImage())
+            selectWithoutMoving(*selected);
     }
     markHandsetSize();
 }

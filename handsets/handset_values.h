@@ -1,0 +1,22 @@
+#pragma once
+
+#include "handset.h"
+
+#include <string>
+#include <string_view>
+
+// A value as a device database writes it: readable or not and, when readable, known or not.
+template <typename T> struct ReadValue {
+    bool readable = false;
+    std::optional<T> value;
+};
+
+// "176x208", blanks allowed around the numbers, x or X between them.
+ReadValue<PixelSize> ReadPixelSize(std::string_view text);
+// "64kb", "100 kb", "1.5 MB", "500 KB" or a plain count of bytes: k is 1024 bytes and M 1024 k,
+// rounded to the nearest byte. "dynamic", a size the phone does not fix, is readable and unknown.
+ReadValue<std::uint64_t> ReadByteCount(std::string_view text);
+
+// The handset as a listing shows it, one line for its id and one for each alias:
+// name, screen, canvas, full canvas, JAR bytes and heap bytes, tab-separated, "-" where unknown.
+std::string HandsetLines(const Handset& handset);

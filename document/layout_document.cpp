@@ -78,7 +78,8 @@ ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
     // Paths are absolute in a recovery file; the project keeps its own name.
     const QString projectPath =
         range == ProjectRange::Recovery ? ToQString(file.project.projectFile) : path;
-    const std::string folder = range == ProjectRange::Recovery ? std::string() : ProjectFolder(path);
+    const std::string folder =
+        range == ProjectRange::Recovery ? std::string() : ProjectFolder(path);
     // One read for the whole game, so that a file that several screens show is decoded once.
     QStringList paths;
     std::vector<qsizetype> firsts;

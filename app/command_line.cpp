@@ -48,12 +48,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (argument == "--txt" || argument == "--java" || argument == "--jpg" ||
             argument == "--pictures" || argument == "--sprites" || argument == "--txt-dir" ||
             argument == "--java-dir" || argument == "--jpg-dir" || argument == "--screen" ||
-            argument == "--devices") {
+            argument == "--devices" || argument == "--target") {
             const bool file = argument == "--txt" || argument == "--java" || argument == "--jpg";
             if (i + 1 >= arguments.size() || arguments[i + 1].empty())
-                return fail(argument + (argument == "--screen" ? U(u8" 后面需要屏幕名")
-                                        : file                 ? U(u8" 后面需要文件名")
-                                                               : U(u8" 后面需要文件夹名")));
+                return fail(argument + (argument == "--screen"   ? U(u8" 后面需要屏幕名")
+                                        : argument == "--target" ? U(u8" 后面需要机型名")
+                                        : file                   ? U(u8" 后面需要文件名")
+                                               : U(u8" 后面需要文件夹名")));
             std::string& target = argument == "--txt"        ? line.txt
                                   : argument == "--java"     ? line.java
                                   : argument == "--jpg"      ? line.jpg
@@ -63,6 +64,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                                   : argument == "--java-dir" ? line.javaDir
                                   : argument == "--jpg-dir"  ? line.jpgDir
                                   : argument == "--devices"  ? line.devices
+                                  : argument == "--target"   ? line.target
                                                              : line.screen;
             target = arguments[++i];
             continue;
@@ -99,13 +101,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const bool outputs = files || folders || !line.pictures.empty() || !line.sprites.empty();
     if (listing) {
         if (checking || exporting || outputs || tickGiven || !line.screen.empty() ||
-            !line.project.empty())
+            !line.target.empty() || !line.project.empty())
             return fail(U(u8"--list-handsets 只能与 --devices 同用"));
         line.mode = CommandLine::Mode::ListHandsets;
     } else if (!line.devices.empty()) {
         return fail(U(u8"--devices 须与 --list-handsets 同用"));
     } else if (checking) {
-        if (exporting || outputs || tickGiven || !line.screen.empty())
+        if (exporting || outputs || tickGiven || !line.screen.empty() || !line.target.empty())
             return fail(U(u8"--check 须单独使用"));
         if (line.project.empty())
             return fail(U(u8"--check 需要一个布局文件"));
@@ -123,10 +125,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail(U(u8"--screen 不能与 --txt-dir、--java-dir、--jpg-dir 同用"));
         if (tickGiven && line.sprites.empty())
             return fail(U(u8"--sprite-tick 须与 --sprites 同用"));
+        // A handset's positions are for the texts and the snapshot, not for the pictures.
+        if (!line.target.empty() && (folders || !line.pictures.empty() || !line.sprites.empty()))
+            return fail(U(u8"--target 只能与 --screen、--txt、--java、--jpg 同用"));
         line.mode = CommandLine::Mode::Export;
-    } else if (outputs || tickGiven || !line.screen.empty()) {
-        return fail(U(u8"--screen、--txt、--java、--jpg、--txt-dir、--java-dir、--jpg-dir、"
-                      u8"--pictures、--sprites 和 --sprite-tick 须与 --export 同用"));
+    } else if (outputs || tickGiven || !line.screen.empty() || !line.target.empty()) {
+        return fail(
+            U(u8"--screen、--target、--txt、--java、--jpg、--txt-dir、--java-dir、--jpg-dir、"
+              u8"--pictures、--sprites 和 --sprite-tick 须与 --export 同用"));
     }
     return line;
 }
@@ -148,6 +154,8 @@ std::string UsageText() {
              u8"  --export 布局文件     不开窗口、无需显示器，写出布局的输出\n"
              u8"                        （至少指定下列一项）：\n"
              u8"    --screen 屏幕名     写出这个屏幕的输出（默认为第一个屏幕）\n"
+             u8"    --target 机型名     按布局中这个目标机型的屏幕和图片位置写出\n"
+             u8"                        --txt、--java、--jpg\n"
              u8"    --txt 文件          坐标文本（GBK，CR LF）\n"
              u8"    --java 文件         屏幕的 Java 源代码（GBK，CR LF）\n"
              u8"    --jpg 文件          手机屏幕的效果图（JPEG）；动画 GIF 取其第一帧\n"

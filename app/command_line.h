@@ -8,6 +8,7 @@ struct CommandLine {
     enum class Mode { Window, Export, Check, ListHandsets, Help, Version, UsageError };
     Mode mode = Mode::Window;
     std::string project; // the window's project to open, or the one to export
+    std::string target;  // the handset whose positions those outputs take; empty: the design
     std::string screen;  // the screen whose txt, java and jpg are written; empty: the first
     std::string txt;     // export outputs; empty: not written
     std::string java;

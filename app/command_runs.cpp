@@ -78,6 +78,7 @@ int RunExport(int argc, char* argv[], const CommandLine& line) {
     ExportRequest request;
     request.project = FromNativeName(line.project);
     request.screen = FromNativeName(line.screen);
+    request.target = FromNativeName(line.target);
     request.txt = FromNativeName(line.txt);
     request.java = FromNativeName(line.java);
     request.jpg = FromNativeName(line.jpg);

@@ -13,6 +13,7 @@
 #include "project_layout.h"
 #include "qt_text.h"
 #include "staging_folder.h"
+#include "target_port.h"
 
 #include <QDir>
 #include <QFile>
@@ -325,6 +326,20 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     }
     if (QString why = UnshownPicture(read, chosen); !why.isEmpty())
         return {why};
+    const ProjectTarget* target = nullptr;
+    if (!request.target.isEmpty()) {
+        QStringList ids;
+        for (const ProjectTarget& listed : read.targets) {
+            ids << Quoted(ToQString(listed.id));
+            if (ToQString(listed.id) == request.target)
+                target = &listed;
+        }
+        if (!target)
+            return {U(u8"布局“") + request.project + U(u8"”中没有目标机型") +
+                    Quoted(request.target) +
+                    (ids.isEmpty() ? U(u8"（它没有目标机型）。")
+                                   : U(u8"（它有") + ids.join(U(u8"、")) + U(u8"）。"))};
+    }
     if (everyScreen)
         if (QString why = FolderProblem(request, read); !why.isEmpty())
             return {why};
@@ -378,6 +393,9 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         LayoutDocument document;
         document.show(std::move(read.screens[chosen[i]]));
+        if (target)
+            if (QString why = PortToTarget(document.layout(), *target); !why.isEmpty())
+                return {why};
         const QString what =
             everyScreen ? U(u8"屏幕") + Quoted(document.screenName()) + U(u8"的") : QString();
         if (QString why = ScreenOutputs(document, what, places[i].txt, places[i].java,

@@ -16,6 +16,9 @@ struct ExportRequest {
     int spriteTickMs = 100;
     // Initialized here, so that a request that names only the outputs above may leave them out.
     QString screen{}; // the screen whose txt, java and jpg those are; empty: the first
+    // The target of the project whose screen and picture positions they take; empty: the
+    // design screen's.
+    QString target{};
     // Every screen's outputs, in folders: its source where javac expects it under javaDir, its
     // text and its snapshot named after the screen.
     QString txtDir{};

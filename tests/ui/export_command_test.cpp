@@ -142,6 +142,7 @@ class ExportCommandTest : public QObject {
 private slots:
     void initTestCase() { UseDesignerFont(); }
     void exportWritesWhatTheWindowSaves();
+    void aTargetsPositionsAreExported();
     void failuresWriteNothing_data();
     void failuresWriteNothing();
     void usage_data();
@@ -290,6 +291,21 @@ void ExportCommandTest::usage_data() {
         << QStringList{exportIt, p, QStringLiteral("--txt"), QStringLiteral("a"),
                        QStringLiteral("--screen")}
         << 2 << U(u8"--screen 后面需要屏幕名");
+    QTest::newRow("target without export")
+        << QStringList{p, QStringLiteral("--target"), QStringLiteral("a")} << 2
+        << U(u8"须与 --export 同用");
+    QTest::newRow("target without name")
+        << QStringList{exportIt, p, QStringLiteral("--txt"), QStringLiteral("a"),
+                       QStringLiteral("--target")}
+        << 2 << U(u8"--target 后面需要机型名");
+    QTest::newRow("target with the folders of every screen")
+        << QStringList{exportIt,
+                       p,
+                       QStringLiteral("--java-dir"),
+                       QStringLiteral("d"),
+                       QStringLiteral("--target"),
+                       QStringLiteral("a")}
+        << 2 << U(u8"--target 只能与");
     QTest::newRow("folder without name") << QStringList{exportIt, p, QStringLiteral("--java-dir")}
                                          << 2 << U(u8"--java-dir 后面需要文件夹名");
     QTest::newRow("a file and the folders of every screen")
@@ -1143,6 +1159,59 @@ void ExportCommandTest::aDatabaseThatCannotBeReadIsRefused() {
     QVERIFY2(QString::fromUtf8(run.err).startsWith(U(u8"midp-designer: 无法打开设备库“") +
                                                    dir.path() + U(u8"”：") + said),
              run.err.constData());
+}
+
+void ExportCommandTest::aTargetsPositionsAreExported() {
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
+    WriteFile(dir, QStringLiteral("hero.png"), PictureBytes("png", {20, 30}, Qt::blue));
+    // On a 240x320 design: bg anchored right and bottom, hero proportional across and given
+    // its own place on the small Nokia.
+    const QString project = WriteFile(dir, QStringLiteral("ported.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "targets": [{"id": "Nokia/6230i", "width": 208, "height": 208},
+                    {"id": "Nokia/3100", "width": 128, "height": 128, "size": "screen"}],
+        "pictures": [
+          {"file": "bg.png", "name": "bg", "x": 230, "y": 310,
+           "anchor": {"x": "right", "y": "bottom"}},
+          {"file": "hero.png", "name": "hero", "x": 100, "y": 50,
+           "anchor": {"x": "proportional"}, "overrides": {"Nokia/3100": {"x": -3, "y": 7}}}]})");
+    const QString txt = dir.filePath(QStringLiteral("ui.txt"));
+    const QString jpg = dir.filePath(QStringLiteral("shot.jpg"));
+    const struct {
+        QString target;
+        QByteArray txt;
+        QSize shot;
+    } cases[] = {
+        // Worked out by hand: 208 - (240 - 230) = 198, 208 - (320 - 310) = 198; hero
+        // floor((2*100*208 + 240) / 480) = 87.
+        {QStringLiteral("Nokia/6230i"),
+         "short[] bgPos = {198,198};\r\nshort[] heroPos = {87,50};\r\n",
+         {208, 208}},
+        {QStringLiteral("Nokia/3100"),
+         "short[] bgPos = {118,118};\r\nshort[] heroPos = {-3,7};\r\n",
+         {128, 128}},
+        {QString(), "short[] bgPos = {230,310};\r\nshort[] heroPos = {100,50};\r\n", {240, 320}},
+    };
+    for (const auto& c : cases) {
+        QStringList arguments{QStringLiteral("--export"), project, QStringLiteral("--txt"), txt,
+                              QStringLiteral("--jpg"),    jpg};
+        if (!c.target.isEmpty())
+            arguments << QStringLiteral("--target") << c.target;
+        const Run run = Designer(arguments);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(ReadAll(txt), c.txt);
+        QCOMPARE(QImage(jpg).size(), c.shot);
+    }
+    // A handset the project does not list: one line naming it, and nothing written.
+    QVERIFY(QFile::remove(txt));
+    const Run unknown = Designer({QStringLiteral("--export"), project, QStringLiteral("--target"),
+                                  QStringLiteral("Nokia/7650"), QStringLiteral("--txt"), txt});
+    QCOMPARE(unknown.exitCode, 1);
+    QCOMPARE(unknown.err.count('\n'), 1);
+    QVERIFY(unknown.err.contains("Nokia/7650"));
+    QVERIFY(!QFile::exists(txt));
 }
 
 QTEST_MAIN(ExportCommandTest)

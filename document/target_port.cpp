@@ -1,0 +1,32 @@
+#include "target_port.h"
+
+#include "qt_text.h"
+
+#include <vector>
+
+QString PortToTarget(LayoutState& layout, const ProjectTarget& target) {
+    const int designWidth = layout.screenWidth();
+    const int designHeight = layout.screenHeight();
+    // Every place from the design screen first: a picture moved already must not count twice.
+    std::vector<PicturePlace> places;
+    places.reserve(layout.images().size());
+    for (const auto& image : layout.images()) {
+        const PicturePlacing& placing = image->Placing();
+        const auto exact = placing.overrides.find(target.id);
+        const PicturePlace place = PlaceOnTarget(
+            placing.anchors, {image->Left(), image->Top()}, designWidth, designHeight, target.width,
+            target.height,
+            exact == placing.overrides.end() ? std::nullopt
+                                             : std::optional<PicturePlace>(exact->second));
+        for (const int value : {place.x, place.y})
+            if (value != LayoutState::ClampPosition(value))
+                return U(u8"图片“") + ToQString(image->Hint()) + U(u8"”在机型“") +
+                       ToQString(target.id) + U(u8"”上的坐标 ") + QString::number(value) +
+                       U(u8" 超出 -32768..32767（输出的 short 范围）。");
+        places.push_back(place);
+    }
+    for (std::size_t i = 0; i < places.size(); ++i)
+        layout.moveImage(*layout.images()[i], places[i].x, places[i].y);
+    layout.setScreenSize(target.width, target.height);
+    return {};
+}

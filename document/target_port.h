@@ -1,0 +1,11 @@
+#pragma once
+
+#include "layout_state.h"
+#include "project_document.h"
+
+#include <QString>
+
+// Puts the layout on a target's screen: the screen takes the target's size and each picture
+// the place its anchors or its position for that target give it. Why it cannot, when a place
+// leaves the range the outputs write; nothing otherwise.
+QString PortToTarget(LayoutState& layout, const ProjectTarget& target);

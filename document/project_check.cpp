@@ -20,6 +20,7 @@ ProjectCheck CheckProject(const QString& project) {
     PictureFactsCache facts;
     std::vector<CheckedScreen> screens;
     std::vector<std::vector<BudgetPicture>> costs;
+    std::vector<std::vector<PicturePlacing>> placings;
     BudgetClass budget = StandardBudgetClasses().front();
     for (OpenedProject& opened : read.screens) {
         LayoutDocument document;
@@ -29,10 +30,14 @@ ProjectCheck CheckProject(const QString& project) {
                            CheckedPicturesOf(layout, facts), layout.screenWidth(),
                            layout.screenHeight()});
         costs.push_back(BudgetPicturesOf(layout, facts));
+        std::vector<PicturePlacing>& placing = placings.emplace_back();
+        for (const auto& image : layout.images())
+            placing.push_back(image->Placing());
         // The game runs on one phone: the first screen's budget is the game's.
         if (screens.size() == 1)
             budget = document.budget();
     }
+    const GameBudgetTotals gameTotals = ComputeGameBudget(costs);
     if (screens.size() == 1) {
         // As a project of one screen always printed it.
         const CheckedScreen& screen = screens.front();
@@ -41,11 +46,15 @@ ProjectCheck CheckProject(const QString& project) {
         const BudgetTotals totals = ComputeBudget(costs.front());
         check.report = CheckReport(screen.pictures, items, totals, budget);
         check.passed = CheckPassed(items, totals, budget);
-        return check;
+    } else {
+        const std::vector<GameCheckItem> items = CheckGame(screens);
+        check.report = GameCheckReport(screens, items, gameTotals, budget);
+        check.passed = GameCheckPassed(items, gameTotals, budget);
     }
-    const std::vector<GameCheckItem> items = CheckGame(screens);
-    const GameBudgetTotals totals = ComputeGameBudget(costs);
-    check.report = GameCheckReport(screens, items, totals, budget);
-    check.passed = GameCheckPassed(items, totals, budget);
+    // Then what goes wrong on each handset the game is ported to.
+    for (const TargetCheckItem& item : CheckTargets(screens, placings, gameTotals, read.targets)) {
+        check.report += item.target + "\t" + item.name + "\t" + item.reason + "\n";
+        check.passed = false;
+    }
     return check;
 }

@@ -95,3 +95,52 @@ std::vector<GameCheckItem> CheckGame(const std::vector<CheckedScreen>& screens) 
         [&](const GameCheckItem& a, const GameCheckItem& b) { return place(a) < place(b); });
     return items;
 }
+
+std::vector<TargetCheckItem> CheckTargets(const std::vector<CheckedScreen>& screens,
+                                          const std::vector<std::vector<PicturePlacing>>& placings,
+                                          const GameBudgetTotals& totals,
+                                          const std::vector<ProjectTarget>& targets) {
+    std::vector<TargetCheckItem> items;
+    const bool several = screens.size() > 1;
+    for (const ProjectTarget& target : targets) {
+        for (std::size_t s = 0; s < screens.size(); ++s) {
+            const CheckedScreen& screen = screens[s];
+            std::vector<CheckedPicture> ported = screen.pictures;
+            for (std::size_t p = 0; p < ported.size(); ++p) {
+                const PicturePlacing placing = s < placings.size() && p < placings[s].size()
+                                                   ? placings[s][p]
+                                                   : PicturePlacing{};
+                const auto exact = placing.overrides.find(target.id);
+                const PicturePlace place = PlaceOnTarget(
+                    placing.anchors, {ported[p].left, ported[p].top}, screen.screenWidth,
+                    screen.screenHeight, target.width, target.height,
+                    exact == placing.overrides.end() ? std::nullopt
+                                                     : std::optional<PicturePlace>(exact->second));
+                ported[p].left = place.x;
+                ported[p].top = place.y;
+            }
+            for (const CheckItem& item : CheckLayout(ported, target.width, target.height)) {
+                if (item.kind != CheckKind::kOffScreen && item.kind != CheckKind::kPartlyOffScreen)
+                    continue;
+                const CheckedPicture& picture = ported[item.picture];
+                const std::string name = picture.uiName.empty() ? DisplayUtf8(picture.filePath)
+                                                                : DisplayUtf8(picture.uiName);
+                items.push_back({DisplayUtf8(target.id), name,
+                                 (several ? Utf8(u8"屏幕") + Quote(screen.name) + Utf8(u8"：")
+                                          : std::string()) +
+                                     item.reason});
+            }
+        }
+        if (target.jarBytes && totals.jarBytes > *target.jarBytes)
+            items.push_back({DisplayUtf8(target.id), "JAR",
+                             std::to_string(totals.jarBytes) + " / " +
+                                 std::to_string(*target.jarBytes) + Utf8(u8" 字节，超出")});
+        for (std::size_t s = 0; target.heapBytes && s < totals.screens.size(); ++s)
+            if (totals.screens[s].heap32 > *target.heapBytes)
+                items.push_back({DisplayUtf8(target.id), DisplayUtf8(screens[s].name),
+                                 Utf8(u8"堆 ") + std::to_string(totals.screens[s].heap32) + " / " +
+                                     std::to_string(*target.heapBytes) +
+                                     Utf8(u8" 字节（32 位），超出")});
+    }
+    return items;
+}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "anchors.h"
+#include "budget.h"
 #include "java_class_names.h"
 #include "layout_checks.h"
+#include "project_document.h"
 
 #include <cstddef>
 #include <optional>
@@ -29,3 +32,17 @@ struct GameCheckItem {
 // once a screen); then its class names when they are no Java names or another screen's class
 // (listed on the later screen).
 std::vector<GameCheckItem> CheckGame(const std::vector<CheckedScreen>& screens);
+
+struct TargetCheckItem {
+    std::string target; // the handset's identifier
+    std::string name;   // the picture, or JAR, or the screen whose heap it is
+    std::string reason;
+};
+
+// What goes wrong on each target: pictures off its screen where their anchors or their own
+// positions put them, the game's JAR over its limit, a screen's heap over its heap. placings
+// holds each screen's pictures' placings, in the order of its pictures.
+std::vector<TargetCheckItem> CheckTargets(const std::vector<CheckedScreen>& screens,
+                                          const std::vector<std::vector<PicturePlacing>>& placings,
+                                          const GameBudgetTotals& totals,
+                                          const std::vector<ProjectTarget>& targets);

@@ -281,3 +281,55 @@ TEST(GameChecks, APackageOrMidletThatIsAnotherScreensClass) {
         }
     }
 }
+
+TEST(TargetChecks, OffScreenWhereTheTargetPutsItAndLimitsOfTheHandset) {
+    CheckedPicture bg;
+    bg.uiName = "bg";
+    bg.filePath = "/p/bg.png";
+    bg.isPng = true;
+    bg.decoded = true;
+    bg.width = 100;
+    bg.height = 100;
+    CheckedPicture hero = bg;
+    hero.uiName = "hero";
+    hero.width = 10;
+    hero.height = 10;
+    hero.left = 200; // on a 240-wide design screen, off a 128-wide one unless it moves
+    const std::vector<CheckedScreen> screens = {{"menu", {}, {bg, hero}, 240, 320}};
+    PicturePlacing moves;
+    moves.anchors.x = Anchor::End; // 128 - (240 - 200) = 88: on the small screen
+    PicturePlacing given;
+    given.overrides["Small"] = {-50, 0}; // partly off, given so for that target alone
+    const ProjectTarget small{"Small", 128, 128, ProjectTarget::Size::FullCanvas, 1000, 20000, ""};
+    const ProjectTarget big{"Big",        240,          320, ProjectTarget::Size::FullCanvas,
+                            std::nullopt, std::nullopt, ""};
+    GameBudgetTotals totals;
+    totals.jarBytes = 1500;
+    totals.screens.resize(1);
+    totals.screens[0].heap32 = 44400;
+
+    const struct {
+        const char* what;
+        std::vector<PicturePlacing> placings;
+        std::vector<std::string> lines; // target, name, a part of the reason
+    } cases[] = {
+        {"stays where it is", {{}, {}}, {"Small hero 完全", "Small JAR 超出", "Small menu 超出"}},
+        {"moves with its anchor", {{}, moves}, {"Small JAR 超出", "Small menu 超出"}},
+        {"given a place of its own",
+         {given, moves},
+         {"Small bg 一部分", "Small JAR 超出", "Small menu 超出"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<TargetCheckItem> items =
+            CheckTargets(screens, {c.placings}, totals, {small, big});
+        ASSERT_EQ(items.size(), c.lines.size()) << c.what;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::string line = items[i].target + " " + items[i].name + " " + items[i].reason;
+            const std::string& wanted = c.lines[i];
+            const std::size_t lastBlank = wanted.rfind(' ');
+            EXPECT_EQ(line.rfind(wanted.substr(0, lastBlank), 0), 0u) << c.what << ": " << line;
+            EXPECT_NE(items[i].reason.find(wanted.substr(lastBlank + 1)), std::string::npos)
+                << c.what << ": " << line;
+        }
+    }
+}

@@ -1204,6 +1204,17 @@ void ExportCommandTest::aTargetsPositionsAreExported() {
         QCOMPARE(ReadAll(txt), c.txt);
         QCOMPARE(QImage(jpg).size(), c.shot);
     }
+    // The check follows each picture to each target: only hero's own place on the small Nokia
+    // leaves its screen.
+    const Run check = Designer({QStringLiteral("--check"), project});
+    QCOMPARE(check.exitCode, 1);
+    const QList<QByteArray> lines = check.out.split('\n');
+    QStringList targetLines;
+    for (const QByteArray& line : lines)
+        if (line.startsWith("Nokia/"))
+            targetLines << QString::fromUtf8(line);
+    QCOMPARE(targetLines, QStringList{U(u8"Nokia/3100\thero\t图片有一部分在手机屏幕之外")});
+
     // A handset the project does not list: one line naming it, and nothing written.
     QVERIFY(QFile::remove(txt));
     const Run unknown = Designer({QStringLiteral("--export"), project, QStringLiteral("--target"),

@@ -48,24 +48,25 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (argument == "--txt" || argument == "--java" || argument == "--jpg" ||
             argument == "--pictures" || argument == "--sprites" || argument == "--txt-dir" ||
             argument == "--java-dir" || argument == "--jpg-dir" || argument == "--screen" ||
-            argument == "--devices" || argument == "--target") {
+            argument == "--devices" || argument == "--target" || argument == "--targets-dir") {
             const bool file = argument == "--txt" || argument == "--java" || argument == "--jpg";
             if (i + 1 >= arguments.size() || arguments[i + 1].empty())
                 return fail(argument + (argument == "--screen"   ? U(u8" 后面需要屏幕名")
                                         : argument == "--target" ? U(u8" 后面需要机型名")
                                         : file                   ? U(u8" 后面需要文件名")
                                                : U(u8" 后面需要文件夹名")));
-            std::string& target = argument == "--txt"        ? line.txt
-                                  : argument == "--java"     ? line.java
-                                  : argument == "--jpg"      ? line.jpg
-                                  : argument == "--pictures" ? line.pictures
-                                  : argument == "--sprites"  ? line.sprites
-                                  : argument == "--txt-dir"  ? line.txtDir
-                                  : argument == "--java-dir" ? line.javaDir
-                                  : argument == "--jpg-dir"  ? line.jpgDir
-                                  : argument == "--devices"  ? line.devices
-                                  : argument == "--target"   ? line.target
-                                                             : line.screen;
+            std::string& target = argument == "--txt"           ? line.txt
+                                  : argument == "--java"        ? line.java
+                                  : argument == "--jpg"         ? line.jpg
+                                  : argument == "--pictures"    ? line.pictures
+                                  : argument == "--sprites"     ? line.sprites
+                                  : argument == "--txt-dir"     ? line.txtDir
+                                  : argument == "--java-dir"    ? line.javaDir
+                                  : argument == "--jpg-dir"     ? line.jpgDir
+                                  : argument == "--devices"     ? line.devices
+                                  : argument == "--target"      ? line.target
+                                  : argument == "--targets-dir" ? line.targetsDir
+                                                                : line.screen;
             target = arguments[++i];
             continue;
         }
@@ -97,7 +98,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!positional.empty())
         line.project = positional.front();
     const bool files = !line.txt.empty() || !line.java.empty() || !line.jpg.empty();
-    const bool folders = !line.txtDir.empty() || !line.javaDir.empty() || !line.jpgDir.empty();
+    const bool folders = !line.txtDir.empty() || !line.javaDir.empty() || !line.jpgDir.empty() ||
+                         !line.targetsDir.empty();
     const bool outputs = files || folders || !line.pictures.empty() || !line.sprites.empty();
     if (listing) {
         if (checking || exporting || outputs || tickGiven || !line.screen.empty() ||
@@ -128,6 +130,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         // A handset's positions are for the texts and the snapshot, not for the pictures.
         if (!line.target.empty() && (folders || !line.pictures.empty() || !line.sprites.empty()))
             return fail(U(u8"--target 只能与 --screen、--txt、--java、--jpg 同用"));
+        if (!line.targetsDir.empty() &&
+            (!line.txtDir.empty() || !line.javaDir.empty() || !line.jpgDir.empty()))
+            return fail(U(u8"--targets-dir 不能与 --txt-dir、--java-dir、--jpg-dir 同用"));
         line.mode = CommandLine::Mode::Export;
     } else if (outputs || tickGiven || !line.screen.empty() || !line.target.empty()) {
         return fail(
@@ -156,6 +161,8 @@ std::string UsageText() {
              u8"    --screen 屏幕名     写出这个屏幕的输出（默认为第一个屏幕）\n"
              u8"    --target 机型名     按布局中这个目标机型的屏幕和图片位置写出\n"
              u8"                        --txt、--java、--jpg\n"
+             u8"    --targets-dir 文件夹  为每个目标机型写出每个屏幕的输出，各在\n"
+             u8"                        文件夹/<机型名，“/”和空白换成“_”>/ 中\n"
              u8"    --txt 文件          坐标文本（GBK，CR LF）\n"
              u8"    --java 文件         屏幕的 Java 源代码（GBK，CR LF）\n"
              u8"    --jpg 文件          手机屏幕的效果图（JPEG）；动画 GIF 取其第一帧\n"

@@ -13,7 +13,8 @@ struct CommandLine {
     std::string txt;     // export outputs; empty: not written
     std::string java;
     std::string jpg;
-    std::string txtDir; // every screen's outputs, in folders; empty: not written
+    std::string targetsDir; // every target's outputs, a folder each
+    std::string txtDir;     // every screen's outputs, in folders; empty: not written
     std::string javaDir;
     std::string jpgDir;
     std::string pictures; // folders

@@ -79,6 +79,7 @@ int RunExport(int argc, char* argv[], const CommandLine& line) {
     request.project = FromNativeName(line.project);
     request.screen = FromNativeName(line.screen);
     request.target = FromNativeName(line.target);
+    request.targetsDir = FromNativeName(line.targetsDir);
     request.txt = FromNativeName(line.txt);
     request.java = FromNativeName(line.java);
     request.jpg = FromNativeName(line.jpg);

@@ -149,8 +149,30 @@ struct Output {
     std::string bytes;
 };
 
+// A screen as read, once more: the document and the pictures, their pixels shared.
+OpenedProject CopyOf(const OpenedProject& screen) {
+    OpenedProject copy;
+    copy.path = screen.path;
+    copy.folder = screen.folder;
+    copy.document = screen.document;
+    copy.pictures.reserve(screen.pictures.size());
+    for (const ShownPicture& picture : screen.pictures)
+        copy.pictures.push_back(picture.copy());
+    return copy;
+}
+
 bool EveryScreen(const ExportRequest& request) {
-    return !request.txtDir.isEmpty() || !request.javaDir.isEmpty() || !request.jpgDir.isEmpty();
+    return !request.txtDir.isEmpty() || !request.javaDir.isEmpty() || !request.jpgDir.isEmpty() ||
+           !request.targetsDir.isEmpty();
+}
+
+// The folder of a target's outputs: its identifier with "/" and blanks as "_".
+QString TargetFolderName(const std::string& id) {
+    QString name = ToQString(id);
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c.isSpace())
+            c = QLatin1Char('_');
+    return name;
 }
 
 QString InFolder(const QString& folder, const QString& name) {
@@ -192,7 +214,23 @@ QString UnshownPicture(const ProjectRead& read, const std::vector<std::size_t>& 
 
 // What a screen's name or class names make impossible for the folders of every screen.
 QString FolderProblem(const ExportRequest& request, const ProjectRead& read) {
-    if (!request.txtDir.isEmpty() || !request.jpgDir.isEmpty()) {
+    if (!request.targetsDir.isEmpty()) {
+        if (read.targets.empty())
+            return U(u8"布局“") + request.project + U(u8"”没有目标机型，未写出任何文件。");
+        QHash<QString, QString> folders; // each target's folder, to its identifier
+        for (const ProjectTarget& target : read.targets) {
+            const QString id = ToQString(target.id);
+            const QString folder = TargetFolderName(target.id);
+            if (folder == QLatin1String(".") || folder == QLatin1String("..") ||
+                folder.contains(QChar(0)) || folder.toUtf8().size() > 255)
+                return U(u8"机型") + Quoted(id) + U(u8"的名字不能用作文件夹名，未写出任何文件。");
+            if (const auto other = folders.constFind(folder); other != folders.constEnd())
+                return U(u8"机型") + Quoted(*other) + U(u8"和") + Quoted(id) +
+                       U(u8"会写进同一个文件夹") + Quoted(folder) + U(u8"，未写出任何文件。");
+            folders.insert(folder, id);
+        }
+    }
+    if (!request.txtDir.isEmpty() || !request.jpgDir.isEmpty() || !request.targetsDir.isEmpty()) {
         QStringList problems;
         for (const OpenedProject& screen : read.screens) {
             const QString name = ToQString(screen.document.name);
@@ -206,7 +244,7 @@ QString FolderProblem(const ExportRequest& request, const ProjectRead& read) {
         if (!problems.isEmpty())
             return problems.join(U(u8"；")) + U(u8"。");
     }
-    if (!request.javaDir.isEmpty()) {
+    if (!request.javaDir.isEmpty() || !request.targetsDir.isEmpty()) {
         // The reader refuses both, but the source's place depends on them: checked again.
         QHash<QString, QString> classes; // javac's view of each class, to the screen that has it
         for (const OpenedProject& screen : read.screens) {
@@ -358,31 +396,52 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
             if (const auto identity = Identity(file); identity && identity->name.empty())
                 inputs.push_back({*identity, U(u8"图片“") + file + U(u8"”")});
         }
-    // Each screen's names for its texts and its snapshot.
+    // What is written: the design screen's or one target's outputs, or every target's, each
+    // in a folder of its own as the folders of every screen would hold them.
+    struct Set {
+        const ProjectTarget* target;
+        QString txtDir;
+        QString javaDir;
+        QString jpgDir;
+    };
+    std::vector<Set> sets;
+    if (request.targetsDir.isEmpty()) {
+        sets.push_back({target, request.txtDir, request.javaDir, request.jpgDir});
+    } else {
+        for (const ProjectTarget& listed : read.targets) {
+            const QString folder = InFolder(request.targetsDir, TargetFolderName(listed.id));
+            sets.push_back({&listed, folder, folder, folder});
+        }
+    }
+    // Each screen's names for its texts and its snapshot, set by set.
     struct Names {
         QString txt;
         QString java;
         QString jpg;
+        std::size_t screen; // into read.screens
+        const ProjectTarget* target;
     };
     std::vector<Names> places;
     QStringList named;
-    for (const std::size_t index : chosen) {
-        const ProjectDocument& screen = read.screens[index].document;
-        Names names{request.txt, request.java, request.jpg};
-        if (everyScreen) {
-            const QString name = ToQString(screen.name);
-            if (!request.txtDir.isEmpty())
-                names.txt = InFolder(request.txtDir, name + QStringLiteral(".txt"));
-            if (!request.javaDir.isEmpty())
-                names.java = InFolder(request.javaDir, ToQString(JavaSourcePath(screen.classes)));
-            if (!request.jpgDir.isEmpty())
-                names.jpg = InFolder(request.jpgDir, name + QStringLiteral(".jpg"));
+    for (const Set& set : sets)
+        for (const std::size_t index : chosen) {
+            const ProjectDocument& screen = read.screens[index].document;
+            Names names{request.txt, request.java, request.jpg, index, set.target};
+            if (everyScreen) {
+                const QString name = ToQString(screen.name);
+                names = {{}, {}, {}, index, set.target};
+                if (!set.txtDir.isEmpty())
+                    names.txt = InFolder(set.txtDir, name + QStringLiteral(".txt"));
+                if (!set.javaDir.isEmpty())
+                    names.java = InFolder(set.javaDir, ToQString(JavaSourcePath(screen.classes)));
+                if (!set.jpgDir.isEmpty())
+                    names.jpg = InFolder(set.jpgDir, name + QStringLiteral(".jpg"));
+            }
+            for (const QString& path : {names.txt, names.java, names.jpg})
+                if (!path.isEmpty())
+                    named << path;
+            places.push_back(std::move(names));
         }
-        for (const QString& path : {names.txt, names.java, names.jpg})
-            if (!path.isEmpty())
-                named << path;
-        places.push_back(std::move(names));
-    }
     if (QString overlap = Overlap(inputs, named); !overlap.isEmpty())
         return {overlap, true};
 
@@ -390,11 +449,12 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     std::vector<Output> outputs;
     const bool jar = !request.pictures.isEmpty() || !request.sprites.isEmpty();
     JarPictures jarPictures;
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
+    for (std::size_t i = 0; i < places.size(); ++i) {
         LayoutDocument document;
-        document.show(std::move(read.screens[chosen[i]]));
-        if (target)
-            if (QString why = PortToTarget(document.layout(), *target); !why.isEmpty())
+        // Each set shows the screen anew; the pixels are shared, not copied.
+        document.show(CopyOf(read.screens[places[i].screen]));
+        if (places[i].target)
+            if (QString why = PortToTarget(document.layout(), *places[i].target); !why.isEmpty())
                 return {why};
         const QString what =
             everyScreen ? U(u8"屏幕") + Quoted(document.screenName()) + U(u8"的") : QString();
@@ -402,7 +462,8 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
                                         places[i].jpg, outputs);
             !why.isEmpty())
             return {why};
-        if (jar)
+        // The pictures are the design's, whatever the set: those of the first set's screens.
+        if (jar && i < chosen.size())
             if (QString why = jarPictures.add(document); !why.isEmpty())
                 return {why};
     }
@@ -410,9 +471,10 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     // files are checked, as they hold them.
     if (everyScreen) {
         QStringList folders;
-        for (const QString& folder : {request.txtDir, request.jpgDir})
-            if (!folder.isEmpty())
-                folders << folder;
+        for (const Set& set : sets)
+            for (const QString& folder : {set.txtDir, set.jpgDir})
+                if (!folder.isEmpty())
+                    folders << folder;
         for (const Names& names : places)
             if (!names.java.isEmpty())
                 folders << names.java.left(names.java.lastIndexOf(QLatin1Char('/')));

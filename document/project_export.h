@@ -19,6 +19,9 @@ struct ExportRequest {
     // The target of the project whose screen and picture positions they take; empty: the
     // design screen's.
     QString target{};
+    // Every target's outputs, each in DIR/<its identifier, "/" and blanks as "_">/ as the folders
+    // of every screen would hold them.
+    QString targetsDir{};
     // Every screen's outputs, in folders: its source where javac expects it under javaDir, its
     // text and its snapshot named after the screen.
     QString txtDir{};

@@ -143,6 +143,7 @@ private slots:
     void initTestCase() { UseDesignerFont(); }
     void exportWritesWhatTheWindowSaves();
     void aTargetsPositionsAreExported();
+    void everyTargetIsExportedAsEachTargetAlone();
     void failuresWriteNothing_data();
     void failuresWriteNothing();
     void usage_data();
@@ -1223,6 +1224,77 @@ void ExportCommandTest::aTargetsPositionsAreExported() {
     QCOMPARE(unknown.err.count('\n'), 1);
     QVERIFY(unknown.err.contains("Nokia/7650"));
     QVERIFY(!QFile::exists(txt));
+}
+
+void ExportCommandTest::everyTargetIsExportedAsEachTargetAlone() {
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
+    const QByteArray screens = R"("screens": [
+        {"name": "menu", "package": "game", "class": "MenuCanvas",
+         "screen": {"width": 240, "height": 320},
+         "pictures": [{"file": "bg.png", "name": "bg", "x": 230, "y": 0,
+                       "anchor": {"x": "right"}}]},
+        {"name": "play", "screen": {"width": 240, "height": 320},
+         "pictures": [{"file": "bg.png", "name": "bg", "x": 100, "y": 160,
+                       "anchor": {"x": "centre", "y": "proportional"}}]}])";
+    const QString project = WriteFile(dir, QStringLiteral("game.midplayout"),
+                                      R"({"format": "midp-screen-layout", "version": 2,
+        "targets": [{"id": "Nokia/6230i", "width": 208, "height": 208},
+                    {"id": "Sony Ericsson/K700", "width": 176, "height": 220},
+                    {"id": "Big", "width": 352, "height": 416}], )" +
+                                          screens + "}");
+    const Run run = Designer({QStringLiteral("--export"), QStringLiteral("game.midplayout"),
+                              QStringLiteral("--targets-dir"), QStringLiteral("ported")},
+                             dir.path());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const QString out = dir.filePath(QStringLiteral("ported"));
+    QStringList expected;
+    for (const char* folder : {"Nokia_6230i", "Sony_Ericsson_K700", "Big"})
+        for (const char* file :
+             {"", "/GUICanvas", "/GUICanvas/GUICanvas.java", "/game", "/game/MenuCanvas.java",
+              "/menu.txt", "/menu.jpg", "/play.txt", "/play.jpg"})
+            expected << QString::fromUtf8(folder) + QString::fromUtf8(file);
+    QCOMPARE(Tree(out), Sorted(expected));
+
+    // Each file is what --target gives for its screen; worked out by hand for one of them:
+    // play's bg on the K700 is at 88 - (120 - 100) = 68 and floor((2*160*220 + 320) / 640) = 110.
+    QCOMPARE(ReadAll(out + QStringLiteral("/Sony_Ericsson_K700/play.txt")),
+             QByteArray("short[] bgPos = {68,110};\r\n"));
+    const QString single = dir.filePath(QStringLiteral("single"));
+    QVERIFY(QDir().mkpath(single));
+    for (const char* screen : {"menu", "play"}) {
+        const QString name = QString::fromUtf8(screen);
+        const Run alone =
+            Designer({QStringLiteral("--export"), project, QStringLiteral("--target"),
+                      QStringLiteral("Sony Ericsson/K700"), QStringLiteral("--screen"), name,
+                      QStringLiteral("--txt"), single + QStringLiteral("/t.txt"),
+                      QStringLiteral("--java"), single + QStringLiteral("/s.java"),
+                      QStringLiteral("--jpg"), single + QStringLiteral("/s.jpg")});
+        QCOMPARE(alone.exitCode, 0);
+        const QString folder = out + QStringLiteral("/Sony_Ericsson_K700/");
+        QCOMPARE(ReadAll(folder + name + QStringLiteral(".txt")),
+                 ReadAll(single + QStringLiteral("/t.txt")));
+        QCOMPARE(ReadAll(folder + name + QStringLiteral(".jpg")),
+                 ReadAll(single + QStringLiteral("/s.jpg")));
+        QCOMPARE(ReadAll(folder + (name == QLatin1String("menu")
+                                       ? QStringLiteral("game/MenuCanvas.java")
+                                       : QStringLiteral("GUICanvas/GUICanvas.java"))),
+                 ReadAll(single + QStringLiteral("/s.java")));
+    }
+
+    // Two targets that would share a folder: nothing written.
+    WriteFile(dir, QStringLiteral("clash.midplayout"),
+              R"({"format": "midp-screen-layout", "version": 2,
+        "targets": [{"id": "A/B", "width": 128, "height": 128},
+                    {"id": "A B", "width": 128, "height": 160}], )" +
+                  screens + "}");
+    const Run clash = Designer({QStringLiteral("--export"), QStringLiteral("clash.midplayout"),
+                                QStringLiteral("--targets-dir"), QStringLiteral("clash")},
+                               dir.path());
+    QCOMPARE(clash.exitCode, 1);
+    QCOMPARE(clash.err.count('\n'), 1);
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("clash"))));
 }
 
 QTEST_MAIN(ExportCommandTest)

@@ -11,13 +11,9 @@ QString PortToTarget(LayoutState& layout, const ProjectTarget& target) {
     std::vector<PicturePlace> places;
     places.reserve(layout.images().size());
     for (const auto& image : layout.images()) {
-        const PicturePlacing& placing = image->Placing();
-        const auto exact = placing.overrides.find(target.id);
-        const PicturePlace place = PlaceOnTarget(
-            placing.anchors, {image->Left(), image->Top()}, designWidth, designHeight, target.width,
-            target.height,
-            exact == placing.overrides.end() ? std::nullopt
-                                             : std::optional<PicturePlace>(exact->second));
+        const PicturePlace place =
+            PlaceOnTarget(image->Placing(), target.id, {image->Left(), image->Top()}, designWidth,
+                          designHeight, target.width, target.height);
         for (const int value : {place.x, place.y})
             if (value != LayoutState::ClampPosition(value))
                 return U(u8"图片“") + ToQString(image->Hint()) + U(u8"”在机型“") +

@@ -43,6 +43,16 @@ PicturePlace PlaceOnTarget(const PictureAnchors& anchors, PicturePlace place, in
             AnchoredCoordinate(anchors.y, place.y, designHeight, targetHeight)};
 }
 
+PicturePlace PlaceOnTarget(const PicturePlacing& placing, const std::string& target,
+                           PicturePlace place, int designWidth, int designHeight, int targetWidth,
+                           int targetHeight) {
+    const auto exact = placing.overrides.find(target);
+    return PlaceOnTarget(
+        placing.anchors, place, designWidth, designHeight, targetWidth, targetHeight,
+        exact == placing.overrides.end() ? std::nullopt
+                                         : std::optional<PicturePlace>(exact->second));
+}
+
 std::string_view AnchorWord(Anchor anchor, bool vertical) {
     return (vertical ? kDown : kAcross)[static_cast<std::size_t>(anchor)];
 }

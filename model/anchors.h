@@ -43,6 +43,12 @@ PicturePlace PlaceOnTarget(const PictureAnchors& anchors, PicturePlace place, in
                            int designHeight, int targetWidth, int targetHeight,
                            const std::optional<PicturePlace>& override = std::nullopt);
 
+// The same for a picture's placing on the target of that identifier: its own position there,
+// or its anchors.
+PicturePlace PlaceOnTarget(const PicturePlacing& placing, const std::string& target,
+                           PicturePlace place, int designWidth, int designHeight, int targetWidth,
+                           int targetHeight);
+
 // The words a project file uses: left, centre, right, proportional across; top, centre, bottom,
 // proportional down. None for another word.
 std::string_view AnchorWord(Anchor anchor, bool vertical);

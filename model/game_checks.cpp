@@ -96,6 +96,12 @@ std::vector<GameCheckItem> CheckGame(const std::vector<CheckedScreen>& screens) 
     return items;
 }
 
+namespace {
+
+const PicturePlacing kNoPlacing; // where a screen gives no placings: the anchors' defaults
+
+} // namespace
+
 std::vector<TargetCheckItem> CheckTargets(const std::vector<CheckedScreen>& screens,
                                           const std::vector<std::vector<PicturePlacing>>& placings,
                                           const GameBudgetTotals& totals,
@@ -107,15 +113,11 @@ std::vector<TargetCheckItem> CheckTargets(const std::vector<CheckedScreen>& scre
             const CheckedScreen& screen = screens[s];
             std::vector<CheckedPicture> ported = screen.pictures;
             for (std::size_t p = 0; p < ported.size(); ++p) {
-                const PicturePlacing placing = s < placings.size() && p < placings[s].size()
-                                                   ? placings[s][p]
-                                                   : PicturePlacing{};
-                const auto exact = placing.overrides.find(target.id);
+                const PicturePlacing& placing =
+                    s < placings.size() && p < placings[s].size() ? placings[s][p] : kNoPlacing;
                 const PicturePlace place = PlaceOnTarget(
-                    placing.anchors, {ported[p].left, ported[p].top}, screen.screenWidth,
-                    screen.screenHeight, target.width, target.height,
-                    exact == placing.overrides.end() ? std::nullopt
-                                                     : std::optional<PicturePlace>(exact->second));
+                    placing, target.id, {ported[p].left, ported[p].top}, screen.screenWidth,
+                    screen.screenHeight, target.width, target.height);
                 ported[p].left = place.x;
                 ported[p].top = place.y;
             }

@@ -87,8 +87,9 @@ TEST(Anchors, WordsOfEachAxis) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AnchorOfWord(c.word, c.vertical), c.anchor) << c.word;
-        if (c.anchor)
+        if (c.anchor) {
             EXPECT_EQ(AnchorWord(*c.anchor, c.vertical), c.word);
+        }
     }
 }
 

@@ -224,15 +224,21 @@ TEST(LayoutChecks, ListsItemsInPictureOrder) {
 
 } // namespace
 
+// A PNG that reads, of that name, place and size.
+CheckedPicture Png(const char* name, int left, int width, int height) {
+    CheckedPicture picture;
+    picture.uiName = name;
+    picture.filePath = std::string("/p/") + name + ".png";
+    picture.isPng = true;
+    picture.decoded = true;
+    picture.left = left;
+    picture.width = width;
+    picture.height = height;
+    return picture;
+}
+
 TEST(GameChecks, EachScreensProblemsThenItsClassNames) {
-    CheckedPicture offScreen;
-    offScreen.uiName = "far";
-    offScreen.filePath = "/p/far.png";
-    offScreen.isPng = true;
-    offScreen.decoded = true;
-    offScreen.left = 500;
-    offScreen.width = 10;
-    offScreen.height = 10;
+    const CheckedPicture offScreen = Png("far", 500, 10, 10);
     CheckedPicture fine = offScreen;
     fine.uiName = "near";
     fine.left = 0;
@@ -283,18 +289,9 @@ TEST(GameChecks, APackageOrMidletThatIsAnotherScreensClass) {
 }
 
 TEST(TargetChecks, OffScreenWhereTheTargetPutsItAndLimitsOfTheHandset) {
-    CheckedPicture bg;
-    bg.uiName = "bg";
-    bg.filePath = "/p/bg.png";
-    bg.isPng = true;
-    bg.decoded = true;
-    bg.width = 100;
-    bg.height = 100;
-    CheckedPicture hero = bg;
-    hero.uiName = "hero";
-    hero.width = 10;
-    hero.height = 10;
-    hero.left = 200; // on a 240-wide design screen, off a 128-wide one unless it moves
+    const CheckedPicture bg = Png("bg", 0, 100, 100);
+    // On a 240-wide design screen, off a 128-wide one unless it moves.
+    const CheckedPicture hero = Png("hero", 200, 10, 10);
     const std::vector<CheckedScreen> screens = {{"menu", {}, {bg, hero}, 240, 320}};
     PicturePlacing moves;
     moves.anchors.x = Anchor::End; // 128 - (240 - 200) = 88: on the small screen

@@ -37,9 +37,9 @@ TEST(ProjectLayout, MissingNamesAndTagsAreThoseAnImportWouldGive) {
     imported.importImage("/g/b.png", 1, 1);
 
     ProjectDocument document;
-    document.pictures = {{"a.png", std::nullopt, 0, 0, std::nullopt},
-                         {"x/a.png", std::nullopt, 0, 0, std::nullopt},
-                         {"b.png", std::nullopt, 0, 0, std::nullopt}};
+    document.pictures = {{"a.png", std::nullopt, 0, 0, std::nullopt, {}},
+                         {"x/a.png", std::nullopt, 0, 0, std::nullopt, {}},
+                         {"b.png", std::nullopt, 0, 0, std::nullopt, {}}};
     const std::vector<PictureToRestore> restored = PicturesToRestore(document, "/g");
     ASSERT_EQ(restored.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {

@@ -53,8 +53,8 @@ TEST(ProjectLayout, MissingNamesAndTagsAreThoseAnImportWouldGive) {
 TEST(ProjectLayout, TagsCountOnFromTheLastAndTheCounterNeverReusesOne) {
     ProjectDocument document;
     document.loadedCount = 2; // less than the tags: a hand-edited file
-    document.pictures = {{"a.png", std::string("a"), 0, 0, 5},
-                         {"b.png", std::string("b"), 0, 0, std::nullopt}};
+    document.pictures = {{"a.png", std::string("a"), 0, 0, 5, {}},
+                         {"b.png", std::string("b"), 0, 0, std::nullopt, {}}};
     const std::vector<PictureToRestore> restored = PicturesToRestore(document, "/g");
     EXPECT_EQ(restored[0].tag, 5);
     EXPECT_EQ(restored[1].tag, 6);

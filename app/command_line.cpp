@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "ported_source.h"
+
 #include <charconv>
 
 namespace {
@@ -70,6 +72,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             target = arguments[++i];
             continue;
         }
+        if (argument == "--ported-java" || argument == "--dialect") {
+            const bool dialect = argument == "--dialect";
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+                return fail(argument + (dialect ? U(u8" 后面需要 polish 或 antenna")
+                                                : U(u8" 后面需要文件名")));
+            (dialect ? line.dialect : line.portedJava) = arguments[++i];
+            if (dialect && !DialectOfWord(line.dialect))
+                return fail(U(u8"--dialect 只能是 polish 或 antenna"));
+            continue;
+        }
+        if (argument == "--sheet") {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+                return fail(argument + U(u8" 后面需要文件名"));
+            line.sheet = arguments[++i];
+            continue;
+        }
         if (argument == "--sprite-tick") {
             // The window's tick box takes 1 to 10000 ms.
             const std::string value = i + 1 < arguments.size() ? arguments[i + 1] : std::string();
@@ -100,7 +118,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const bool files = !line.txt.empty() || !line.java.empty() || !line.jpg.empty();
     const bool folders = !line.txtDir.empty() || !line.javaDir.empty() || !line.jpgDir.empty() ||
                          !line.targetsDir.empty();
-    const bool outputs = files || folders || !line.pictures.empty() || !line.sprites.empty();
+    const bool outputs = files || folders || !line.pictures.empty() || !line.sprites.empty() ||
+                         !line.portedJava.empty() || !line.sheet.empty();
+    if (!line.dialect.empty() && line.portedJava.empty())
+        return fail(U(u8"--dialect 须与 --ported-java 同用"));
     if (listing) {
         if (checking || exporting || outputs || tickGiven || !line.screen.empty() ||
             !line.target.empty() || !line.project.empty())
@@ -119,10 +140,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail(U(u8"--export 需要一个布局文件"));
         if (!outputs)
             return fail(U(u8"--export 至少需要 --txt、--java、--jpg、--txt-dir、--java-dir、"
-                          u8"--jpg-dir、--pictures、--sprites 中的一项"));
+                          u8"--jpg-dir、--pictures、--sprites、--ported-java、--sheet 中的一项"));
         // One screen's files, or every screen's folders: a file cannot take every screen.
         if (files && folders)
             return fail(U(u8"--txt、--java、--jpg 不能与 --txt-dir、--java-dir、--jpg-dir 同用"));
+        // It is one screen's source, as --java is.
+        if (!line.portedJava.empty() && folders)
+            return fail(U(u8"--ported-java 不能与 --txt-dir、--java-dir、--jpg-dir、--targets-dir "
+                          u8"同用"));
         if (folders && !line.screen.empty())
             return fail(U(u8"--screen 不能与 --txt-dir、--java-dir、--jpg-dir 同用"));
         if (tickGiven && line.sprites.empty())
@@ -137,7 +162,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (outputs || tickGiven || !line.screen.empty() || !line.target.empty()) {
         return fail(
             U(u8"--screen、--target、--txt、--java、--jpg、--txt-dir、--java-dir、--jpg-dir、"
-              u8"--pictures、--sprites 和 --sprite-tick 须与 --export 同用"));
+              u8"--pictures、--sprites、--sprite-tick、--ported-java 和 --sheet 须与 --export "
+              u8"同用"));
     }
     return line;
 }
@@ -148,6 +174,8 @@ std::string UsageText() {
              u8"      midp-designer --export 布局文件 [--screen 屏幕名] [--txt 文件]\n"
              u8"                    [--java 文件] [--jpg 文件] [--pictures 文件夹]\n"
              u8"                    [--sprites 文件夹 [--sprite-tick 毫秒]]\n"
+             u8"                    [--ported-java 文件 [--dialect polish|antenna]]\n"
+             u8"                    [--sheet 文件]\n"
              u8"      midp-designer --export 布局文件 [--java-dir 文件夹] [--txt-dir 文件夹]\n"
              u8"                    [--jpg-dir 文件夹] [--pictures 文件夹]\n"
              u8"                    [--sprites 文件夹 [--sprite-tick 毫秒]]\n"
@@ -166,6 +194,13 @@ std::string UsageText() {
              u8"    --txt 文件          坐标文本（GBK，CR LF）\n"
              u8"    --java 文件         屏幕的 Java 源代码（GBK，CR LF）\n"
              u8"    --jpg 文件          手机屏幕的效果图（JPEG）；动画 GIF 取其第一帧\n"
+             u8"    --ported-java 文件  屏幕的一份 Java 源代码，适用于所有目标机型：各机型的\n"
+             u8"                        坐标放在预处理分支中，设计屏幕的坐标在 #else 分支\n"
+             u8"                        （GBK，CR LF）\n"
+             u8"    --dialect 方言      --ported-java 的预处理器：polish（默认）或 antenna\n"
+             u8"    --sheet 文件        每个目标机型的屏幕并排画成一张 PNG 总览图，每个屏幕\n"
+             u8"                        一行（给出 --screen 时只画这个屏幕），超出屏幕的\n"
+             u8"                        图片以红框标出并列出其名字\n"
              u8"    --java-dir 文件夹   每个屏幕的 Java 源代码，放在其包名的子文件夹中\n"
              u8"                        （<包>/<类>.java）\n"
              u8"    --txt-dir 文件夹    每个屏幕的坐标文本（<屏幕名>.txt）\n"

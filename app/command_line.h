@@ -14,9 +14,13 @@ struct CommandLine {
     std::string java;
     std::string jpg;
     std::string targetsDir; // every target's outputs, a folder each
+    std::string sheet;      // every target's screens side by side, as a PNG
     std::string txtDir;     // every screen's outputs, in folders; empty: not written
     std::string javaDir;
     std::string jpgDir;
+    // The screen's one source for every target, its coordinates in preprocessor branches.
+    std::string portedJava;
+    std::string dialect;  // of those branches: polish or antenna; empty: polish
     std::string pictures; // folders
     std::string sprites;
     int spriteTickMs = 100; // the tick the sprites' frame sequences count in, as the window's

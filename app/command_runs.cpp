@@ -80,6 +80,7 @@ int RunExport(int argc, char* argv[], const CommandLine& line) {
     request.screen = FromNativeName(line.screen);
     request.target = FromNativeName(line.target);
     request.targetsDir = FromNativeName(line.targetsDir);
+    request.sheet = FromNativeName(line.sheet);
     request.txt = FromNativeName(line.txt);
     request.java = FromNativeName(line.java);
     request.jpg = FromNativeName(line.jpg);
@@ -89,6 +90,8 @@ int RunExport(int argc, char* argv[], const CommandLine& line) {
     request.pictures = FromNativeName(line.pictures);
     request.sprites = FromNativeName(line.sprites);
     request.spriteTickMs = line.spriteTickMs;
+    request.portedJava = FromNativeName(line.portedJava);
+    request.dialect = DialectOfWord(line.dialect).value_or(PreprocessorDialect::Polish);
     const ExportOutcome outcome = ExportProject(request);
     if (outcome.error.isEmpty())
         return 0;

@@ -37,6 +37,7 @@ void LayoutDocument::beginStep(const QString& text, StepRun run, std::uint64_t s
     step_.run = {run, subject, follows};
     step_.revision = layout_.revision();
     step_.savedInside = false;
+    emit stepBegun(text, run, subject);
 }
 
 void LayoutDocument::renameStep(const QString& text) {
@@ -47,6 +48,11 @@ void LayoutDocument::renameStep(const QString& text) {
 void LayoutDocument::endStep() {
     if (step_.depth == 0 || --step_.depth > 0)
         return;
+    // Told once the step is recorded, whichever way it ends.
+    struct Ended {
+        LayoutDocument* document;
+        ~Ended() { emit document->stepEnded(); }
+    } ended{this};
     auto after = std::make_shared<const LayoutRecord>(RecordLayout(layout_));
     const StepSide side = stepSide(false);
     auto* step = new LayoutStep(*this, step_.text, LayoutChange::Between(*step_.before, *after),

@@ -10,6 +10,7 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <functional>
+#include <set>
 #include <unordered_set>
 
 namespace {
@@ -248,6 +249,35 @@ QString GameProject::setClasses(int index, const JavaClassNames& classes) {
     return {};
 }
 
+const ProjectTarget* GameProject::target(const std::string& id) const {
+    for (const ProjectTarget& target : targets_)
+        if (target.id == id)
+            return &target;
+    return nullptr;
+}
+
+QString GameProject::setTargets(std::vector<ProjectTarget> targets, const QString& text) {
+    std::set<std::string> ids;
+    for (const ProjectTarget& target : targets) {
+        if (target.id.empty())
+            return U(u8"机型名不能为空");
+        if (!ids.insert(target.id).second)
+            return U(u8"机型“") + ToQString(target.id) + U(u8"”已经是目标机型");
+        if (target.width <= 0 || target.height <= 0)
+            return U(u8"机型“") + ToQString(target.id) + U(u8"”没有屏幕尺寸");
+    }
+    if (targets == targets_)
+        return {};
+    const auto set = [](std::vector<ProjectTarget> list) {
+        return [list = std::move(list)](GameProject& project, std::unique_ptr<LayoutDocument>&) {
+            project.targets_ = list;
+            emit project.targetsChanged();
+        };
+    };
+    screenHistory_->push(new ListStep(*this, text, set(std::move(targets)), set(targets_)));
+    return {};
+}
+
 void GameProject::moveScreen(int from, int to) {
     if (from < 0 || from >= count() || to < 0 || to >= count() || from == to)
         return;
@@ -334,6 +364,7 @@ void GameProject::show(std::vector<OpenedProject> opened, std::vector<ProjectTar
     if (opened.empty())
         return;
     targets_ = std::move(targets);
+    emit targetsChanged();
     // The first screen's document stays, so that the window stays on it.
     if (current_ != 0) {
         current_ = 0;
@@ -380,6 +411,10 @@ ProjectContents GameProject::contents(const std::string& folder) const {
     for (const auto& screen : screens_)
         contents.screens.push_back(screen->projectDocument(folder));
     contents.targets = targets_;
+    for (ProjectDocument& screen : contents.screens)
+        for (ProjectPicture& picture : screen.pictures)
+            std::erase_if(picture.placing.overrides,
+                          [this](const auto& entry) { return !target(entry.first); });
     return contents;
 }
 

@@ -66,6 +66,13 @@ public:
     void show(std::vector<OpenedProject> screens, std::vector<ProjectTarget> targets = {});
     // The handsets the game is ported to, as the file gives them.
     const std::vector<ProjectTarget>& targets() const { return targets_; }
+    // The target of that identifier, or none.
+    const ProjectTarget* target(const std::string& id) const;
+    // Why the project cannot have these targets (an identifier twice or empty, a size not
+    // positive), or nothing once it has them, as one step of the list's history named text.
+    // The pictures keep their positions on a target taken away, so that its undo brings them
+    // back; the file holds those of listed targets only.
+    QString setTargets(std::vector<ProjectTarget> targets, const QString& text);
     ProjectRead open(const QString& path, const PictureFileReader& read);
     // Empty on success; otherwise why nothing was saved.
     QString save(const QString& path);
@@ -96,6 +103,8 @@ signals:
     void currentChanged(LayoutDocument* current);
     // Screens came, went, moved or were renamed, or their class names changed.
     void screensChanged();
+    // Targets came, went or changed.
+    void targetsChanged();
     // Any screen changed as a saved project would show it.
     void changed();
     void modifiedChanged(bool modified);

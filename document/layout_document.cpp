@@ -315,6 +315,14 @@ void LayoutDocument::placePicture(PlacedImage* image, int left, int top) {
     emit picturePlaced(image);
 }
 
+void LayoutDocument::setPicturePlacing(PlacedImage* image, PicturePlacing placing) {
+    if (image->Placing() == placing)
+        return;
+    const StepScope step(this, U(u8"机型位置 ") + StepSubject(*image));
+    layout_.setPlacing(*image, std::move(placing));
+    emit picturePlacingChanged(image);
+}
+
 ProjectDocument LayoutDocument::projectDocument(const std::string& folder) const {
     ProjectDocument document = DocumentOfLayout(layout_, folder, screenTexts_);
     document.name = ToUtf8(screenName_);

@@ -152,6 +152,8 @@ public:
     void activatePicture(PlacedImage* image); // selects it without moving it
     void renamePicture(PlacedImage* image, const QString& name);
     void placePicture(PlacedImage* image, int left, int top);
+    // Its anchors and its positions on targets, as one step.
+    void setPicturePlacing(PlacedImage* image, PicturePlacing placing);
 
     // Each user action that changes the layout is one step of the history. The outermost
     // begin opens it, nested ones join it; the matching end records what changed.
@@ -210,6 +212,10 @@ signals:
     void pictureActivated(PlacedImage* image);
     void pictureRenamed(PlacedImage* image);
     void picturePlaced(PlacedImage* image);
+    void picturePlacingChanged(PlacedImage* image);
+    // The outermost step opened, and was recorded (or dropped, when nothing changed).
+    void stepBegun(const QString& text, StepRun run, std::uint64_t subject);
+    void stepEnded();
     // The layout was replaced by another (opened, recovered, new).
     void replaced();
 

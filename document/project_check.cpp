@@ -6,6 +6,9 @@
 #include "native_names.h"
 #include "picture_facts.h"
 #include "qt_text.h"
+#include "target_checks.h"
+
+#include <memory>
 
 ProjectCheck CheckProject(const QString& project) {
     ProjectCheck check;
@@ -20,19 +23,17 @@ ProjectCheck CheckProject(const QString& project) {
     PictureFactsCache facts;
     std::vector<CheckedScreen> screens;
     std::vector<std::vector<BudgetPicture>> costs;
-    std::vector<std::vector<PicturePlacing>> placings;
     BudgetClass budget = StandardBudgetClasses().front();
+    // Kept open: each target's checks follow the screens' pictures there.
+    std::vector<std::unique_ptr<LayoutDocument>> documents;
     for (OpenedProject& opened : read.screens) {
-        LayoutDocument document;
+        LayoutDocument& document = *documents.emplace_back(std::make_unique<LayoutDocument>());
         document.show(std::move(opened));
         const LayoutState& layout = document.layout();
         screens.push_back({ToUtf8(document.screenName()), document.classes(),
                            CheckedPicturesOf(layout, facts), layout.screenWidth(),
                            layout.screenHeight()});
         costs.push_back(BudgetPicturesOf(layout, facts));
-        std::vector<PicturePlacing>& placing = placings.emplace_back();
-        for (const auto& image : layout.images())
-            placing.push_back(image->Placing());
         // The game runs on one phone: the first screen's budget is the game's.
         if (screens.size() == 1)
             budget = document.budget();
@@ -52,7 +53,10 @@ ProjectCheck CheckProject(const QString& project) {
         check.passed = GameCheckPassed(items, gameTotals, budget);
     }
     // Then what goes wrong on each handset the game is ported to.
-    for (const TargetCheckItem& item : CheckTargets(screens, placings, gameTotals, read.targets)) {
+    std::vector<const LayoutDocument*> open;
+    for (const auto& document : documents)
+        open.push_back(document.get());
+    for (const TargetCheckItem& item : CheckOpenTargets(open, read.targets, facts)) {
         check.report += item.target + "\t" + item.name + "\t" + item.reason + "\n";
         check.passed = false;
     }

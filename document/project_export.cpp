@@ -9,12 +9,15 @@
 #include "naming.h"
 #include "native_names.h"
 #include "picture_reads.h"
+#include "ported_java.h"
 #include "project_file.h"
 #include "project_layout.h"
 #include "qt_text.h"
 #include "staging_folder.h"
 #include "target_port.h"
+#include "target_sheet.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -292,6 +295,28 @@ QString ScreenOutputs(const LayoutDocument& document, const QString& what, const
     return {};
 }
 
+// The sheet of every target for the screens, as a PNG; why it cannot be made, or nothing.
+QString SheetOutput(const ProjectRead& read, const std::vector<std::size_t>& screens,
+                    const QString& path, std::vector<Output>& outputs) {
+    // Every row's screen shown at once: the sheet's columns fit all of them.
+    std::vector<std::unique_ptr<LayoutDocument>> documents;
+    std::vector<SheetScreen> rows;
+    for (const std::size_t index : screens) {
+        auto& document = documents.emplace_back(std::make_unique<LayoutDocument>());
+        document->show(CopyOf(read.screens[index]));
+        rows.push_back({document->screenName(), &document->layout(), &document->pictures()});
+    }
+    const QImage sheet = RenderTargetSheet(rows, read.targets);
+    if (sheet.isNull())
+        return U(u8"机型总览图无法保存：图太大或内存不足。");
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !sheet.save(&buffer, "PNG"))
+        return U(u8"机型总览图无法保存：无法把画面编码为 PNG。");
+    outputs.push_back({path, png.toStdString()});
+    return {};
+}
+
 // The pictures the JAR gets from the screens: each screen's, less what an earlier screen gives
 // already. A file per resource name: two files under one name across screens are refused, as
 // one of the screens would load the other's picture.
@@ -381,6 +406,23 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     if (everyScreen)
         if (QString why = FolderProblem(request, read); !why.isEmpty())
             return {why};
+    if (!request.portedJava.isEmpty() && read.targets.empty())
+        return {U(u8"布局“") + request.project +
+                U(u8"”没有目标机型，无法写出预处理用的 Java 代码，未写出任何文件。")};
+    // The sheet shows the screen named, or every screen.
+    std::vector<std::size_t> sheetScreens;
+    if (!request.sheet.isEmpty()) {
+        if (read.targets.empty())
+            return {U(u8"布局“") + request.project +
+                    U(u8"”没有目标机型，无法画出机型总览图，未写出任何文件。")};
+        if (!request.screen.isEmpty())
+            sheetScreens = chosen;
+        else
+            for (std::size_t i = 0; i < read.screens.size(); ++i)
+                sheetScreens.push_back(i);
+        if (QString why = UnshownPicture(read, sheetScreens); !why.isEmpty())
+            return {why};
+    }
 
     // Nothing of the game may be overwritten, whichever screens are written.
     std::vector<Occupied> inputs;
@@ -442,11 +484,24 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
                     named << path;
             places.push_back(std::move(names));
         }
+    if (!request.portedJava.isEmpty())
+        named << request.portedJava;
+    if (!request.sheet.isEmpty())
+        named << request.sheet;
     if (QString overlap = Overlap(inputs, named); !overlap.isEmpty())
         return {overlap, true};
 
     // Each screen shown in turn for its outputs.
     std::vector<Output> outputs;
+    if (!request.portedJava.isEmpty()) {
+        // The design's screen: its places are the source's own, the targets' its branches.
+        LayoutDocument document;
+        document.show(CopyOf(read.screens[chosen.front()]));
+        PortedJava ported = PortedJavaFile(document, read.targets, request.dialect);
+        if (!ported.error.isEmpty())
+            return {ported.error};
+        outputs.push_back({request.portedJava, std::move(ported.bytes)});
+    }
     const bool jar = !request.pictures.isEmpty() || !request.sprites.isEmpty();
     JarPictures jarPictures;
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -467,6 +522,9 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
             if (QString why = jarPictures.add(document); !why.isEmpty())
                 return {why};
     }
+    if (!request.sheet.isEmpty())
+        if (QString why = SheetOutput(read, sheetScreens, request.sheet, outputs); !why.isEmpty())
+            return {why};
     // A build script names folders it expects to be made: those of every screen before their
     // files are checked, as they hold them.
     if (everyScreen) {

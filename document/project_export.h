@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ported_source.h"
+
 #include <QString>
 
 // The outputs of a project written as the window's buttons make them, without showing the
@@ -22,11 +24,18 @@ struct ExportRequest {
     // Every target's outputs, each in DIR/<its identifier, "/" and blanks as "_">/ as the folders
     // of every screen would hold them.
     QString targetsDir{};
+    // One picture of every target side by side, a row for each screen (only the one named above
+    // when it is named), as a PNG for a build report.
+    QString sheet{};
     // Every screen's outputs, in folders: its source where javac expects it under javaDir, its
     // text and its snapshot named after the screen.
     QString txtDir{};
     QString javaDir{};
     QString jpgDir{};
+    // The chosen screen's source for every target, its coordinates chosen by the dialect's
+    // preprocessor.
+    QString portedJava{};
+    PreprocessorDialect dialect = PreprocessorDialect::Polish;
 };
 
 struct ExportOutcome {

@@ -100,6 +100,42 @@ namespace {
 
 const PicturePlacing kNoPlacing; // where a screen gives no placings: the anchors' defaults
 
+// An earlier target whose branch of the preprocessor source a target takes, and in which
+// dialects: the same size test (polish), the same symbol (antenna).
+struct SharedBranch {
+    const ProjectTarget* first;
+    std::string dialects;
+};
+
+std::vector<SharedBranch> SharedBranches(const std::vector<ProjectTarget>& targets,
+                                         std::size_t index) {
+    const ProjectTarget& target = targets[index];
+    const auto symbol = [](const ProjectTarget& t) {
+        return t.symbol.empty() ? DefaultTargetSymbol(t) : t.symbol;
+    };
+    const ProjectTarget* polish = nullptr;
+    const ProjectTarget* antenna = nullptr;
+    for (std::size_t i = 0; i < index; ++i) {
+        const ProjectTarget& other = targets[i];
+        if (!polish && other.size == target.size && other.width == target.width &&
+            other.height == target.height)
+            polish = &other;
+        if (!antenna && symbol(other) == symbol(target))
+            antenna = &other;
+    }
+    std::vector<SharedBranch> shared;
+    if (polish && polish == antenna)
+        return {{polish, Utf8(u8"polish、antenna")}};
+    for (const ProjectTarget* first : {polish, antenna})
+        if (first)
+            shared.push_back({first, first == polish ? "polish" : "antenna"});
+    return shared;
+}
+
+std::string PlaceText(PicturePlace place) {
+    return "(" + std::to_string(place.x) + "," + std::to_string(place.y) + ")";
+}
+
 } // namespace
 
 std::vector<TargetCheckItem> CheckTargets(const std::vector<CheckedScreen>& screens,
@@ -108,9 +144,13 @@ std::vector<TargetCheckItem> CheckTargets(const std::vector<CheckedScreen>& scre
                                           const std::vector<ProjectTarget>& targets) {
     std::vector<TargetCheckItem> items;
     const bool several = screens.size() > 1;
-    for (const ProjectTarget& target : targets) {
+    for (std::size_t t = 0; t < targets.size(); ++t) {
+        const ProjectTarget& target = targets[t];
+        const std::vector<SharedBranch> shared = SharedBranches(targets, t);
         for (std::size_t s = 0; s < screens.size(); ++s) {
             const CheckedScreen& screen = screens[s];
+            const std::string where =
+                several ? Utf8(u8"屏幕") + Quote(screen.name) + Utf8(u8"：") : std::string();
             std::vector<CheckedPicture> ported = screen.pictures;
             for (std::size_t p = 0; p < ported.size(); ++p) {
                 const PicturePlacing& placing =
@@ -127,11 +167,28 @@ std::vector<TargetCheckItem> CheckTargets(const std::vector<CheckedScreen>& scre
                 const CheckedPicture& picture = ported[item.picture];
                 const std::string name = picture.uiName.empty() ? DisplayUtf8(picture.filePath)
                                                                 : DisplayUtf8(picture.uiName);
-                items.push_back({DisplayUtf8(target.id), name,
-                                 (several ? Utf8(u8"屏幕") + Quote(screen.name) + Utf8(u8"：")
-                                          : std::string()) +
-                                     item.reason});
+                items.push_back({DisplayUtf8(target.id), name, where + item.reason});
             }
+            // The ported source gives a target that shares a branch the first one's places.
+            for (const SharedBranch& branch : shared)
+                for (std::size_t p = 0; p < ported.size(); ++p) {
+                    const CheckedPicture& picture = screen.pictures[p];
+                    if (picture.uiName.empty())
+                        continue; // not in the source
+                    const PicturePlacing& placing =
+                        s < placings.size() && p < placings[s].size() ? placings[s][p] : kNoPlacing;
+                    const PicturePlace given = PlaceOnTarget(
+                        placing, branch.first->id, {picture.left, picture.top}, screen.screenWidth,
+                        screen.screenHeight, branch.first->width, branch.first->height);
+                    const PicturePlace own{ported[p].left, ported[p].top};
+                    if (given == own)
+                        continue;
+                    items.push_back({DisplayUtf8(target.id), DisplayUtf8(picture.uiName),
+                                     where + Utf8(u8"在预处理源码（") + branch.dialects +
+                                         Utf8(u8"）中与机型") + Quote(branch.first->id) +
+                                         Utf8(u8"共用一个分支，得到的坐标是 ") + PlaceText(given) +
+                                         Utf8(u8"，不是它自己的 ") + PlaceText(own)});
+                }
         }
         if (target.jarBytes && totals.jarBytes > *target.jarBytes)
             items.push_back({DisplayUtf8(target.id), "JAR",

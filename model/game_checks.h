@@ -40,8 +40,10 @@ struct TargetCheckItem {
 };
 
 // What goes wrong on each target: pictures off its screen where their anchors or their own
-// positions put them, the game's JAR over its limit, a screen's heap over its heap. placings
-// holds each screen's pictures' placings, in the order of its pictures.
+// positions put them, named pictures that the preprocessor source puts elsewhere because the
+// target shares an earlier target's branch (its size test or its symbol), the game's JAR over
+// its limit, a screen's heap over its heap. placings holds each screen's pictures' placings, in
+// the order of its pictures.
 std::vector<TargetCheckItem> CheckTargets(const std::vector<CheckedScreen>& screens,
                                           const std::vector<std::vector<PicturePlacing>>& placings,
                                           const GameBudgetTotals& totals,

@@ -17,7 +17,10 @@ const char* Utf8(const char8_t* text) {
     return reinterpret_cast<const char*>(text);
 }
 
-void FillBlocks(const LayoutState::Images& images, GeneratedBlocks& blocks) {
+// With coordinateLines, those lines stand for the pictures' coordinate lines and each drawing
+// line takes its place from the picture's array, so that one source serves every target.
+void FillBlocks(const LayoutState::Images& images, GeneratedBlocks& blocks,
+                const std::vector<std::string>* coordinateLines = nullptr) {
     blocks.declarations.clear();
     blocks.loading.clear();
     blocks.drawing.clear();
@@ -34,9 +37,14 @@ void FillBlocks(const LayoutState::Images& images, GeneratedBlocks& blocks) {
             blocks.declarations.add("Image " + image->Hint() + " = null ;");
     }
     blocks.declarations.add(Utf8(u8"//自动产生图片坐标代码"));
-    for (const auto& image : images) {
-        if (!image->Hint().empty())
-            blocks.declarations.add(CoordinateLine(*image));
+    if (coordinateLines) {
+        for (const std::string& line : *coordinateLines)
+            blocks.declarations.add(line);
+    } else {
+        for (const auto& image : images) {
+            if (!image->Hint().empty())
+                blocks.declarations.add(CoordinateLine(*image));
+        }
     }
 
     blocks.loading.add(Utf8(u8"//自动产生加载图片代码 "));
@@ -46,18 +54,38 @@ void FillBlocks(const LayoutState::Images& images, GeneratedBlocks& blocks) {
             continue;
         blocks.loading.add(image->Hint() + " = Tools.createImage(\"/" +
                            StemFromUiName(image->Hint()) + "\");");
-        blocks.drawing.add("g.drawImage(" + image->Hint() + ", " + std::to_string(image->Left()) +
-                           ", " + std::to_string(image->Top()) + ", 0);");
+        if (coordinateLines) {
+            const std::string array = image->Hint() + "Pos";
+            blocks.drawing.add("g.drawImage(" + image->Hint() + ", " + array + "[0], " + array +
+                               "[1], 0);");
+        } else {
+            blocks.drawing.add("g.drawImage(" + image->Hint() + ", " +
+                               std::to_string(image->Left()) + ", " + std::to_string(image->Top()) +
+                               ", 0);");
+        }
     }
+}
+
+// The seven blocks in their order, each followed by one empty line.
+void JoinBlocks(const std::string& title, const std::string& body, const GeneratedBlocks& blocks,
+                TextList& output) {
+    // Built once: these fixed blocks never change while the program runs.
+    static const std::string secondBody = BlockText(SecondBodyBlock());
+    static const std::string bottom = BlockText(BottomBlock());
+    output.clear();
+    output.reserve(title.size() + body.size() + secondBody.size() + bottom.size() +
+                   blocks.declarations.text().size() + blocks.loading.text().size() +
+                   blocks.drawing.text().size() + 7 * 2);
+    for (const std::string* block : std::initializer_list<const std::string*>{
+             &title, &blocks.declarations.text(), &body, &blocks.loading.text(), &secondBody,
+             &blocks.drawing.text(), &bottom})
+        output.add(*block);
 }
 
 } // namespace
 
 const std::string& GameCanvasGenerator::generate(const LayoutState::Images& images,
                                                  const JavaClassNames& names) {
-    // Built once: these fixed blocks never change while the program runs.
-    static const std::string secondBody = BlockText(SecondBodyBlock());
-    static const std::string bottom = BlockText(BottomBlock());
     if (namedFor_ != names) {
         title_ = BlockText(TitleBlockFor(names));
         body_ = BlockText(BodyBlockFor(names));
@@ -65,14 +93,7 @@ const std::string& GameCanvasGenerator::generate(const LayoutState::Images& imag
     }
 
     FillBlocks(images, blocks_);
-    output_.clear();
-    output_.reserve(title_.size() + body_.size() + secondBody.size() + bottom.size() +
-                    blocks_.declarations.text().size() + blocks_.loading.text().size() +
-                    blocks_.drawing.text().size() + 7 * 2);
-    for (const std::string* block : std::initializer_list<const std::string*>{
-             &title_, &blocks_.declarations.text(), &body_, &blocks_.loading.text(), &secondBody,
-             &blocks_.drawing.text(), &bottom})
-        output_.add(*block);
+    JoinBlocks(title_, body_, blocks_, output_);
     return output_.text();
 }
 
@@ -84,4 +105,17 @@ GeneratedBlocks GenerateBlocks(const LayoutState::Images& images) {
 
 std::string GenerateGameCanvas(const LayoutState::Images& images, const JavaClassNames& names) {
     return GameCanvasGenerator().generate(images, names);
+}
+
+GeneratedBlocks GenerateBlocksFromArrays(const LayoutState::Images& images,
+                                         const std::vector<std::string>& coordinateLines) {
+    GeneratedBlocks blocks;
+    FillBlocks(images, blocks, &coordinateLines);
+    return blocks;
+}
+
+std::string JoinGameCanvas(const GeneratedBlocks& blocks, const JavaClassNames& names) {
+    TextList output;
+    JoinBlocks(BlockText(TitleBlockFor(names)), BlockText(BodyBlockFor(names)), blocks, output);
+    return output.text();
 }

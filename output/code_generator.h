@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The three blocks that depend on the layout, rebuilt on every generation.
 struct GeneratedBlocks {
@@ -38,3 +39,11 @@ private:
 
 GeneratedBlocks GenerateBlocks(const LayoutState::Images& images);
 std::string GenerateGameCanvas(const LayoutState::Images& images, const JavaClassNames& names = {});
+
+// The blocks of a source whose coordinate declarations are a preprocessor's to choose: the lines
+// given stand for the pictures' coordinate lines, and each drawing line takes its place from the
+// picture's array (bgPos[0], bgPos[1]).
+GeneratedBlocks GenerateBlocksFromArrays(const LayoutState::Images& images,
+                                         const std::vector<std::string>& coordinateLines);
+// The whole source of these blocks, between the fixed ones that carry the names.
+std::string JoinGameCanvas(const GeneratedBlocks& blocks, const JavaClassNames& names);

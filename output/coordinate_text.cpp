@@ -3,8 +3,12 @@
 #include "text_list.h"
 
 std::string CoordinateLine(const PlacedImage& image) {
-    return "short[] " + image.Hint() + "Pos = {" + std::to_string(image.Left()) + "," +
-           std::to_string(image.Top()) + "};";
+    return CoordinateLine(image.Hint(), {image.Left(), image.Top()});
+}
+
+std::string CoordinateLine(const std::string& uiName, PicturePlace place) {
+    return "short[] " + uiName + "Pos = {" + std::to_string(place.x) + "," +
+           std::to_string(place.y) + "};";
 }
 
 std::string CoordinateText(const LayoutState::Images& images) {

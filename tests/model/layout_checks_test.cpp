@@ -330,3 +330,79 @@ TEST(TargetChecks, OffScreenWhereTheTargetPutsItAndLimitsOfTheHandset) {
         }
     }
 }
+
+TEST(TargetChecks, ASharedBranchThatGivesANamedPictureAnotherPlace) {
+    // hero, centred on a 240x320 design, is at floor(128/2) - (120 - 100) = 44 and
+    // floor(128/2) - (160 - 150) = 54 on 128x128, 68,94 on 176x208.
+    const std::vector<CheckedScreen> screens = {
+        {"menu",
+         {},
+         {Pic("bg", "/p/bg.png", 0, 0, 10, 10), Pic("hero", "/p/hero.png", 100, 150, 16, 16),
+          Pic("", "/p/dot.png", 5, 5, 1, 1)},
+         240,
+         320}};
+    PicturePlacing centred;
+    centred.anchors = {Anchor::Centre, Anchor::Centre};
+    PicturePlacing centredOwn = centred;
+    centredOwn.overrides["B"] = {3, 4};
+    PicturePlacing dotOwn;
+    dotOwn.overrides["B"] = {9, 9};
+    using Size = ProjectTarget::Size;
+    const auto target = [](const char* id, int width, int height, Size size = Size::FullCanvas,
+                           const char* symbol = "") {
+        return ProjectTarget{id, width, height, size, std::nullopt, std::nullopt, symbol};
+    };
+    const struct {
+        const char* what;
+        std::vector<ProjectTarget> targets;
+        std::vector<PicturePlacing> placings;
+        const char* on; // the target of the one line, for hero; none: no line
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"one size, its own place",
+         {target("A", 128, 128), target("B", 128, 128)},
+         {{}, centredOwn, {}},
+         "B",
+         {U8(u8"（polish、antenna）"), U8(u8"“A”"), "(44,54)", "(3,4)"}},
+        {"one size, the same place",
+         {target("A", 128, 128), target("B", 128, 128)},
+         {{}, centred, {}},
+         nullptr,
+         {}},
+        {"a canvas and a full canvas of one size share the symbol only",
+         {target("A", 128, 128, Size::Canvas), target("B", 128, 128)},
+         {{}, centredOwn, {}},
+         "B",
+         {U8(u8"（antenna）"), U8(u8"“A”"), "(44,54)", "(3,4)"}},
+        {"one symbol for two sizes",
+         {target("A", 128, 128, Size::FullCanvas, "S40"),
+          target("B", 176, 208, Size::FullCanvas, "S40")},
+         {{}, centred, {}},
+         "B",
+         {U8(u8"（antenna）"), U8(u8"“A”"), "(44,54)", "(68,94)"}},
+        {"a picture the source leaves out",
+         {target("A", 128, 128), target("B", 128, 128)},
+         {{}, centred, dotOwn},
+         nullptr,
+         {}},
+        {"the first one's own place is the branch's",
+         {target("B", 128, 128), target("A", 128, 128)},
+         {{}, centredOwn, {}},
+         "A",
+         {U8(u8"“B”"), "(3,4)", "(44,54)"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<TargetCheckItem> items =
+            CheckTargets(screens, {c.placings}, GameBudgetTotals{}, c.targets);
+        if (!c.on) {
+            EXPECT_TRUE(items.empty()) << c.what << ": " << items.front().reason;
+            continue;
+        }
+        ASSERT_EQ(items.size(), 1u) << c.what;
+        EXPECT_EQ(items[0].target, c.on) << c.what;
+        EXPECT_EQ(items[0].name, "hero") << c.what;
+        for (const std::string& part : c.parts)
+            EXPECT_NE(items[0].reason.find(part), std::string::npos)
+                << c.what << ": " << items[0].reason;
+    }
+}

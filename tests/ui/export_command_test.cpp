@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -144,6 +145,8 @@ private slots:
     void exportWritesWhatTheWindowSaves();
     void aTargetsPositionsAreExported();
     void everyTargetIsExportedAsEachTargetAlone();
+    void aSheetShowsEveryTargetOfTheScreens();
+    void aPortedSourceServesEveryTarget();
     void failuresWriteNothing_data();
     void failuresWriteNothing();
     void usage_data();
@@ -307,6 +310,29 @@ void ExportCommandTest::usage_data() {
                        QStringLiteral("--target"),
                        QStringLiteral("a")}
         << 2 << U(u8"--target 只能与");
+    QTest::newRow("sheet without name") << QStringList{exportIt, p, QStringLiteral("--sheet")} << 2
+                                        << U(u8"--sheet 后面需要文件名");
+    QTest::newRow("dialect without ported source") << QStringList{exportIt,
+                                                                  p,
+                                                                  QStringLiteral("--java"),
+                                                                  QStringLiteral("a"),
+                                                                  QStringLiteral("--dialect"),
+                                                                  QStringLiteral("antenna")}
+                                                   << 2 << U(u8"--dialect 须与 --ported-java 同用");
+    QTest::newRow("unknown dialect") << QStringList{exportIt,
+                                                    p,
+                                                    QStringLiteral("--ported-java"),
+                                                    QStringLiteral("a"),
+                                                    QStringLiteral("--dialect"),
+                                                    QStringLiteral("cpp")}
+                                     << 2 << U(u8"--dialect 只能是 polish 或 antenna");
+    QTest::newRow("ported source of every screen") << QStringList{exportIt,
+                                                                  p,
+                                                                  QStringLiteral("--ported-java"),
+                                                                  QStringLiteral("a"),
+                                                                  QStringLiteral("--java-dir"),
+                                                                  QStringLiteral("d")}
+                                                   << 2 << U(u8"--ported-java 不能与");
     QTest::newRow("folder without name") << QStringList{exportIt, p, QStringLiteral("--java-dir")}
                                          << 2 << U(u8"--java-dir 后面需要文件夹名");
     QTest::newRow("a file and the folders of every screen")
@@ -1295,6 +1321,208 @@ void ExportCommandTest::everyTargetIsExportedAsEachTargetAlone() {
     QCOMPARE(clash.exitCode, 1);
     QCOMPARE(clash.err.count('\n'), 1);
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("clash"))));
+}
+
+void ExportCommandTest::aSheetShowsEveryTargetOfTheScreens() {
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
+    WriteFile(dir, QStringLiteral("logo.png"), PictureBytes("png", {20, 10}, Qt::green));
+    // logo, at 120 + 20 across, is off the 128-pixel screen only.
+    const QByteArray screens = R"("screens": [
+        {"name": "menu", "screen": {"width": 240, "height": 320},
+         "pictures": [{"file": "bg.png", "name": "bg", "x": 0, "y": 0},
+                      {"file": "logo.png", "name": "logo", "x": 120, "y": 100}]},
+        {"name": "play", "class": "PlayCanvas", "screen": {"width": 240, "height": 320},
+         "pictures": [{"file": "bg.png", "name": "bg", "x": 5, "y": 5}]}])";
+    const QString project = WriteFile(dir, QStringLiteral("game.midplayout"),
+                                      R"({"format": "midp-screen-layout", "version": 2,
+        "targets": [{"id": "Nokia/6230i", "width": 208, "height": 208},
+                    {"id": "Sony/K700", "width": 176, "height": 220},
+                    {"id": "Small", "width": 128, "height": 160}], )" +
+                                          screens + "}");
+    const QString sheet = dir.filePath(QStringLiteral("sheet.png"));
+    const int line = QFontMetrics(QGuiApplication::font()).height();
+    // By hand: 8-pixel margins, tiles and rows 16 apart; each row its name, the tallest tile,
+    // 4 pixels and its captions, menu's with one more line for logo.
+    const struct {
+        QString screen;
+        QSize size;
+        QPoint bg; // where bg is on the K700's tile
+    } cases[] = {
+        {QString(),
+         {8 + 208 + 16 + 176 + 16 + 128 + 8,
+          8 + (line + 4 + 220 + 4 + 2 * line) + 16 + (line + 4 + 220 + 4 + line) + 8},
+         {8 + 208 + 16, 8 + line + 4}},
+        {QStringLiteral("play"), {560, 8 + 220 + 4 + line + 8}, {8 + 208 + 16 + 5, 8 + 5}},
+    };
+    for (const auto& c : cases) {
+        QStringList arguments{QStringLiteral("--export"), project, QStringLiteral("--sheet"),
+                              sheet};
+        if (!c.screen.isEmpty())
+            arguments << QStringLiteral("--screen") << c.screen;
+        const Run run = Designer(arguments);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        const QImage read(sheet, "PNG");
+        QCOMPARE(read.size(), c.size);
+        QCOMPARE(read.pixelColor(c.bg), QColor(Qt::red));
+        QCOMPARE(read.pixelColor(c.bg + QPoint(9, 9)), QColor(Qt::red));
+        QCOMPARE(read.pixelColor(c.bg + QPoint(10, 10)), QColor(Qt::white));
+    }
+
+    // Over the project: refused, and nothing written.
+    const QByteArray before = ReadAll(project);
+    const Run over =
+        Designer({QStringLiteral("--export"), project, QStringLiteral("--sheet"), project});
+    QCOMPARE(over.exitCode, 2);
+    QCOMPARE(over.err.count('\n'), 1);
+    QCOMPARE(ReadAll(project), before);
+
+    // A project without targets has nothing to show.
+    const QString plain =
+        WriteFile(dir, QStringLiteral("plain.midplayout"),
+                  R"({"format": "midp-screen-layout", "version": 2, )" + screens + "}");
+    const QString none = dir.filePath(QStringLiteral("none.png"));
+    const Run refused =
+        Designer({QStringLiteral("--export"), plain, QStringLiteral("--sheet"), none});
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(refused.err.count('\n'), 1);
+    QVERIFY(refused.err.contains(U(u8"没有目标机型").toUtf8()));
+    QVERIFY(!QFile::exists(none));
+}
+
+void ExportCommandTest::aPortedSourceServesEveryTarget() {
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
+    WriteFile(dir, QStringLiteral("hero.png"), PictureBytes("png", {20, 30}, Qt::blue));
+    // menu on a 240x320 design: bg holds on to the bottom right corner, hero stays, and Twin,
+    // of the 6230i's size, gives hero a place of its own that the shared branch cannot give.
+    const QString project = WriteFile(dir, QStringLiteral("game.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 2,
+        "targets": [{"id": "Nokia/6230i", "width": 208, "height": 208},
+                    {"id": "Nokia/3100", "width": 128, "height": 128, "size": "screen",
+                     "symbol": "S40"},
+                    {"id": "Twin", "width": 208, "height": 208}],
+        "screens": [
+          {"name": "menu", "screen": {"width": 240, "height": 320}, "pictures": [
+            {"file": "bg.png", "name": "bg", "x": 230, "y": 310,
+             "anchor": {"x": "right", "y": "bottom"}},
+            {"file": "hero.png", "name": "hero", "x": 100, "y": 50,
+             "overrides": {"Twin": {"x": 1, "y": 2}}}]},
+          {"name": "play", "package": "game", "class": "PlayCanvas",
+           "screen": {"width": 240, "height": 320},
+           "pictures": [{"file": "bg.png", "name": "ball", "x": 40, "y": 0,
+                         "anchor": {"x": "proportional"}}]}]})");
+    const QString java = dir.filePath(QStringLiteral("GUICanvas.java"));
+    const QString ported = dir.filePath(QStringLiteral("Ported.java"));
+    // By hand: bg at 208 - (240 - 230) = 198 and 128 - 10 = 118 on each axis; ball at
+    // floor((2*40*208 + 240) / 480) = 35 and floor((2*40*128 + 240) / 480) = 21.
+    const QByteArray menuPolish =
+        "//#if polish.FullCanvasWidth == 208 && polish.FullCanvasHeight == 208\r\n"
+        "//# short[] bgPos = {198,198};\r\n//# short[] heroPos = {100,50};\r\n"
+        "//#elif polish.ScreenWidth == 128 && polish.ScreenHeight == 128\r\n"
+        "//# short[] bgPos = {118,118};\r\n//# short[] heroPos = {100,50};\r\n"
+        "//#else\r\nshort[] bgPos = {230,310};\r\nshort[] heroPos = {100,50};\r\n//#endif\r\n";
+    const struct {
+        QStringList options;
+        QByteArray chain; // in place of the coordinate lines of the screen's own source
+        QByteArray drawing;
+    } cases[] = {
+        {{},
+         menuPolish,
+         "g.drawImage(bg, bgPos[0], bgPos[1], 0);\r\n"
+         "g.drawImage(hero, heroPos[0], heroPos[1], 0);\r\n"},
+        {{QStringLiteral("--dialect"), QStringLiteral("polish")},
+         menuPolish,
+         "g.drawImage(bg, bgPos[0], bgPos[1], 0);\r\n"
+         "g.drawImage(hero, heroPos[0], heroPos[1], 0);\r\n"},
+        {{QStringLiteral("--dialect"), QStringLiteral("antenna")},
+         "//#ifdef SCREEN_208x208\r\n"
+         "//# short[] bgPos = {198,198};\r\n//# short[] heroPos = {100,50};\r\n"
+         "//#elifdef S40\r\n"
+         "//# short[] bgPos = {118,118};\r\n//# short[] heroPos = {100,50};\r\n"
+         "//#else\r\nshort[] bgPos = {230,310};\r\nshort[] heroPos = {100,50};\r\n//#endif\r\n",
+         "g.drawImage(bg, bgPos[0], bgPos[1], 0);\r\n"
+         "g.drawImage(hero, heroPos[0], heroPos[1], 0);\r\n"},
+        {{QStringLiteral("--screen"), QStringLiteral("play")},
+         "//#if polish.FullCanvasWidth == 208 && polish.FullCanvasHeight == 208\r\n"
+         "//# short[] ballPos = {35,0};\r\n"
+         "//#elif polish.ScreenWidth == 128 && polish.ScreenHeight == 128\r\n"
+         "//# short[] ballPos = {21,0};\r\n"
+         "//#else\r\nshort[] ballPos = {40,0};\r\n//#endif\r\n",
+         "g.drawImage(ball, ballPos[0], ballPos[1], 0);\r\n"},
+    };
+    for (const auto& c : cases) {
+        const Run run =
+            Designer(QStringList{QStringLiteral("--export"), project, QStringLiteral("--java"),
+                                 java, QStringLiteral("--ported-java"), ported} +
+                     c.options);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        // The screen's own source, its coordinate lines and drawing lines replaced.
+        const QList<QByteArray> lines = ReadAll(java).split('\n');
+        QByteArray expected;
+        bool chainWritten = false;
+        bool drawingWritten = false;
+        for (const QByteArray& line : lines.mid(0, lines.size() - 1)) {
+            if (line.startsWith("short[] ")) {
+                if (!chainWritten)
+                    expected += c.chain;
+                chainWritten = true;
+            } else if (line.startsWith("g.drawImage(")) {
+                if (!drawingWritten)
+                    expected += c.drawing;
+                drawingWritten = true;
+            } else {
+                expected += line + '\n';
+            }
+        }
+        QVERIFY(chainWritten && drawingWritten);
+        QCOMPARE(ReadAll(ported), expected);
+    }
+    QVERIFY(ReadAll(ported).contains("public class PlayCanvas extends "));
+
+    // Twin takes the 6230i's branch in both dialects, where hero is not at its own place.
+    const Run check = Designer({QStringLiteral("--check"), project});
+    QCOMPARE(check.exitCode, 1);
+    QStringList twin;
+    for (const QByteArray& line : check.out.split('\n'))
+        if (line.startsWith("Twin\t"))
+            twin << QString::fromUtf8(line);
+    QCOMPARE(twin, QStringList{U(u8"Twin\thero\t屏幕“menu”：在预处理源码（polish、antenna）中与"
+                                 u8"机型“Nokia/6230i”共用一个分支，得到的坐标是 (100,50)，不是它"
+                                 u8"自己的 (1,2)")});
+
+    // Refused with one line and nothing written: a project without targets, a place a short
+    // cannot hold (right-anchored at 32767: 352 - (240 - 32767) = 32879), and an output over
+    // the project (a usage error).
+    const QString plain = OnePictureProject(dir);
+    const QString far = WriteFile(dir, QStringLiteral("far.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "targets": [{"id": "Big", "width": 352, "height": 416}],
+        "pictures": [{"file": "bg.png", "name": "bg", "x": 32767, "y": 0,
+                      "anchor": {"x": "right"}}]})");
+    const struct {
+        QString project;
+        QString output;
+        int exitCode;
+        QString said;
+    } refusals[] = {
+        {plain, dir.filePath(QStringLiteral("none.java")), 1, U(u8"没有目标机型")},
+        {far, dir.filePath(QStringLiteral("far.java")), 1, U(u8"“bg”在机型“Big”上的坐标 32879")},
+        {project, project, 2, U(u8"会覆盖布局文件")},
+    };
+    for (const auto& r : refusals) {
+        const QByteArray before = ReadAll(r.output);
+        const QString txt = dir.filePath(QStringLiteral("refused.txt"));
+        const Run run = Designer({QStringLiteral("--export"), r.project, QStringLiteral("--txt"),
+                                  txt, QStringLiteral("--ported-java"), r.output});
+        QCOMPARE(run.exitCode, r.exitCode);
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(QString::fromUtf8(run.err).contains(r.said), run.err.constData());
+        QCOMPARE(ReadAll(r.output), before);
+        QVERIFY(!QFile::exists(txt));
+    }
 }
 
 QTEST_MAIN(ExportCommandTest)

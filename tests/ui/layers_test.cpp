@@ -6,6 +6,11 @@
 #include "layers_dock.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +18,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QUndoStack>
 
 namespace {
 
@@ -43,6 +49,51 @@ struct LayersSession : Session {
     QTableWidget* table() { return f.layersDock->table; }
 };
 
+// a centred across and held at the bottom, with its own place on the one target; b, on top,
+// with the default anchors.
+constexpr char kPortedProject[] = R"({"format": "midp-screen-layout", "version": 1,
+    "screen": {"width": 240, "height": 320},
+    "targets": [{"id": "Acme/One", "width": 128, "height": 160}],
+    "pictures": [
+        {"file": "a.png", "name": "a", "x": 40, "y": 50, "anchor": {"x": "centre", "y": "bottom"},
+         "overrides": {"Acme/One": {"x": 3, "y": 4}}},
+        {"file": "b.png", "name": "b", "x": 0, "y": 0}]})";
+
+QStringList Anchors(QTableWidget* table, int row) {
+    return {table->item(row, LayersDock::kAnchorX)->text(),
+            table->item(row, LayersDock::kAnchorY)->text()};
+}
+
+// Opens the cell's list as a double click does, goes to the entry of that caption and takes it
+// with Return.
+void ChooseAnchor(QTableWidget* table, int row, int column, const QString& caption) {
+    const QRect cell = table->visualRect(table->model()->index(row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    auto* box = table->viewport()->findChild<QComboBox*>(QStringLiteral("anchorChoice"));
+    QVERIFY(box);
+    const int entry = box->findText(caption);
+    QVERIFY(entry >= 0);
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(list->model()->index(entry, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!table->viewport()->findChild<QComboBox*>(QStringLiteral("anchorChoice")));
+}
+
+QJsonObject SavedPicture(const QString& project, int index) {
+    QFile file(project);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll())
+        .object()
+        .value(QStringLiteral("pictures"))
+        .toArray()
+        .at(index)
+        .toObject();
+}
+
 } // namespace
 
 class LayersTest : public QObject {
@@ -56,6 +107,8 @@ private slots:
     void stackingOrdersBothOutputs();
     void zeroSizedPictureCanBeSelectedAndRemoved();
     void followsASelectionMadeInTheChecks();
+    void anchorChosenInPlaceIsOneStep_data();
+    void anchorChosenInPlaceIsOneStep();
 };
 
 void LayersTest::listsEveryPictureTopmostFirst() {
@@ -170,6 +223,83 @@ void LayersTest::followsASelectionMadeInTheChecks() {
     // Selected without moving anything.
     QCOMPARE(QPoint(s.f.layout().images().at(0)->Left(), s.f.layout().images().at(0)->Top()),
              QPoint(40, 50));
+}
+
+void LayersTest::anchorChosenInPlaceIsOneStep_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QStringList>("words"); // the saved anchor, x and y
+    const int x = LayersDock::kAnchorX;
+    const int y = LayersDock::kAnchorY;
+    QTest::newRow("a across to the right")
+        << 1 << x << U(u8"右") << QStringList{U(u8"右"), U(u8"下")}
+        << QStringList{QStringLiteral("right"), QStringLiteral("bottom")};
+    QTest::newRow("a down in proportion")
+        << 1 << y << U(u8"按比例") << QStringList{U(u8"居中"), U(u8"按比例")}
+        << QStringList{QStringLiteral("centre"), QStringLiteral("proportional")};
+    QTest::newRow("a down to the top")
+        << 1 << y << U(u8"上") << QStringList{U(u8"居中"), U(u8"上")}
+        << QStringList{QStringLiteral("centre"), QStringLiteral("top")};
+    QTest::newRow("b across to the centre")
+        << 0 << x << U(u8"居中") << QStringList{U(u8"居中"), U(u8"上")}
+        << QStringList{QStringLiteral("centre"), QStringLiteral("top")};
+}
+
+void LayersTest::anchorChosenInPlaceIsOneStep() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, cells);
+    QFETCH(QStringList, words);
+    Session s;
+    WriteFile(s.dir, QStringLiteral("a.png"), PictureBytes("png", {10, 10}, Qt::red));
+    WriteFile(s.dir, QStringLiteral("b.png"), PictureBytes("png", {6, 4}, Qt::blue));
+    QVERIFY(s.f.openProject(
+        WriteFile(s.dir, QStringLiteral("ported.midplayout"), QByteArray(kPortedProject))));
+    s.f.layersDock->show();
+    QTableWidget* table = s.f.layersDock->table;
+    QTRY_COMPARE(table->rowCount(), 2);
+    // Shown as the file gives them: b on top with the defaults, then a.
+    const QStringList opened[] = {{U(u8"左"), U(u8"上")}, {U(u8"居中"), U(u8"下")}};
+    QCOMPARE(Anchors(table, 0), opened[0]);
+    QCOMPARE(Anchors(table, 1), opened[1]);
+    PlacedImage* image = s.f.layersDock->pictureAt(row);
+    const PicturePlacing before = image->Placing();
+    const int steps = s.f.history()->index();
+
+    ChooseAnchor(table, row, column, caption);
+    QCOMPARE(Anchors(table, row), cells);
+    QCOMPARE(s.f.history()->index(), steps + 1);
+    QCOMPARE(image->Placing().overrides, before.overrides);
+    QVERIFY(image->Placing().anchors != before.anchors);
+    QVERIFY(s.f.isModified());
+    const PicturePlacing chosen = image->Placing();
+    // The other row is as it was.
+    QCOMPARE(Anchors(table, 1 - row), opened[1 - row]);
+
+    s.f.undoTriggered();
+    QVERIFY(image->Placing() == before);
+    QTRY_COMPARE(Anchors(table, row), opened[row]);
+    QVERIFY(!s.f.isModified());
+    s.f.redoTriggered();
+    QVERIFY(image->Placing() == chosen);
+    QTRY_COMPARE(Anchors(table, row), cells);
+    // The anchor a cell already shows, chosen again, is no step.
+    ChooseAnchor(table, row, column, caption);
+    QCOMPARE(s.f.history()->index(), steps + 1);
+
+    const QString saved = s.dir.filePath(QStringLiteral("saved.midplayout"));
+    QVERIFY(s.f.saveProject(saved));
+    // Bottom first in the file: a, then b.
+    const QJsonObject picture = SavedPicture(saved, row == 1 ? 0 : 1);
+    QCOMPARE(picture.value(QStringLiteral("anchor")).toObject(),
+             (QJsonObject{{QStringLiteral("x"), words.at(0)}, {QStringLiteral("y"), words.at(1)}}));
+    const QJsonObject overrides{{QStringLiteral("Acme/One"),
+                                 QJsonObject{{QStringLiteral("x"), 3}, {QStringLiteral("y"), 4}}}};
+    QCOMPARE(picture.value(QStringLiteral("overrides")).toObject(),
+             row == 1 ? overrides : QJsonObject());
 }
 
 QTEST_MAIN(LayersTest)

@@ -98,6 +98,52 @@ void Rename(Session& s, const QString& name) {
     s.f.Button6->click();
 }
 
+// A device database in folder name inside dir: devices.xml holding these devices, groups.xml
+// holding groups (no vendors.xml).
+QString WriteDatabase(const QTemporaryDir& dir, const QString& name, const QByteArray& devices,
+                      const QByteArray& groups = "<groups/>") {
+    QDir(dir.path()).mkpath(name);
+    WriteFile(dir, name + QStringLiteral("/devices.xml"), "<devices>" + devices + "</devices>");
+    WriteFile(dir, name + QStringLiteral("/groups.xml"), groups);
+    return dir.filePath(name);
+}
+
+QByteArray Device(const QByteArray& id, const QByteArray& screen = {}) {
+    QByteArray device = "<device><identifier>" + id + "</identifier>";
+    if (!screen.isEmpty())
+        device += "<capability name=\"ScreenSize\" value=\"" + screen + "\"/>";
+    return device + "</device>\n";
+}
+
+// Sizeless devices Acme/S01, Acme/S02, ...: one warning each.
+QByteArray SizelessDevices(int count) {
+    QByteArray devices;
+    for (int i = 1; i <= count; ++i)
+        devices += Device("Acme/S" + QByteArray::number(i).rightJustified(2, '0'));
+    return devices;
+}
+
+QString Sizeless(int number) {
+    return U(u8"设备“Acme/S") + QString::number(number).rightJustified(2, u'0') +
+           U(u8"”没有已知的屏幕或画布尺寸，不能作为目标手机");
+}
+
+QStringList HandsetIds(const std::vector<Handset>& handsets) {
+    QStringList ids;
+    for (const Handset& handset : handsets)
+        ids << QString::fromStdString(handset.id);
+    return ids;
+}
+
+QString KeptDatabase() {
+    return DesignerSettings().value(QStringLiteral("deviceDatabase")).toString();
+}
+
+void ImportDatabase(Session& s, const QString& folder) {
+    s.shown.dialogs.answer(folder);
+    ActionNamed(s.f.toolsMenu, U(u8"导入机型库…"))->trigger();
+}
+
 } // namespace
 
 class ToolsTest : public QObject {
@@ -116,6 +162,11 @@ private slots:
     void jarPicturesDecodeAsTheOriginals();
     void reportsCloseByKeyAndButton_data();
     void reportsCloseByKeyAndButton();
+    void importedDatabaseIsReportedAndKept_data();
+    void importedDatabaseIsReportedAndKept();
+    void refusedDatabaseChangesNothing_data();
+    void refusedDatabaseChangesNothing();
+    void importedHandsetsFollowTheKeptFolder();
 };
 
 void ToolsTest::handsetSizesApplyAsTheScreenButton_data() {
@@ -366,6 +417,104 @@ void ToolsTest::reportsCloseByKeyAndButton() {
     QVERIFY(answer.answered());
     QVERIFY2(!answer.stuck(), "the dialog stayed open");
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void ToolsTest::importedDatabaseIsReportedAndKept_data() {
+    QTest::addColumn<QByteArray>("devices");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("one handset") << Device("Acme/One", "128x160") << U(u8"已导入 1 个机型。")
+                                 << QStringLiteral("Acme/One");
+    QStringList twenty{U(u8"已导入 21 个机型，有 20 条提示：")};
+    for (int i = 1; i <= 20; ++i)
+        twenty << Sizeless(i);
+    QTest::newRow("twenty warnings, each listed")
+        << Device("Acme/One", "128x160") + SizelessDevices(20) << twenty.join(u'\n')
+        << QStringLiteral("Acme/One");
+    QStringList more{U(u8"已导入 22 个机型，有 22 条提示：")};
+    for (int i = 1; i <= 20; ++i)
+        more << Sizeless(i);
+    more << U(u8"…还有 2 条");
+    QTest::newRow("twenty-two warnings, two counted")
+        << SizelessDevices(22) << more.join(u'\n') << QStringLiteral("Acme/S01");
+}
+
+void ToolsTest::importedDatabaseIsReportedAndKept() {
+    QFETCH(QByteArray, devices);
+    QFETCH(QString, report);
+    QFETCH(QString, first);
+    DesignerSettings().remove(QStringLiteral("deviceDatabase"));
+    Session s;
+    const QString folder = WriteDatabase(s.dir, QStringLiteral("db"), devices);
+    ImportDatabase(s, folder);
+    QCOMPARE(s.shown.dialogs.messages, QStringList{report});
+    QVERIFY(s.shown.dialogs.errorMessages.isEmpty());
+    QCOMPARE(KeptDatabase(), folder);
+    const std::vector<Handset> handsets = s.f.importedHandsets();
+    QVERIFY(!handsets.empty());
+    QCOMPARE(QString::fromStdString(handsets.front().id), first);
+}
+
+void ToolsTest::refusedDatabaseChangesNothing_data() {
+    QTest::addColumn<QString>("folder"); // inside the test's folder
+    QTest::addColumn<QString>("reason");
+    // The column is the one just past the end tag that does not match.
+    QTest::newRow("groups.xml not well-formed")
+        << QStringLiteral("broken") << U(u8"groups.xml 第 2 行第 29 列");
+    QTest::newRow("no devices.xml") << QStringLiteral("empty") << U(u8"缺少 devices.xml");
+}
+
+void ToolsTest::refusedDatabaseChangesNothing() {
+    QFETCH(QString, folder);
+    QFETCH(QString, reason);
+    DesignerSettings().remove(QStringLiteral("deviceDatabase"));
+    Session s;
+    const QString good =
+        WriteDatabase(s.dir, QStringLiteral("good"), Device("Acme/One", "128x160"));
+    ImportDatabase(s, good);
+    WriteDatabase(s.dir, QStringLiteral("broken"), Device("Acme/Two", "176x208"),
+                  "<groups>\n<group><name>G</name></grup>\n</groups>\n");
+    QDir(s.dir.path()).mkpath(QStringLiteral("empty"));
+    ImportDatabase(s, s.dir.filePath(folder));
+    QCOMPARE(s.shown.dialogs.errorMessages.size(), 1);
+    QVERIFY2(s.shown.dialogs.errorMessages.first().contains(reason),
+             qPrintable(s.shown.dialogs.errorMessages.first()));
+    QCOMPARE(KeptDatabase(), good);
+    QCOMPARE(HandsetIds(s.f.importedHandsets()), QStringList{QStringLiteral("Acme/One")});
+}
+
+void ToolsTest::importedHandsetsFollowTheKeptFolder() {
+    DesignerSettings().remove(QStringLiteral("deviceDatabase"));
+    Session s;
+    QVERIFY(s.f.importedHandsets().empty()); // no folder kept
+    const QString first = WriteDatabase(s.dir, QStringLiteral("first"),
+                                        Device("Acme/One", "128x160") + Device("Acme/Bare"));
+    ImportDatabase(s, first);
+    const std::vector<Handset> imported = s.f.importedHandsets();
+    QCOMPARE(HandsetIds(imported),
+             (QStringList{QStringLiteral("Acme/One"), QStringLiteral("Acme/Bare")}));
+    QCOMPARE(imported.front().screen, (std::optional<PixelSize>{{128, 160}}));
+    QCOMPARE(imported.back().screen, std::optional<PixelSize>());
+
+    // Read once: a change of the files shows in a window started after it.
+    WriteDatabase(s.dir, QStringLiteral("first"), Device("Acme/Three", "240x320"));
+    QCOMPARE(HandsetIds(s.f.importedHandsets()), HandsetIds(imported));
+    TForm1 next;
+    QCOMPARE(HandsetIds(next.importedHandsets()), QStringList{QStringLiteral("Acme/Three")});
+
+    // Another folder kept, as another window would keep it, is read.
+    const QString second =
+        WriteDatabase(s.dir, QStringLiteral("second"), Device("Acme/Four", "176x220"));
+    DesignerSettings().setValue(QStringLiteral("deviceDatabase"), second);
+    QCOMPARE(HandsetIds(s.f.importedHandsets()), QStringList{QStringLiteral("Acme/Four")});
+    // A kept folder that is gone, or refused, gives none.
+    DesignerSettings().setValue(QStringLiteral("deviceDatabase"),
+                                s.dir.filePath(QStringLiteral("gone")));
+    QVERIFY(s.f.importedHandsets().empty());
+    WriteFile(s.dir, QStringLiteral("second/devices.xml"), "<devices>");
+    DesignerSettings().setValue(QStringLiteral("deviceDatabase"), second);
+    QVERIFY(s.f.importedHandsets().empty());
+    DesignerSettings().remove(QStringLiteral("deviceDatabase"));
 }
 
 QTEST_MAIN(ToolsTest)

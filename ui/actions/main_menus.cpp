@@ -7,6 +7,7 @@
 #include "designer_settings.h"
 #include "layers_dock.h"
 #include "screens_dock.h"
+#include "targets_dock.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -116,6 +117,7 @@ void TForm1::createMenus() {
     viewMenu->addAction(budgetDock->toggleViewAction());
     viewMenu->addAction(layersDock->toggleViewAction());
     viewMenu->addAction(screensDock->toggleViewAction());
+    viewMenu->addAction(targetsDock->toggleViewAction());
     viewMenu->addSeparator();
     nextScreenAction =
         viewMenu->addAction(U(u8"下一个屏幕"), QKeySequence(Qt::CTRL | Qt::Key_PageDown), this,
@@ -129,6 +131,8 @@ void TForm1::createMenus() {
     toolsMenu = bar->addMenu(U(u8"工具"));
     toolsMenu->addAction(U(u8"导出精灵条…"), this, &TForm1::exportSpriteStripTriggered);
     toolsMenu->addAction(U(u8"导出优化图片…"), this, &TForm1::exportJarPicturesTriggered);
+    toolsMenu->addAction(U(u8"导入机型库…"), this, &TForm1::importDeviceDatabaseTriggered);
+    toolsMenu->addAction(U(u8"导出多机型源代码…"), this, &TForm1::exportPortedJavaTriggered);
     FolderDialog.FileName = QString();
 
     // Ctrl+arrow moves the selected picture by 1 pixel, Ctrl+Shift+arrow by 10. As shortcuts

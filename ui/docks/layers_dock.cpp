@@ -4,11 +4,69 @@
 #include "layout_document.h"
 #include "qt_text.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
+#include <optional>
 
 namespace {
+
+constexpr Anchor kAnchors[] = {Anchor::Start, Anchor::Centre, Anchor::End, Anchor::Proportional};
+
+QString AnchorCaption(Anchor anchor, bool vertical) {
+    switch (anchor) {
+    case Anchor::Start:
+        return vertical ? U(u8"上") : U(u8"左");
+    case Anchor::Centre:
+        return U(u8"居中");
+    case Anchor::End:
+        return vertical ? U(u8"下") : U(u8"右");
+    case Anchor::Proportional:
+        return U(u8"按比例");
+    }
+    return {};
+}
+
+std::optional<Anchor> AnchorOfCaption(const QString& caption, bool vertical) {
+    for (const Anchor anchor : kAnchors)
+        if (AnchorCaption(anchor, vertical) == caption)
+            return anchor;
+    return std::nullopt;
+}
+
+// A list of the four anchors of the cell's axis. A choice is taken as soon as it is made, so
+// that choosing is one step and the row shows it without leaving the cell first.
+class AnchorDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        auto* box = new QComboBox(parent);
+        box->setObjectName(QStringLiteral("anchorChoice"));
+        for (const Anchor anchor : kAnchors)
+            box->addItem(AnchorCaption(anchor, index.column() == LayersDock::kAnchorY));
+        // Qt's editor hooks are const, the signals that end an edit are not.
+        auto* self = const_cast<AnchorDelegate*>(this);
+        connect(box, &QComboBox::activated, self, [self, box] {
+            emit self->commitData(box);
+            emit self->closeEditor(box);
+        });
+        return box;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* box = static_cast<QComboBox*>(editor);
+        box->setCurrentIndex(box->findText(index.data(Qt::EditRole).toString()));
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+    }
+};
 
 void SetText(QTableWidget* table, int row, int column, const QString& text, bool editable) {
     QTableWidgetItem* item = table->item(row, column);
@@ -30,8 +88,11 @@ LayersDock::LayersDock(QWidget* parent) : QDockWidget(U(u8"图层"), parent) {
     setObjectName(QStringLiteral("layersDock"));
     table = new QTableWidget(0, kColumns, this);
     table->setObjectName(QStringLiteral("layers"));
-    table->setHorizontalHeaderLabels(
-        {QString(), U(u8"名称"), QStringLiteral("X"), QStringLiteral("Y"), U(u8"尺寸")});
+    table->setHorizontalHeaderLabels({QString(), U(u8"名称"), QStringLiteral("X"),
+                                      QStringLiteral("Y"), U(u8"尺寸"), U(u8"横向"), U(u8"纵向")});
+    auto* anchors = new AnchorDelegate(table);
+    table->setItemDelegateForColumn(kAnchorX, anchors);
+    table->setItemDelegateForColumn(kAnchorY, anchors);
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -114,7 +175,7 @@ void LayersDock::refresh() {
         Row& shown = rows_[static_cast<std::size_t>(row)];
         if (shown.id == image->Id() && shown.left == image->Left() && shown.top == image->Top() &&
             shown.width == image->Width() && shown.height == image->Height() &&
-            shown.hint == image->Hint())
+            shown.hint == image->Hint() && shown.anchors == image->Placing().anchors)
             continue;
         QTableWidgetItem* thumbnail = table->item(row, kThumbnail);
         if (!thumbnail) {
@@ -133,8 +194,11 @@ void LayersDock::refresh() {
                 QString::number(image->Width()) + QStringLiteral("×") +
                     QString::number(image->Height()),
                 false);
-        shown = {image->Id(),  image->Hint(),  image->Left(),
-                 image->Top(), image->Width(), image->Height()};
+        const PictureAnchors& anchors = image->Placing().anchors;
+        SetText(table, row, kAnchorX, AnchorCaption(anchors.x, false), true);
+        SetText(table, row, kAnchorY, AnchorCaption(anchors.y, true), true);
+        shown = {image->Id(),    image->Hint(),   image->Left(), image->Top(),
+                 image->Width(), image->Height(), anchors};
     }
     const int current = rowOf(document_->layout().selectedImage());
     if (current != table->currentRow())
@@ -156,6 +220,14 @@ void LayersDock::itemEdited(QTableWidgetItem* item) {
         if (number && value >= LayoutState::kMinPosition && value <= LayoutState::kMaxPosition)
             document_->placePicture(image, item->column() == kX ? value : image->Left(),
                                     item->column() == kY ? value : image->Top());
+    } else if (item->column() == kAnchorX || item->column() == kAnchorY) {
+        const bool vertical = item->column() == kAnchorY;
+        if (const std::optional<Anchor> anchor = AnchorOfCaption(item->text(), vertical)) {
+            // The positions the targets give the picture stay as they are.
+            PicturePlacing placing = image->Placing();
+            (vertical ? placing.anchors.y : placing.anchors.x) = *anchor;
+            document_->setPicturePlacing(image, std::move(placing));
+        }
     }
     // A refused value shows the picture's own again.
     if (static_cast<std::size_t>(item->row()) < rows_.size())

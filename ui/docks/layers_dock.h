@@ -1,5 +1,7 @@
 #pragma once
 
+#include "anchors.h"
+
 #include <QDockWidget>
 #include <QPointer>
 #include <cstdint>
@@ -12,13 +14,14 @@ class QTableWidget;
 class QTableWidgetItem;
 class QTimer;
 
-// 图层: one row a picture, topmost first, with its thumbnail, UI name, position and size; the
-// name and the position can be typed in place. 0x0 pictures are listed too.
+// 图层: one row a picture, topmost first, with its thumbnail, UI name, position, size and
+// anchors; the name and the position can be typed in place, the anchors chosen from a list.
+// 0x0 pictures are listed too.
 class LayersDock : public QDockWidget {
     Q_OBJECT
 
 public:
-    enum Column { kThumbnail, kName, kX, kY, kSize, kColumns };
+    enum Column { kThumbnail, kName, kX, kY, kSize, kAnchorX, kAnchorY, kColumns };
 
     explicit LayersDock(QWidget* parent);
 
@@ -45,6 +48,7 @@ private:
         int top = 0;
         int width = 0;
         int height = 0;
+        PictureAnchors anchors;
     };
 
     QPointer<LayoutDocument> document_;

@@ -15,6 +15,8 @@
 #include "screens_dock.h"
 #include "slider.h"
 #include "start_state.h"
+#include "target_view.h"
+#include "targets_dock.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -118,6 +120,7 @@ TForm1::~TForm1() {
     budgetDock->setDocument(nullptr);
     layersDock->setDocument(nullptr);
     screensDock->setProject(nullptr);
+    targetsDock->setProject(nullptr);
     disconnect(project_, nullptr, this, nullptr);
     disconnect(document_, nullptr, this, nullptr);
     document_->setView(nullptr);
@@ -230,7 +233,22 @@ void TForm1::connectHandlers() {
 void TForm1::connectProject() {
     connect(project_, &GameProject::modifiedChanged, this, &TForm1::updateTitle);
     connect(project_, &GameProject::pathChanged, this, &TForm1::updateTitle);
-    connect(project_, &GameProject::currentChanged, this, &TForm1::showScreen);
+    connect(project_, &GameProject::currentChanged, this, [this](LayoutDocument* current) {
+        // Another screen shows on the same target.
+        const QString target = shownTarget();
+        showScreen(current);
+        if (!target.isEmpty())
+            showTarget(target);
+    });
+    connect(project_, &GameProject::targetsChanged, this, [this] {
+        if (!targetView_)
+            return;
+        const ProjectTarget* target = project_->target(targetView_->target().id);
+        if (!target)
+            showTarget(QString());
+        else
+            showTarget(ToQString(target->id));
+    });
     connect(project_, &GameProject::screensChanged, this, [this] {
         updateTitle();
         showScreensDockIfNeeded();

@@ -3,6 +3,7 @@
 #include "file_dialog.h"
 #include "game_project.h"
 #include "gbk.h"
+#include "handset.h"
 #include "layout_document.h"
 #include "picture_control.h"
 
@@ -17,6 +18,8 @@ class BudgetDock;
 class LayersDock;
 class PictureLayer;
 class ScreensDock;
+class TargetsDock;
+class TargetView;
 class QAction;
 class QDialog;
 class QGroupBox;
@@ -110,6 +113,19 @@ public:
     BudgetDock* budgetDock;
     LayersDock* layersDock;
     ScreensDock* screensDock;
+    TargetsDock* targetsDock;
+    // The phones the 机型 dock offers: built in, imported, the user's own sizes, 手机屏幕's.
+    void refreshHandsetCatalog();
+    // Shows the current screen on the project's target of that identifier, or on the design
+    // screen for an empty one. A target larger than the screen area shows in the dock only.
+    void showTarget(const QString& id);
+    // The target the window shows; empty: the design screen.
+    QString shownTarget() const;
+    // The screen whose history 编辑's undo and redo take: the design screen, when a target
+    // shows it.
+    LayoutDocument* historyDocument() const;
+    // 工具 → 导出多机型源代码…: the design screen's source for every target, for a preprocessor.
+    void exportPortedJavaTriggered();
     QAction* nextScreenAction;
     QAction* previousScreenAction;
     // +1 the next screen, -1 the previous one; nothing past either end.
@@ -286,6 +302,7 @@ private:
     QScrollArea* scrollArea_;
     QWidget* content_;
     std::unique_ptr<PictureLayer> pictures_;
+    std::unique_ptr<TargetView> targetView_; // the target shown, if one is
     bool dragging_ = false;
     bool dragStep_ = false; // a press on a picture opened a step, its release ends it
     bool shown_ = false;
@@ -295,4 +312,17 @@ private:
     std::array<int, 4> notedSliders_{};
     bool precisePlacement_ = false;
     QPoint grabbedAt_; // where the pressed picture was grabbed, in its own coordinates
+
+public:
+    // 工具 → 导入机型库…
+    // Imports a device database folder, tells what came of it and, once it is read, keeps the
+    // folder in the settings.
+    void importDeviceDatabaseTriggered();
+    // The handsets of the database in the settings' folder: read once and kept, read again when
+    // the folder changes; none without a folder or when the folder is refused.
+    std::vector<Handset> importedHandsets();
+
+private:
+    QString importedFolder_; // the folder importedHandsets_ was read from; empty: none yet
+    std::vector<Handset> importedHandsets_;
 };

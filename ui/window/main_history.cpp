@@ -88,9 +88,9 @@ void TForm1::undoTriggered() {
         dragging_ = false;
         endDragStep();
     }
-    document_->undo();
+    historyDocument()->undo();
 }
 
 void TForm1::redoTriggered() {
-    document_->redo();
+    historyDocument()->redo();
 }

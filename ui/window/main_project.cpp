@@ -44,6 +44,8 @@ void TForm1::updateTitle() {
     QString name = path.isEmpty() ? U(u8"未命名布局") : QFileInfo(path).fileName();
     if (project_->count() >= 2)
         name += U(u8"（") + document_->screenName() + U(u8"）");
+    if (const QString target = shownTarget(); !target.isEmpty())
+        name += U(u8" - 机型 ") + target;
     setWindowTitle(name + QStringLiteral("[*] - ") + QLatin1String(maker::kTitle) +
                    QStringLiteral("   ") + U(u8"请使用1024*768电脑屏幕分辨率"));
     setWindowModified(project_->isModified());

@@ -23,7 +23,7 @@ void TForm1::bindHistory() {
         disconnect(boundHistory_, nullptr, undoAction, nullptr);
         disconnect(boundHistory_, nullptr, redoAction, nullptr);
     }
-    QUndoStack* history = document_->history();
+    QUndoStack* history = historyDocument()->history();
     boundHistory_ = history;
     const auto undoText = [](const QString& text) {
         return text.isEmpty() ? U(u8"撤销") : U(u8"撤销 ") + text;

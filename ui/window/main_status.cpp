@@ -43,8 +43,12 @@ void TForm1::Timer1Timer() {
     const QPoint pointer = content_->mapFromGlobal(QCursor::pos());
     pointerX_ = pointer.x();
     pointerY_ = pointer.y();
-    const QString text = U(u8"鼠标位置 ：") + QString::number(pointerX_) + QLatin1Char(':') +
-                         QString::number(pointerY_) + QString(11, QLatin1Char(' '));
+    // On a target the line names it in place of the blanks that end it.
+    const QString target = shownTarget();
+    const QString text =
+        U(u8"鼠标位置 ：") + QString::number(pointerX_) + QLatin1Char(':') +
+        QString::number(pointerY_) +
+        (target.isEmpty() ? QString(11, QLatin1Char(' ')) : U(u8"（") + target + U(u8"）"));
     if (Label5->text() != text)
         SetCaption(Label5, text);
 }

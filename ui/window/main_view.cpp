@@ -5,10 +5,12 @@
 #include "budget_dock.h"
 #include "captions.h"
 #include "designer_settings.h"
+#include "handset_catalog.h"
 #include "layers_dock.h"
 #include "message_box.h"
 #include "qt_text.h"
 #include "screens_dock.h"
+#include "targets_dock.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -23,13 +25,9 @@
 
 namespace {
 
-struct Handset {
-    int width;
-    int height;
-};
-
-constexpr Handset kHandsets[] = {{128, 128}, {128, 160}, {176, 208}, {176, 220}, {208, 208},
-                                 {240, 320}, {320, 240}, {352, 416}, {360, 640}};
+// The sizes of 手机屏幕.
+constexpr PixelSize kHandsets[] = {{128, 128}, {128, 160}, {176, 208}, {176, 220}, {208, 208},
+                                   {240, 320}, {320, 240}, {352, 416}, {360, 640}};
 
 QString SizeText(int width, int height) {
     return QString::number(width) + QStringLiteral("×") + QString::number(height);
@@ -57,9 +55,20 @@ void TForm1::createDocks() {
     tabifyDockWidget(layersDock, screensDock);
     screensDock->hide();
     screensDock->setProject(project_);
+    targetsDock = new TargetsDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, targetsDock);
+    tabifyDockWidget(screensDock, targetsDock);
+    targetsDock->hide();
+    targetsDock->setProject(project_);
+    // The database is read when the dock is first shown, not at every start.
+    connect(targetsDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            refreshHandsetCatalog();
+    });
+    connect(targetsDock, &TargetsDock::showTargetRequested, this, &TForm1::showTarget);
     for (QDockWidget* dock :
          {static_cast<QDockWidget*>(budgetDock), static_cast<QDockWidget*>(layersDock),
-          static_cast<QDockWidget*>(screensDock)}) {
+          static_cast<QDockWidget*>(screensDock), static_cast<QDockWidget*>(targetsDock)}) {
         connect(dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
             if (visible)
                 QTimer::singleShot(0, this, &TForm1::makeRoomForDocks);
@@ -102,6 +111,16 @@ void TForm1::saveDockState() {
     settings.setValue(QStringLiteral("windowState"), saveState());
 }
 
+void TForm1::refreshHandsetCatalog() {
+    std::vector<PixelSize> sizes;
+    for (const QString& size : savedHandsetSizes()) {
+        const QStringList parts = size.split(QLatin1Char('x'));
+        sizes.push_back({parts.value(0).toInt(), parts.value(1).toInt()});
+    }
+    sizes.insert(sizes.end(), std::begin(kHandsets), std::end(kHandsets));
+    targetsDock->setCatalog(HandsetCatalog(importedHandsets(), sizes));
+}
+
 void TForm1::rebuildHandsetMenu() {
     handsetMenu->clear();
     const auto add = [this](int width, int height) {
@@ -113,7 +132,7 @@ void TForm1::rebuildHandsetMenu() {
         action->setData(QSize(std::min(width, LayoutState::kMaxScreenWidth),
                               std::min(height, LayoutState::kMaxScreenHeight)));
     };
-    for (const Handset& handset : kHandsets)
+    for (const PixelSize& handset : kHandsets)
         add(handset.width, handset.height);
     const QStringList saved = savedHandsetSizes();
     if (!saved.isEmpty())
@@ -156,7 +175,7 @@ void TForm1::addCurrentHandsetSize() {
                          QString::number(document_->layout().screenHeight());
     QStringList sizes = savedHandsetSizes();
     const bool listed =
-        std::any_of(kHandsets, kHandsets + std::size(kHandsets), [this](const Handset& handset) {
+        std::any_of(kHandsets, kHandsets + std::size(kHandsets), [this](const PixelSize& handset) {
             return handset.width == layout().screenWidth() &&
                    handset.height == layout().screenHeight();
         });

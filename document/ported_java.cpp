@@ -1,0 +1,26 @@
+#include "ported_java.h"
+
+#include "gbk.h"
+#include "layout_document.h"
+#include "qt_text.h"
+
+PortedJava PortedJavaFile(const LayoutDocument& document, const std::vector<ProjectTarget>& targets,
+                          PreprocessorDialect dialect) {
+    if (targets.empty())
+        return {{}, U(u8"布局没有目标机型，无法写出预处理用的 Java 代码。")};
+    const PortedSource source =
+        GeneratePortedCanvas(document.layout(), document.classes(), targets, dialect);
+    if (const auto& far = source.outOfRange)
+        return {{},
+                U(u8"图片“") + ToQString(far->picture->Hint()) + U(u8"”在机型“") +
+                    ToQString(far->target->id) + U(u8"”上的坐标 ") + QString::number(far->value) +
+                    U(u8" 超出 -32768..32767（输出的 short 范围）。")};
+    // The way through the code box, as the screen's own source is saved.
+    GbkResult encoded = EncodeGbk(CrLfFromBoxText(BoxTextFromCrLf(source.text)));
+    if (!encoded.ok)
+        return {{},
+                U(u8"预处理用的 Java 代码无法保存：第 ") + QString::number(encoded.line) +
+                    U(u8" 行的字符“") + ToQString(encoded.badCharacter) +
+                    U(u8"”无法用 GBK 编码。")};
+    return {std::move(encoded.bytes), {}};
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ported_source.h"
+#include "project_document.h"
+
+#include <QString>
+#include <string>
+#include <vector>
+
+class LayoutDocument;
+
+struct PortedJava {
+    std::string bytes; // the saved file: GBK, CR LF
+    QString error;     // empty when made; otherwise why not, on one line
+};
+
+// The screen's source for every target at once, its coordinates chosen by a preprocessor, as
+// 保存KJava UI界面代码 would save it. Refused without targets, where a target puts a named
+// picture outside a Java short, or for a character GBK cannot hold.
+PortedJava PortedJavaFile(const LayoutDocument& document, const std::vector<ProjectTarget>& targets,
+                          PreprocessorDialect dialect);

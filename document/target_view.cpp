@@ -1,0 +1,174 @@
+#include "target_view.h"
+
+#include "qt_text.h"
+
+#include <QUndoStack>
+
+namespace {
+
+PicturePlace PlaceOn(const PlacedImage& image, const LayoutState& design,
+                     const ProjectTarget& target) {
+    const PicturePlace place =
+        PlaceOnTarget(image.Placing(), target.id, {image.Left(), image.Top()}, design.screenWidth(),
+                      design.screenHeight(), target.width, target.height);
+    return {LayoutState::ClampPosition(place.x), LayoutState::ClampPosition(place.y)};
+}
+
+} // namespace
+
+TargetView::TargetView(LayoutDocument& design, ProjectTarget target, QObject* parent)
+    : QObject(parent), design_(&design), target_(std::move(target)),
+      view_(std::make_unique<LayoutDocument>()) {
+    view_->setInteractive(true);
+    rebuild();
+    connect(design_, &LayoutDocument::changed, this, &TargetView::follow);
+    connect(design_, &LayoutDocument::replaced, this, &TargetView::rebuild);
+    connect(design_, &LayoutDocument::pictureReread, this, &TargetView::rebuild);
+    connect(view_.get(), &LayoutDocument::stepBegun, this, &TargetView::viewStepBegun);
+    connect(view_.get(), &LayoutDocument::changed, this, &TargetView::viewChanged);
+    connect(view_.get(), &LayoutDocument::stepEnded, this, &TargetView::viewStepEnded);
+}
+
+TargetView::~TargetView() {
+    if (design_ && design_->stepOpen() && passing_)
+        design_->endStep();
+    disconnect(view_.get(), nullptr, this, nullptr);
+}
+
+void TargetView::setTarget(const ProjectTarget& target) {
+    if (target == target_)
+        return;
+    target_ = target;
+    rebuild();
+}
+
+OpenedProject TargetView::portedScreen() const {
+    OpenedProject screen;
+    screen.path = design_->path();
+    screen.document = design_->projectDocument(std::string());
+    screen.document.screenWidth = target_.width;
+    screen.document.screenHeight = target_.height;
+    const LayoutState& layout = design_->layout();
+    for (std::size_t i = 0; i < layout.images().size(); ++i) {
+        const PlacedImage& image = *layout.images()[i];
+        const PicturePlace place = PlaceOn(image, layout, target_);
+        screen.document.pictures[i].x = place.x;
+        screen.document.pictures[i].y = place.y;
+        const ShownPicture* shown = design_->pictures().find(image.Id());
+        screen.pictures.push_back(shown ? shown->copy() : ShownPicture{});
+    }
+    return screen;
+}
+
+bool TargetView::sameShape() const {
+    const auto& designImages = design_->layout().images();
+    const auto& viewImages = view_->layout().images();
+    if (designImages.size() != viewImages.size() ||
+        view_->layout().screenWidth() != target_.width ||
+        view_->layout().screenHeight() != target_.height)
+        return false;
+    for (std::size_t i = 0; i < designImages.size(); ++i)
+        if (designImages[i]->Id() != designIds_[i] || viewImages[i]->Id() != viewIds_[i])
+            return false;
+    return true;
+}
+
+void TargetView::rebuild() {
+    if (!design_)
+        return;
+    following_ = true;
+    view_->show(portedScreen());
+    view_->setScreenName(design_->screenName());
+    view_->setClasses(design_->classes());
+    view_->setBudget(design_->budget());
+    following_ = false;
+    designIds_.clear();
+    viewIds_.clear();
+    for (const auto& image : design_->layout().images())
+        designIds_.push_back(image->Id());
+    for (const auto& image : view_->layout().images())
+        viewIds_.push_back(image->Id());
+}
+
+void TargetView::follow() {
+    if (passing_ || !design_)
+        return;
+    if (!sameShape()) {
+        rebuild();
+        emit followed();
+        return;
+    }
+    following_ = true;
+    const LayoutState& design = design_->layout();
+    LayoutState& view = view_->layout();
+    for (std::size_t i = 0; i < design.images().size(); ++i) {
+        const PlacedImage& source = *design.images()[i];
+        PlacedImage& shown = *view.images()[i];
+        const PicturePlace place = PlaceOn(source, design, target_);
+        if (place.x != shown.Left() || place.y != shown.Top())
+            view.moveImage(shown, place.x, place.y);
+        if (source.Hint() != shown.Hint())
+            view.renameImage(shown, source.Hint());
+        view.setPlacing(shown, source.Placing());
+    }
+    view_->setScreenTexts(design_->screenTexts());
+    view_->setClasses(design_->classes());
+    following_ = false;
+    emit followed();
+}
+
+void TargetView::viewStepBegun(const QString& text, StepRun run, std::uint64_t subject) {
+    if (following_ || !design_)
+        return;
+    refusedInStep_ = false;
+    // The subject is the design screen's picture, so that a run of moves stays one step there.
+    std::uint64_t designSubject = 0;
+    for (std::size_t i = 0; i < viewIds_.size(); ++i)
+        if (viewIds_[i] == subject)
+            designSubject = designIds_[i];
+    passing_ = true;
+    design_->beginStep(text + U(u8"（") + ToQString(target_.id) + U(u8"）"), run, designSubject);
+}
+
+void TargetView::viewChanged() {
+    if (following_ || !passing_ || !design_)
+        return;
+    if (!sameShape()) {
+        refusedInStep_ = true;
+        return;
+    }
+    LayoutState& design = design_->layout();
+    const LayoutState& view = view_->layout();
+    for (std::size_t i = 0; i < design.images().size(); ++i) {
+        PlacedImage& source = *design.images()[i];
+        const PlacedImage& shown = *view.images()[i];
+        const PicturePlace place = PlaceOn(source, design, target_);
+        if (place.x != shown.Left() || place.y != shown.Top()) {
+            PicturePlacing placing = source.Placing();
+            placing.overrides[target_.id] = {shown.Left(), shown.Top()};
+            design.setPlacing(source, std::move(placing));
+        }
+        if (source.Hint() != shown.Hint())
+            design.renameImage(source, shown.Hint());
+    }
+}
+
+void TargetView::viewStepEnded() {
+    if (!passing_ || !design_)
+        return;
+    design_->endStep();
+    passing_ = false;
+    if (refusedInStep_) {
+        following_ = true;
+        view_->undo();
+        following_ = false;
+        refusedInStep_ = false;
+        rebuild();
+        emit refused(U(u8"在机型“") + ToQString(target_.id) +
+                     U(u8"”的屏幕上只能移动和重命名图片；添加、删除、叠放图片和改变屏幕尺寸请回到设"
+                       u8"计屏幕。"));
+    }
+    // The design screen's history is the only one: the view keeps nothing to undo.
+    view_->history()->clear();
+    follow();
+}

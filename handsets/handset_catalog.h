@@ -1,0 +1,23 @@
+#pragma once
+
+#include "handset.h"
+#include "project_document.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// Every phone the 机型 dock offers: the built-in ones, then those of the imported database,
+// then the user's own sizes and the 手机屏幕 sizes, each size a phone of its own named after it
+// (a size already listed before is left out).
+std::vector<Handset> HandsetCatalog(const std::vector<Handset>& imported,
+                                    const std::vector<PixelSize>& ownSizes);
+
+// Whether a search matches the phone: every word is part of its identifier, of one of its other
+// names (ignoring case) or of one of its sizes written WxH (x or ×). An empty search matches
+// every phone.
+bool HandsetMatches(const Handset& handset, std::string_view search);
+
+// The phone as a target of the project: the size chosen when it has one, else its full canvas,
+// canvas or screen, the first it has; none when it has no size at all.
+std::optional<ProjectTarget> TargetOfHandset(const Handset& handset, ProjectTarget::Size preferred);

@@ -1,0 +1,86 @@
+#include "builtin_handsets.h"
+#include "handset_catalog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Handset Phone(std::string id, std::optional<PixelSize> screen, std::optional<PixelSize> canvas,
+              std::optional<PixelSize> full) {
+    Handset handset;
+    handset.id = std::move(id);
+    handset.screen = screen;
+    handset.canvas = canvas;
+    handset.fullCanvas = full;
+    return handset;
+}
+
+TEST(HandsetCatalog, ListsBuiltinThenImportedThenSizesNotListedYet) {
+    const std::vector<Handset> imported{Phone("Acme/One", PixelSize{128, 160}, {}, {})};
+    const Handset& first = BuiltinHandsets().front();
+    const std::vector<Handset> catalog = HandsetCatalog(imported, {{333, 222}, {333, 222}, {0, 5}});
+    ASSERT_EQ(catalog.size(), BuiltinHandsets().size() + 2);
+    EXPECT_EQ(catalog.front(), first);
+    EXPECT_EQ(catalog[BuiltinHandsets().size()].id, "Acme/One");
+    const Handset& own = catalog.back();
+    EXPECT_EQ(own.id, "333x222");
+    EXPECT_EQ(own.fullCanvas, (PixelSize{333, 222}));
+    EXPECT_EQ(own.screen, (PixelSize{333, 222}));
+    EXPECT_FALSE(own.jarBytes);
+}
+
+TEST(HandsetCatalog, SearchMatchesNamesAndSizes) {
+    Handset phone =
+        Phone("Nokia/6230i", PixelSize{208, 208}, PixelSize{208, 176}, PixelSize{208, 208});
+    phone.aliases = {"Nokia/6230b"};
+    const struct {
+        const char* search;
+        bool matches;
+    } cases[] = {
+        {"", true},
+        {"nokia", true},
+        {"NOKIA/62", true},
+        {"6230b", true},   // another name of the phone
+        {"208x176", true}, // its canvas
+        {"208\xC3\x97"
+         "208",
+         true},                   // typed with ×
+        {"nokia 208x208", true},  // every word
+        {"nokia 176x208", false}, // not one of its sizes
+        {"208", true},            // part of a size
+        {"08x1", true},
+        {"209", false},
+        {"siemens", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HandsetMatches(phone, c.search), c.matches) << c.search;
+}
+
+TEST(HandsetCatalog, TargetTakesTheChosenSizeOrTheFirstItHas) {
+    using Size = ProjectTarget::Size;
+    Handset phone = Phone("Acme/Two", PixelSize{176, 220}, PixelSize{176, 204}, {});
+    phone.jarBytes = 65536;
+    const struct {
+        Size preferred;
+        int width, height;
+        Size used;
+    } cases[] = {
+        {Size::FullCanvas, 176, 204, Size::Canvas}, // no full canvas: the canvas
+        {Size::Canvas, 176, 204, Size::Canvas},
+        {Size::Screen, 176, 220, Size::Screen},
+    };
+    for (const auto& c : cases) {
+        const std::optional<ProjectTarget> target = TargetOfHandset(phone, c.preferred);
+        ASSERT_TRUE(target);
+        EXPECT_EQ(target->id, "Acme/Two");
+        EXPECT_EQ(target->width, c.width);
+        EXPECT_EQ(target->height, c.height);
+        EXPECT_EQ(target->size, c.used);
+        EXPECT_EQ(target->jarBytes, 65536u);
+        EXPECT_FALSE(target->heapBytes);
+        EXPECT_TRUE(target->symbol.empty());
+    }
+    EXPECT_FALSE(TargetOfHandset(Phone("Acme/None", {}, {}, {}), Size::FullCanvas));
+}
+
+} // namespace

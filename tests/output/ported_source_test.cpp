@@ -1,0 +1,200 @@
+#include "ported_source.h"
+
+#include "code_generator.h"
+#include "text_list.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kCoordHead = reinterpret_cast<const char*>(u8"//自动产生图片坐标代码");
+const std::string kDrawHead = reinterpret_cast<const char*>(u8"//自动产生绘制图片代码");
+
+using Lines = std::vector<std::string>;
+using Size = ProjectTarget::Size;
+
+ProjectTarget Target(const std::string& id, int width, int height, Size size = Size::FullCanvas,
+                     const std::string& symbol = {}) {
+    return {id, width, height, size, std::nullopt, std::nullopt, symbol};
+}
+
+// On a 240x320 design: bg at the corner's anchors, hero centred on both axes, and a picture
+// without a name that no output shows.
+LayoutState Pictures() {
+    LayoutState layout;
+    layout.setScreenSize(240, 320);
+    layout.moveImage(layout.importImage("/p/bg.png", 20, 20), 10, 20);
+    PlacedImage& hero = layout.importImage("/p/hero.png", 16, 16);
+    layout.moveImage(hero, 100, 150);
+    PicturePlacing centred;
+    centred.anchors = {Anchor::Centre, Anchor::Centre};
+    centred.overrides["Own"] = {3, 4};
+    layout.setPlacing(hero, centred);
+    PlacedImage& unnamed = layout.importImage("/p/dot.png", 1, 1);
+    layout.renameImage(unnamed, "");
+    layout.moveImage(unnamed, 7, 7);
+    return layout;
+}
+
+// The lines after a heading up to the block's empty line.
+Lines BlockAfter(const Lines& lines, const std::string& heading) {
+    const auto start = std::find(lines.begin(), lines.end(), heading);
+    if (start == lines.end())
+        return {"<no " + heading + ">"};
+    return {start + 1, std::find(start + 1, lines.end(), std::string())};
+}
+
+TEST(PortedSource, OneBranchPerConditionInTheTargetsOrder) {
+    // hero, centred: x = floor(T/2) - (120 - 100), y = floor(T/2) - (160 - 150); on 128x128
+    // 44,54; on 176x208 68,94; on 128x116 44,48; on 128x160 44,70. "Own" gives it 3,4.
+    const struct {
+        const char* what;
+        std::vector<ProjectTarget> targets;
+        PreprocessorDialect dialect;
+        Lines chain;
+    } cases[] = {
+        {"polish, full canvas sizes",
+         {Target("Small", 128, 128), Target("Mid", 176, 208)},
+         PreprocessorDialect::Polish,
+         {"//#if polish.FullCanvasWidth == 128 && polish.FullCanvasHeight == 128",
+          "//# short[] bgPos = {10,20};", "//# short[] heroPos = {44,54};",
+          "//#elif polish.FullCanvasWidth == 176 && polish.FullCanvasHeight == 208",
+          "//# short[] bgPos = {10,20};", "//# short[] heroPos = {68,94};", "//#else",
+          "short[] bgPos = {10,20};", "short[] heroPos = {100,150};", "//#endif"}},
+        {"antenna, a symbol of its own and the default one",
+         {Target("Small", 128, 128, Size::FullCanvas, "NOKIA_S40"), Target("Own", 176, 208)},
+         PreprocessorDialect::Antenna,
+         {"//#ifdef NOKIA_S40", "//# short[] bgPos = {10,20};", "//# short[] heroPos = {44,54};",
+          "//#elifdef SCREEN_176x208", "//# short[] bgPos = {10,20};",
+          "//# short[] heroPos = {3,4};", "//#else", "short[] bgPos = {10,20};",
+          "short[] heroPos = {100,150};", "//#endif"}},
+        {"polish, a later target of the same size takes the first one's branch",
+         {Target("Small", 128, 128), Target("Mid", 176, 208), Target("Own", 128, 128)},
+         PreprocessorDialect::Polish,
+         {"//#if polish.FullCanvasWidth == 128 && polish.FullCanvasHeight == 128",
+          "//# short[] bgPos = {10,20};", "//# short[] heroPos = {44,54};",
+          "//#elif polish.FullCanvasWidth == 176 && polish.FullCanvasHeight == 208",
+          "//# short[] bgPos = {10,20};", "//# short[] heroPos = {68,94};", "//#else",
+          "short[] bgPos = {10,20};", "short[] heroPos = {100,150};", "//#endif"}},
+        {"polish, the first of a size is the one with its own place",
+         {Target("Own", 128, 128), Target("Small", 128, 128)},
+         PreprocessorDialect::Polish,
+         {"//#if polish.FullCanvasWidth == 128 && polish.FullCanvasHeight == 128",
+          "//# short[] bgPos = {10,20};", "//# short[] heroPos = {3,4};", "//#else",
+          "short[] bgPos = {10,20};", "short[] heroPos = {100,150};", "//#endif"}},
+        {"polish, canvas and screen sizes test their own values",
+         {Target("C", 128, 116, Size::Canvas), Target("S", 128, 160, Size::Screen)},
+         PreprocessorDialect::Polish,
+         {"//#if polish.CanvasWidth == 128 && polish.CanvasHeight == 116",
+          "//# short[] bgPos = {10,20};", "//# short[] heroPos = {44,48};",
+          "//#elif polish.ScreenWidth == 128 && polish.ScreenHeight == 160",
+          "//# short[] bgPos = {10,20};", "//# short[] heroPos = {44,70};", "//#else",
+          "short[] bgPos = {10,20};", "short[] heroPos = {100,150};", "//#endif"}},
+        {"polish tells the canvas from the full canvas of one size",
+         {Target("C", 128, 116, Size::Canvas), Target("F", 128, 116)},
+         PreprocessorDialect::Polish,
+         {"//#if polish.CanvasWidth == 128 && polish.CanvasHeight == 116",
+          "//# short[] bgPos = {10,20};", "//# short[] heroPos = {44,48};",
+          "//#elif polish.FullCanvasWidth == 128 && polish.FullCanvasHeight == 116",
+          "//# short[] bgPos = {10,20};", "//# short[] heroPos = {44,48};", "//#else",
+          "short[] bgPos = {10,20};", "short[] heroPos = {100,150};", "//#endif"}},
+        {"antenna does not: both are SCREEN_128x116",
+         {Target("C", 128, 116, Size::Canvas), Target("F", 128, 116)},
+         PreprocessorDialect::Antenna,
+         {"//#ifdef SCREEN_128x116", "//# short[] bgPos = {10,20};",
+          "//# short[] heroPos = {44,48};", "//#else", "short[] bgPos = {10,20};",
+          "short[] heroPos = {100,150};", "//#endif"}},
+    };
+    const LayoutState layout = Pictures();
+    for (const auto& c : cases) {
+        const PortedSource ported = GeneratePortedCanvas(layout, {}, c.targets, c.dialect);
+        EXPECT_FALSE(ported.outOfRange.has_value()) << c.what;
+        const Lines lines = SplitLines(ported.text);
+        EXPECT_EQ(BlockAfter(lines, kCoordHead), c.chain) << c.what;
+        EXPECT_EQ(BlockAfter(lines, kDrawHead),
+                  (Lines{"g.drawImage(bg, bgPos[0], bgPos[1], 0);",
+                         "g.drawImage(hero, heroPos[0], heroPos[1], 0);"}))
+            << c.what;
+    }
+}
+
+// Every other line is the screen's own source, names and all, CR LF throughout.
+TEST(PortedSource, DiffersFromTheScreensSourceOnlyInTheCoordinatesAndTheDrawing) {
+    const LayoutState layout = Pictures();
+    const JavaClassNames names{"game", "MenuCanvas", "game.GameMidlet"};
+    const std::string text = GeneratePortedCanvas(layout, names, {Target("Small", 128, 128)},
+                                                  PreprocessorDialect::Polish)
+                                 .text;
+    Lines expected = SplitLines(GenerateGameCanvas(layout.images(), names));
+    const auto coordinates =
+        std::find(expected.begin(), expected.end(), "short[] bgPos = {10,20};");
+    ASSERT_NE(coordinates, expected.end());
+    expected.insert(coordinates,
+                    {"//#if polish.FullCanvasWidth == 128 && polish.FullCanvasHeight == 128",
+                     "//# short[] bgPos = {10,20};", "//# short[] heroPos = {44,54};", "//#else"});
+    expected.insert(std::find(expected.begin(), expected.end(), "short[] heroPos = {100,150};") + 1,
+                    "//#endif");
+    for (auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"g.drawImage(bg, 10, 20, 0);", "g.drawImage(bg, bgPos[0], bgPos[1], 0);"},
+             {"g.drawImage(hero, 100, 150, 0);",
+              "g.drawImage(hero, heroPos[0], heroPos[1], 0);"}}) {
+        const auto line = std::find(expected.begin(), expected.end(), from);
+        ASSERT_NE(line, expected.end()) << from;
+        *line = to;
+    }
+    EXPECT_EQ(SplitLines(text), expected);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'),
+              std::count(text.begin(), text.end(), '\r'));
+    EXPECT_EQ(text.substr(text.size() - 5), "}\r\n\r\n");
+}
+
+TEST(PortedSource, WithoutANamedPictureThereIsNothingToChoose) {
+    LayoutState layout;
+    layout.renameImage(layout.importImage("/p/dot.png", 1, 1), "");
+    const std::string text =
+        GeneratePortedCanvas(layout, {}, {Target("Small", 128, 128)}, PreprocessorDialect::Polish)
+            .text;
+    EXPECT_EQ(text, GenerateGameCanvas(layout.images()));
+}
+
+TEST(PortedSource, APlaceOutsideAShortIsRefusedForNamedPicturesOnly) {
+    // Right-anchored at 32767 on a 240-wide design: 352 - (240 - 32767) = 32879 on a wider one.
+    const struct {
+        const char* what;
+        const char* name;
+        bool refused;
+    } cases[] = {
+        {"named", "far", true},
+        {"not in the source", "", false},
+    };
+    for (const auto& c : cases) {
+        LayoutState layout = Pictures();
+        PlacedImage& far = layout.importImage("/p/far.png", 1, 1);
+        layout.renameImage(far, c.name);
+        layout.moveImage(far, 32767, 0);
+        PicturePlacing right;
+        right.anchors.x = Anchor::End;
+        layout.setPlacing(far, right);
+        const std::vector<ProjectTarget> targets = {Target("Small", 128, 128),
+                                                    Target("Big", 352, 416)};
+        const PortedSource ported =
+            GeneratePortedCanvas(layout, {}, targets, PreprocessorDialect::Antenna);
+        ASSERT_EQ(ported.outOfRange.has_value(), c.refused) << c.what;
+        EXPECT_EQ(ported.text.empty(), c.refused) << c.what;
+        if (c.refused) {
+            EXPECT_EQ(ported.outOfRange->picture, &far);
+            EXPECT_EQ(ported.outOfRange->target, &targets[1]);
+            EXPECT_EQ(ported.outOfRange->value, 32879);
+        }
+    }
+}
+
+TEST(PortedSource, DialectWords) {
+    EXPECT_EQ(DialectOfWord("polish"), PreprocessorDialect::Polish);
+    EXPECT_EQ(DialectOfWord("antenna"), PreprocessorDialect::Antenna);
+    for (const char* other : {"", "Polish", "antenna ", "j2me"})
+        EXPECT_FALSE(DialectOfWord(other).has_value()) << other;
+}
+
+} // namespace

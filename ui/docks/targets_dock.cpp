@@ -1,0 +1,416 @@
+#include "targets_dock.h"
+
+#include "game_project.h"
+#include "handset_catalog.h"
+#include "qt_text.h"
+#include "target_checks.h"
+#include "target_grid.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRefreshMs = 100;
+
+QString SizeText(int width, int height) {
+    return QString::number(width) + U(u8"×") + QString::number(height);
+}
+
+QString SizeText(const std::optional<PixelSize>& size) {
+    return size ? SizeText(size->width, size->height) : QStringLiteral("-");
+}
+
+QString UsedSizeText(ProjectTarget::Size size) {
+    switch (size) {
+    case ProjectTarget::Size::Canvas:
+        return U(u8"画布");
+    case ProjectTarget::Size::Screen:
+        return U(u8"屏幕");
+    case ProjectTarget::Size::FullCanvas:
+        break;
+    }
+    return U(u8"全屏画布");
+}
+
+QString BytesText(const std::optional<std::uint64_t>& bytes) {
+    return bytes ? QString::number(*bytes) : QStringLiteral("-");
+}
+
+QString AnchorText(const PictureAnchors& anchors) {
+    static const char8_t* across[] = {u8"左", u8"居中", u8"右", u8"按比例"};
+    static const char8_t* down[] = {u8"上", u8"居中", u8"下", u8"按比例"};
+    return U(u8"锚点 ") + U(across[int(anchors.x)]) + QStringLiteral("/") + U(down[int(anchors.y)]);
+}
+
+QTableWidgetItem* Cell(const QString& text, bool editable = false) {
+    auto* item = new QTableWidgetItem(text);
+    if (!editable)
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+QTableWidget* Table(QWidget* parent, const QStringList& headers) {
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+} // namespace
+
+TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
+    setObjectName(QStringLiteral("targetsDock"));
+    toggleViewAction()->setText(U(u8"目标机型"));
+    tabs = new QTabWidget(this);
+
+    auto* side = new QWidget(tabs);
+    auto* sideLayout = new QVBoxLayout(side);
+    auto* zoomRow = new QHBoxLayout;
+    zoomRow->addWidget(new QLabel(U(u8"放大"), side));
+    zoomBox = new QSpinBox(side);
+    zoomBox->setRange(1, 4);
+    zoomBox->setSuffix(U(u8"×"));
+    zoomRow->addWidget(zoomBox);
+    zoomRow->addStretch();
+    sideLayout->addLayout(zoomRow);
+    auto* scroll = new QScrollArea(side);
+    scroll->setWidgetResizable(true);
+    grid = new TargetGrid(scroll);
+    scroll->setWidget(grid);
+    sideLayout->addWidget(scroll, 1);
+    tabs->addTab(side, U(u8"并排"));
+
+    auto* chosen = new QWidget(tabs);
+    auto* chosenLayout = new QVBoxLayout(chosen);
+    targetTable = Table(chosen, {U(u8"机型"), U(u8"尺寸"), U(u8"用的尺寸"), U(u8"预处理符号"),
+                                 U(u8"JAR 上限"), U(u8"堆")});
+    chosenLayout->addWidget(targetTable, 2);
+    auto* targetButtons = new QHBoxLayout;
+    showButton = new QPushButton(U(u8"在窗口中显示"), chosen);
+    designButton = new QPushButton(U(u8"设计屏幕"), chosen);
+    removeButton = new QPushButton(U(u8"删除"), chosen);
+    for (QPushButton* button : {showButton, designButton, removeButton})
+        targetButtons->addWidget(button);
+    chosenLayout->addLayout(targetButtons);
+    message = new QLabel(chosen);
+    message->setStyleSheet(QStringLiteral("color: red"));
+    message->setWordWrap(true);
+    message->hide();
+    chosenLayout->addWidget(message);
+    searchEdit = new QLineEdit(chosen);
+    searchEdit->setPlaceholderText(U(u8"搜索机型名或尺寸，如 Nokia 176x208"));
+    searchEdit->setClearButtonEnabled(true);
+    chosenLayout->addWidget(searchEdit);
+    handsetList = new QListWidget(chosen);
+    handsetList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    chosenLayout->addWidget(handsetList, 3);
+    auto* addRow = new QHBoxLayout;
+    sizeChoice = new QComboBox(chosen);
+    sizeChoice->addItems({U(u8"全屏画布"), U(u8"画布"), U(u8"屏幕")});
+    addRow->addWidget(sizeChoice);
+    addButton = new QPushButton(U(u8"添加为目标机型"), chosen);
+    addRow->addWidget(addButton);
+    chosenLayout->addLayout(addRow);
+    tabs->addTab(chosen, U(u8"目标"));
+
+    auto* places = new QWidget(tabs);
+    auto* placesLayout = new QVBoxLayout(places);
+    placeTable =
+        Table(places, {U(u8"图片"), QStringLiteral("X"), QStringLiteral("Y"), U(u8"来自")});
+    placesLayout->addWidget(placeTable);
+    clearPlaceButton = new QPushButton(U(u8"清除指定位置"), places);
+    placesLayout->addWidget(clearPlaceButton);
+    tabs->addTab(places, U(u8"位置"));
+
+    checkTable = Table(tabs, {U(u8"机型"), U(u8"名称"), U(u8"原因")});
+    checkTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabs->addTab(checkTable, U(u8"检查"));
+    setWidget(tabs);
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(kRefreshMs);
+    connect(refreshTimer_, &QTimer::timeout, this, &TargetsDock::refresh);
+
+    connect(zoomBox, &QSpinBox::valueChanged, grid, &TargetGrid::setZoom);
+    connect(grid, &TargetGrid::targetClicked, this, &TargetsDock::chooseTarget);
+    connect(grid, &TargetGrid::targetDoubleClicked, this, [this](const QString& id) {
+        chooseTarget(id);
+        emit showTargetRequested(id);
+    });
+    connect(searchEdit, &QLineEdit::textChanged, this, &TargetsDock::showHandsets);
+    connect(handsetList, &QListWidget::itemDoubleClicked, this, &TargetsDock::addChosenHandsets);
+    connect(addButton, &QPushButton::clicked, this, &TargetsDock::addChosenHandsets);
+    connect(removeButton, &QPushButton::clicked, this, &TargetsDock::removeChosenTarget);
+    connect(showButton, &QPushButton::clicked, this, [this] { emit showTargetRequested(chosen_); });
+    connect(designButton, &QPushButton::clicked, this,
+            [this] { emit showTargetRequested(QString()); });
+    connect(targetTable, &QTableWidget::itemChanged, this, &TargetsDock::targetEdited);
+    connect(targetTable, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (!showing_ && project_ && row >= 0 && row < int(project_->targets().size()))
+            chooseTarget(ToQString(project_->targets()[std::size_t(row)].id));
+    });
+    connect(placeTable, &QTableWidget::itemChanged, this, &TargetsDock::placeEdited);
+    connect(clearPlaceButton, &QPushButton::clicked, this, &TargetsDock::clearChosenPlace);
+}
+
+void TargetsDock::setProject(GameProject* project) {
+    if (project_)
+        disconnect(project_, nullptr, this, nullptr);
+    project_ = project;
+    if (project_) {
+        connect(project_, &GameProject::targetsChanged, this, &TargetsDock::refresh);
+        connect(project_, &GameProject::currentChanged, this, &TargetsDock::currentScreenChanged);
+        connect(project_, &GameProject::changed, this, &TargetsDock::refreshLater);
+    }
+    currentScreenChanged();
+}
+
+void TargetsDock::setCatalog(std::vector<Handset> catalog) {
+    catalog_ = std::move(catalog);
+    showHandsets();
+}
+
+QString TargetsDock::chosenTarget() const {
+    return chosen_;
+}
+
+void TargetsDock::chooseTarget(const QString& id) {
+    chosen_ = project_ && project_->target(ToUtf8(id)) ? id : QString();
+    grid->setChosen(chosen_);
+    showing_ = true;
+    for (int row = 0; row < targetTable->rowCount(); ++row)
+        if (targetTable->item(row, kId)->text() == chosen_)
+            targetTable->selectRow(row);
+    showing_ = false;
+    showPlaces();
+}
+
+void TargetsDock::currentScreenChanged() {
+    screen_ = project_ ? project_->current() : nullptr;
+    grid->setDocument(screen_);
+    refresh();
+}
+
+void TargetsDock::refreshLater() {
+    if (!refreshTimer_->isActive())
+        refreshTimer_->start();
+}
+
+void TargetsDock::refresh() {
+    refreshTimer_->stop();
+    if (project_ && screen_ != project_->current()) {
+        currentScreenChanged();
+        return;
+    }
+    showTargets();
+    if (!project_ || !project_->target(ToUtf8(chosen_)))
+        chosen_ = project_ && !project_->targets().empty()
+                      ? ToQString(project_->targets().front().id)
+                      : QString();
+    grid->setChosen(chosen_);
+    showPlaces();
+    showChecks();
+}
+
+void TargetsDock::showHandsets() {
+    handsetList->clear();
+    listed_.clear();
+    const std::string search = ToUtf8(searchEdit->text());
+    for (std::size_t i = 0; i < catalog_.size(); ++i) {
+        const Handset& handset = catalog_[i];
+        if (!HandsetMatches(handset, search))
+            continue;
+        listed_.push_back(i);
+        handsetList->addItem(ToQString(handset.id) + QStringLiteral("    ") + U(u8"全屏 ") +
+                             SizeText(handset.fullCanvas) + U(u8"  画布 ") +
+                             SizeText(handset.canvas) + U(u8"  屏幕 ") + SizeText(handset.screen));
+    }
+}
+
+void TargetsDock::showTargets() {
+    showing_ = true;
+    const std::vector<ProjectTarget> none;
+    const std::vector<ProjectTarget>& targets = project_ ? project_->targets() : none;
+    targetTable->setRowCount(static_cast<int>(targets.size()));
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const ProjectTarget& target = targets[i];
+        const int row = static_cast<int>(i);
+        targetTable->setItem(row, kId, Cell(ToQString(target.id)));
+        targetTable->setItem(row, kSize, Cell(SizeText(target.width, target.height)));
+        targetTable->setItem(row, kUsedSize, Cell(UsedSizeText(target.size)));
+        targetTable->setItem(
+            row, kSymbol,
+            Cell(ToQString(target.symbol.empty() ? DefaultTargetSymbol(target) : target.symbol),
+                 true));
+        targetTable->setItem(row, kJar, Cell(BytesText(target.jarBytes)));
+        targetTable->setItem(row, kHeap, Cell(BytesText(target.heapBytes)));
+        if (ToQString(target.id) == chosen_)
+            targetTable->selectRow(row);
+    }
+    grid->setTargets(targets);
+    removeButton->setEnabled(!targets.empty());
+    showButton->setEnabled(!targets.empty());
+    showing_ = false;
+}
+
+void TargetsDock::showPlaces() {
+    showing_ = true;
+    const ProjectTarget* target = project_ ? project_->target(ToUtf8(chosen_)) : nullptr;
+    const LayoutState* layout = screen_ ? &screen_->layout() : nullptr;
+    const int rows = target && layout ? static_cast<int>(layout->images().size()) : 0;
+    placeTable->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        const PlacedImage& image = *layout->images()[std::size_t(row)];
+        const PicturePlace place = PlaceOnTarget(
+            image.Placing(), target->id, {image.Left(), image.Top()}, layout->screenWidth(),
+            layout->screenHeight(), target->width, target->height);
+        const bool own = image.Placing().overrides.count(target->id) > 0;
+        placeTable->setItem(row, kPicture, Cell(ToQString(image.Hint())));
+        placeTable->setItem(row, kX, Cell(QString::number(place.x), true));
+        placeTable->setItem(row, kY, Cell(QString::number(place.y), true));
+        placeTable->setItem(row, kFrom,
+                            Cell(own ? U(u8"指定位置") : AnchorText(image.Placing().anchors)));
+    }
+    clearPlaceButton->setEnabled(rows > 0);
+    showing_ = false;
+}
+
+void TargetsDock::showChecks() {
+    std::vector<const LayoutDocument*> screens;
+    if (project_)
+        for (int i = 0; i < project_->count(); ++i)
+            screens.push_back(project_->screen(i));
+    const std::vector<TargetCheckItem> items =
+        project_ ? CheckOpenTargets(screens, project_->targets(), facts_)
+                 : std::vector<TargetCheckItem>{};
+    checkTable->setRowCount(static_cast<int>(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const int row = static_cast<int>(i);
+        checkTable->setItem(row, 0, Cell(ToQString(items[i].target)));
+        checkTable->setItem(row, 1, Cell(ToQString(items[i].name)));
+        checkTable->setItem(row, 2, Cell(ToQString(items[i].reason)));
+    }
+    tabs->setTabText(3, items.empty()
+                            ? U(u8"检查")
+                            : U(u8"检查 (") + QString::number(items.size()) + QStringLiteral(")"));
+}
+
+void TargetsDock::say(const QString& text) {
+    message->setText(text);
+    message->setVisible(!text.isEmpty());
+}
+
+void TargetsDock::addChosenHandsets() {
+    if (!project_)
+        return;
+    const auto size = static_cast<ProjectTarget::Size>(sizeChoice->currentIndex());
+    std::vector<ProjectTarget> targets = project_->targets();
+    QString problem;
+    QString last;
+    for (const QModelIndex& index : handsetList->selectionModel()->selectedRows()) {
+        const Handset& handset = catalog_.at(listed_.at(std::size_t(index.row())));
+        const std::optional<ProjectTarget> target = TargetOfHandset(handset, size);
+        if (!target) {
+            problem = U(u8"机型“") + ToQString(handset.id) +
+                      U(u8"”没有已知的屏幕尺寸，不能作为目标机型。");
+            continue;
+        }
+        if (project_->target(target->id))
+            continue;
+        targets.push_back(*target);
+        last = ToQString(target->id);
+    }
+    if (const QString refused = project_->setTargets(std::move(targets), U(u8"添加目标机型"));
+        !refused.isEmpty())
+        problem = refused;
+    say(problem);
+    if (!last.isEmpty())
+        chooseTarget(last);
+}
+
+void TargetsDock::removeChosenTarget() {
+    if (!project_ || chosen_.isEmpty())
+        return;
+    std::vector<ProjectTarget> targets = project_->targets();
+    std::erase_if(targets, [this](const ProjectTarget& t) { return ToQString(t.id) == chosen_; });
+    say(project_->setTargets(std::move(targets), U(u8"删除目标机型 ") + chosen_));
+}
+
+void TargetsDock::targetEdited(QTableWidgetItem* item) {
+    if (showing_ || !project_ || item->column() != kSymbol)
+        return;
+    std::vector<ProjectTarget> targets = project_->targets();
+    if (item->row() >= int(targets.size()))
+        return;
+    ProjectTarget& target = targets[std::size_t(item->row())];
+    const QString symbol = item->text().trimmed();
+    static const QRegularExpression kSymbol(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!symbol.isEmpty() && !kSymbol.match(symbol).hasMatch()) {
+        say(U(u8"“") + symbol + U(u8"”不是预处理符号：只能有字母、数字和下划线，不以数字开头。"));
+        showTargets();
+        return;
+    }
+    target.symbol = symbol.isEmpty() || ToUtf8(symbol) == DefaultTargetSymbol(target)
+                        ? std::string()
+                        : ToUtf8(symbol);
+    say(project_->setTargets(std::move(targets), U(u8"修改预处理符号")));
+    showTargets();
+}
+
+void TargetsDock::placeEdited(QTableWidgetItem* item) {
+    if (showing_ || !screen_ || !project_ || (item->column() != kX && item->column() != kY))
+        return;
+    const ProjectTarget* target = project_->target(ToUtf8(chosen_));
+    const LayoutState& layout = screen_->layout();
+    if (!target || item->row() >= int(layout.images().size()))
+        return;
+    PlacedImage* image = layout.images()[std::size_t(item->row())].get();
+    bool number = false;
+    const int value = item->text().trimmed().toInt(&number);
+    if (!number || value != LayoutState::ClampPosition(value)) {
+        say(U(u8"位置要是 -32768 到 32767 的整数。"));
+        showPlaces();
+        return;
+    }
+    PicturePlacing placing = image->Placing();
+    PicturePlace place =
+        PlaceOnTarget(placing, target->id, {image->Left(), image->Top()}, layout.screenWidth(),
+                      layout.screenHeight(), target->width, target->height);
+    (item->column() == kX ? place.x : place.y) = value;
+    placing.overrides[target->id] = place;
+    say({});
+    screen_->setPicturePlacing(image, std::move(placing));
+    showPlaces();
+}
+
+void TargetsDock::clearChosenPlace() {
+    if (!screen_ || chosen_.isEmpty())
+        return;
+    const std::string id = ToUtf8(chosen_);
+    const LayoutState& layout = screen_->layout();
+    for (const QModelIndex& index : placeTable->selectionModel()->selectedRows()) {
+        if (index.row() >= int(layout.images().size()))
+            continue;
+        PlacedImage* image = layout.images()[std::size_t(index.row())].get();
+        PicturePlacing placing = image->Placing();
+        if (placing.overrides.erase(id))
+            screen_->setPicturePlacing(image, std::move(placing));
+    }
+    showPlaces();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "handset.h"
+#include "picture_facts.h"
+
+#include <QDockWidget>
+#include <QPointer>
+#include <vector>
+
+class GameProject;
+class LayoutDocument;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QTableWidgetItem;
+class QTabWidget;
+class QTimer;
+class TargetGrid;
+
+// 机型: the handsets the game is ported to. Its tabs: every target's screen side by side; the
+// targets with the phones to choose them from; the current screen's pictures with their places
+// on the chosen target, which can be typed; and what goes wrong on each target. Every change goes
+// through the project or the screen's document, so that it is undoable and saved.
+class TargetsDock : public QDockWidget {
+    Q_OBJECT
+
+public:
+    enum TargetColumn { kId, kSize, kUsedSize, kSymbol, kJar, kHeap, kTargetColumns };
+    enum PlaceColumn { kPicture, kX, kY, kFrom, kPlaceColumns };
+
+    explicit TargetsDock(QWidget* parent);
+
+    void setProject(GameProject* project);
+    // The phones offered, in order.
+    void setCatalog(std::vector<Handset> catalog);
+    // The target whose places the dock shows; empty: none.
+    QString chosenTarget() const;
+    void chooseTarget(const QString& id);
+    // Brings everything in line with the project.
+    void refresh();
+
+    QTabWidget* tabs;
+    TargetGrid* grid;
+    QSpinBox* zoomBox;
+    QLineEdit* searchEdit;
+    QListWidget* handsetList;
+    QComboBox* sizeChoice; // 全屏画布, 画布, 屏幕
+    QPushButton* addButton;
+    QTableWidget* targetTable;
+    QPushButton* removeButton;
+    QPushButton* showButton;   // shows the chosen target in the window
+    QPushButton* designButton; // 设计屏幕
+    QLabel* message;
+    QTableWidget* placeTable;
+    QPushButton* clearPlaceButton;
+    QTableWidget* checkTable;
+
+signals:
+    // The window is asked to show the layout on that target; empty: on the design screen.
+    void showTargetRequested(const QString& id);
+
+private:
+    void showHandsets();
+    void showTargets();
+    void showPlaces();
+    void showChecks();
+    void addChosenHandsets();
+    void removeChosenTarget();
+    void targetEdited(QTableWidgetItem* item);
+    void placeEdited(QTableWidgetItem* item);
+    void clearChosenPlace();
+    void currentScreenChanged();
+    void refreshLater();
+    void say(const QString& text);
+
+    QPointer<GameProject> project_;
+    QPointer<LayoutDocument> screen_;
+    std::vector<Handset> catalog_;
+    std::vector<std::size_t> listed_; // the catalog's index of each row of the phone list
+    QString chosen_;
+    QTimer* refreshTimer_;
+    PictureFactsCache facts_;
+    bool showing_ = false;
+};

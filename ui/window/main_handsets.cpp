@@ -1,0 +1,61 @@
+// 工具 → 导入机型库…: a device database folder, and the handsets it gives the window.
+#include "Main.h"
+
+#include "designer_settings.h"
+#include "device_database.h"
+#include "message_box.h"
+#include "qt_text.h"
+
+namespace {
+
+const QString kDatabaseKey = QStringLiteral("deviceDatabase");
+// A database of thousands of devices may warn about many; the box shows this many and counts
+// the rest.
+constexpr int kWarningsShown = 20;
+
+QString ImportReport(const DeviceDatabase& database) {
+    const int count = static_cast<int>(database.handsets.size());
+    const int warnings = static_cast<int>(database.warnings.size());
+    if (warnings == 0)
+        return U(u8"已导入 ") + QString::number(count) + U(u8" 个机型。");
+    QString text = U(u8"已导入 ") + QString::number(count) + U(u8" 个机型，有 ") +
+                   QString::number(warnings) + U(u8" 条提示：");
+    for (int i = 0; i < warnings && i < kWarningsShown; ++i)
+        text += QLatin1Char('\n') + WarningText(database.warnings[static_cast<std::size_t>(i)]);
+    if (warnings > kWarningsShown)
+        text += U(u8"\n…还有 ") + QString::number(warnings - kWarningsShown) + U(u8" 条");
+    return text;
+}
+
+} // namespace
+
+void TForm1::importDeviceDatabaseTriggered() {
+    if (!FolderDialog.Execute(this) || FolderDialog.FileName.isEmpty())
+        return;
+    const QString folder = FolderDialog.FileName;
+    DeviceDatabase database = ImportDeviceDatabase(folder);
+    if (!database.error.isEmpty()) {
+        ShowMessage(this, U(u8"机型库未导入：") + database.error, MessageIcon::Error);
+        return;
+    }
+    DesignerSettings().setValue(kDatabaseKey, folder);
+    const QString report = ImportReport(database);
+    // What was just read is what the folder holds now, also when it was read before.
+    importedFolder_ = folder;
+    importedHandsets_ = std::move(database.handsets);
+    refreshHandsetCatalog();
+    ShowMessage(this, report);
+}
+
+std::vector<Handset> TForm1::importedHandsets() {
+    const QString folder = DesignerSettings().value(kDatabaseKey).toString();
+    if (folder.isEmpty())
+        return {};
+    if (folder != importedFolder_) {
+        importedFolder_ = folder;
+        DeviceDatabase database = ImportDeviceDatabase(folder);
+        importedHandsets_ =
+            database.error.isEmpty() ? std::move(database.handsets) : std::vector<Handset>();
+    }
+    return importedHandsets_;
+}

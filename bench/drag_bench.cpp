@@ -3,9 +3,13 @@
 
 #include "Main.h"
 #include "app_font.h"
+#include "builtin_handsets.h"
 #include "file_dialog.h"
+#include "handset_catalog.h"
 #include "layers_dock.h"
 #include "message_box.h"
+#include "target_grid.h"
+#include "targets_dock.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -27,7 +31,19 @@ protected:
     }
 };
 
-void DragMove(benchmark::State& state, bool layersShown) {
+// The first count built-in handsets with a size that fits the screen area, as targets.
+std::vector<ProjectTarget> SomeTargets(std::size_t count) {
+    std::vector<ProjectTarget> targets;
+    for (const Handset& handset : BuiltinHandsets()) {
+        if (targets.size() == count)
+            break;
+        if (const auto target = TargetOfHandset(handset, ProjectTarget::Size::FullCanvas))
+            targets.push_back(*target);
+    }
+    return targets;
+}
+
+void DragMove(benchmark::State& state, bool layersShown, std::size_t targets = 0) {
     UseDesignerFont();
     const QString path = BenchDir() + QStringLiteral("/sprite.png");
     QImage sprite(24, 24, QImage::Format_ARGB32);
@@ -42,6 +58,13 @@ void DragMove(benchmark::State& state, bool layersShown) {
     TForm1 form;
     if (layersShown)
         form.layersDock->show(); // it follows each move
+    if (targets > 0) {
+        const std::vector<ProjectTarget> chosen = SomeTargets(targets);
+        if (chosen.size() != targets)
+            state.SkipWithError("not enough handsets with a size");
+        (void)form.project()->setTargets(chosen, QStringLiteral("targets"));
+        form.targetsDock->show(); // every target's screen follows each move
+    }
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     // The other pictures fill the lower part of the screen, away from the drag's path.
@@ -82,6 +105,43 @@ void BM_DragMove(benchmark::State& state) {
 void BM_DragMoveLayersShown(benchmark::State& state) {
     DragMove(state, true);
 }
+// The 机型 dock with 30 targets: a move marks what changed, the tiles are drawn once a frame.
+void BM_DragMoveTargetsShown(benchmark::State& state) {
+    DragMove(state, false, 30);
+}
+BENCHMARK(BM_DragMoveTargetsShown)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// One frame of the 机型 dock after a move: 30 targets' screens drawn again with 20 pictures.
+void BM_RedrawTargets30(benchmark::State& state) {
+    UseDesignerFont();
+    SetMessageHandlerForTesting([](const QString&, MessageIcon) {});
+    TForm1 form;
+    LayoutDocument& screen = *form.document();
+    QImage sprite(24, 24, QImage::Format_ARGB32);
+    sprite.fill(qRgba(200, 30, 30, 160));
+    const QString path = BenchDir() + QStringLiteral("/sprite.png");
+    sprite.save(path);
+    FileDialog::SetScriptForTesting([&](FileDialog& dialog) {
+        dialog.FileName = path;
+        return true;
+    });
+    for (int i = 0; i < state.range(0); ++i)
+        form.Button5Click();
+    (void)form.project()->setTargets(SomeTargets(30), QStringLiteral("targets"));
+    TargetGrid& grid = *form.targetsDock->grid;
+    grid.resize(800, 600);
+    grid.redrawNow();
+    PlacedImage& moved = *screen.layout().images().back();
+    int step = 0;
+    for (auto _ : state) {
+        screen.placePicture(&moved, 100 + (step++ & 1), 50);
+        grid.redrawNow();
+    }
+    FileDialog::SetScriptForTesting(nullptr);
+    SetMessageHandlerForTesting(nullptr);
+}
+BENCHMARK(BM_RedrawTargets30)->Arg(20)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_DragMoveLayersShown)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragMove)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -74,6 +74,9 @@ void TargetsWindowTest::theDockShowsEveryTargetAndFollowsChanges() {
     QCOMPARE(small.pixelColor(46, 44), QColor(Qt::red));
     QCOMPARE(dock.grid->offScreenNames(0), QStringList{QStringLiteral("button")});
     QVERIFY(dock.grid->offScreenNames(1).isEmpty());
+    // The dock showing the project again draws nothing again.
+    dock.refresh();
+    QVERIFY(!dock.grid->redrawPending());
 
     // A move on the design screen waits for the next frame, then shows.
     s.design().placePicture(s.design().layout().images()[0].get(), 120, 200);

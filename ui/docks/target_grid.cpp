@@ -33,6 +33,12 @@ TargetGrid::TargetGrid(QWidget* parent) : QWidget(parent) {
 }
 
 void TargetGrid::setTargets(const std::vector<ProjectTarget>& targets) {
+    // The dock shows the project again after every change; the tiles stay while the targets do.
+    if (std::equal(targets.begin(), targets.end(), tiles_.begin(), tiles_.end(),
+                   [](const ProjectTarget& target, const Tile& tile) {
+                       return target == tile.target;
+                   }))
+        return;
     std::vector<Tile> tiles;
     tiles.reserve(targets.size());
     for (const ProjectTarget& target : targets) {

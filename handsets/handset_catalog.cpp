@@ -53,10 +53,10 @@ const std::optional<PixelSize>& SizeOf(const Handset& handset, ProjectTarget::Si
 
 } // namespace
 
-std::vector<Handset> HandsetCatalog(const std::vector<Handset>& imported,
+std::vector<Handset> HandsetCatalog(const std::vector<Handset>& others,
                                     const std::vector<PixelSize>& ownSizes) {
     std::vector<Handset> catalog = BuiltinHandsets();
-    catalog.insert(catalog.end(), imported.begin(), imported.end());
+    catalog.insert(catalog.end(), others.begin(), others.end());
     std::set<std::string> ids;
     for (const Handset& handset : catalog)
         ids.insert(handset.id);

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-// Every phone the 机型 dock offers: the built-in ones, then those of the imported database,
-// then the user's own sizes and the 手机屏幕 sizes, each size a phone of its own named after it
-// (a size already listed before is left out).
-std::vector<Handset> HandsetCatalog(const std::vector<Handset>& imported,
+// Every phone the 机型 dock offers: the built-in ones, then the others given (an imported
+// database, the user's own phones), then the user's own sizes and the 手机屏幕 sizes, each size a
+// phone of its own named after it (a size already listed before is left out).
+std::vector<Handset> HandsetCatalog(const std::vector<Handset>& others,
                                     const std::vector<PixelSize>& ownSizes);
 
 // Whether a search matches the phone: every word is part of its identifier, of one of its other

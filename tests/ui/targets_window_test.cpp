@@ -60,6 +60,7 @@ private slots:
     void aTargetLargerThanTheScreenAreaShowsInTheDockOnly();
     void targetsAreChosenFromTheHandsets();
     void thePortedSourceIsSavedFromTheToolsMenu();
+    void ownHandsetsAreKeptAndOffered();
 };
 
 void TargetsWindowTest::theDockShowsEveryTargetAndFollowsChanges() {
@@ -209,6 +210,31 @@ void TargetsWindowTest::thePortedSourceIsSavedFromTheToolsMenu() {
     const int named = int(s.shown.dialogs.proposedNames.size());
     s.f.exportPortedJavaTriggered();
     QCOMPARE(s.shown.dialogs.proposedNames.size(), named);
+}
+
+void TargetsWindowTest::ownHandsetsAreKeptAndOffered() {
+    {
+        TargetSession s;
+        Handset proto;
+        proto.id = "Studio/Proto";
+        proto.fullCanvas = PixelSize{200, 150};
+        s.f.ownHandsetAsked = [&proto] { return std::optional(proto); };
+        s.f.targetsDock->toggleViewAction()->trigger();
+        s.f.targetsDock->ownHandsetButton->click();
+        proto.heapBytes = 1024; // the same name again replaces it
+        s.f.targetsDock->ownHandsetButton->click();
+        s.f.ownHandsetAsked = [] { return std::optional<Handset>(); }; // cancelled
+        s.f.targetsDock->ownHandsetButton->click();
+        s.f.targetsDock->searchEdit->setText(QStringLiteral("studio/proto"));
+        QCOMPARE(s.f.targetsDock->handsetList->count(), 1);
+        QVERIFY(s.f.targetsDock->handsetList->item(0)->text().contains(QStringLiteral("200")));
+    }
+    // Kept for the next window.
+    TargetSession next;
+    const std::vector<Handset> own = next.f.ownHandsets();
+    QCOMPARE(own.size(), std::size_t(1));
+    QCOMPARE(own.front().id, std::string("Studio/Proto"));
+    QCOMPARE(own.front().heapBytes, std::optional<std::uint64_t>(1024));
 }
 
 QTEST_MAIN(TargetsWindowTest)

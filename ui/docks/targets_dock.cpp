@@ -125,6 +125,8 @@ TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
     addRow->addWidget(sizeChoice);
     addButton = new QPushButton(U(u8"添加为目标机型"), chosen);
     addRow->addWidget(addButton);
+    ownHandsetButton = new QPushButton(U(u8"添加我的机型…"), chosen);
+    addRow->addWidget(ownHandsetButton);
     chosenLayout->addLayout(addRow);
     tabs->addTab(chosen, U(u8"目标"));
 
@@ -157,6 +159,7 @@ TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
     connect(handsetList, &QListWidget::itemDoubleClicked, this, &TargetsDock::addChosenHandsets);
     connect(addButton, &QPushButton::clicked, this, &TargetsDock::addChosenHandsets);
     connect(removeButton, &QPushButton::clicked, this, &TargetsDock::removeChosenTarget);
+    connect(ownHandsetButton, &QPushButton::clicked, this, &TargetsDock::ownHandsetRequested);
     connect(showButton, &QPushButton::clicked, this, [this] { emit showTargetRequested(chosen_); });
     connect(designButton, &QPushButton::clicked, this,
             [this] { emit showTargetRequested(QString()); });

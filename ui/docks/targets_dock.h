@@ -50,6 +50,7 @@ public:
     QListWidget* handsetList;
     QComboBox* sizeChoice; // 全屏画布, 画布, 屏幕
     QPushButton* addButton;
+    QPushButton* ownHandsetButton; // 添加我的机型…
     QTableWidget* targetTable;
     QPushButton* removeButton;
     QPushButton* showButton;   // shows the chosen target in the window
@@ -62,6 +63,7 @@ public:
 signals:
     // The window is asked to show the layout on that target; empty: on the design screen.
     void showTargetRequested(const QString& id);
+    void ownHandsetRequested();
 
 private:
     void showHandsets();

@@ -321,6 +321,13 @@ public:
     // The handsets of the database in the settings' folder: read once and kept, read again when
     // the folder changes; none without a folder or when the folder is refused.
     std::vector<Handset> importedHandsets();
+    // 添加我的机型…: a phone the user describes, kept in the settings (one of the same name
+    // replaced) and offered by the 机型 dock.
+    void addOwnHandsetTriggered();
+    void addOwnHandset(const Handset& handset);
+    std::vector<Handset> ownHandsets() const;
+    // Test seam: answers instead of the dialog being shown; none cancels.
+    std::function<std::optional<Handset>()> ownHandsetAsked;
 
 private:
     QString importedFolder_; // the folder importedHandsets_ was read from; empty: none yet

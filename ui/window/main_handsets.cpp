@@ -1,14 +1,18 @@
-// 工具 → 导入机型库…: a device database folder, and the handsets it gives the window.
+// The handsets the window offers beyond its own list: a device database folder (工具 → 导入机型库…)
+// and the user's own phones.
 #include "Main.h"
 
 #include "designer_settings.h"
 #include "device_database.h"
 #include "message_box.h"
+#include "own_handset_dialog.h"
+#include "own_handsets.h"
 #include "qt_text.h"
 
 namespace {
 
 const QString kDatabaseKey = QStringLiteral("deviceDatabase");
+const QString kOwnHandsetsKey = QStringLiteral("ownHandsets");
 // A database of thousands of devices may warn about many; the box shows this many and counts
 // the rest.
 constexpr int kWarningsShown = 20;
@@ -58,4 +62,35 @@ std::vector<Handset> TForm1::importedHandsets() {
             database.error.isEmpty() ? std::move(database.handsets) : std::vector<Handset>();
     }
     return importedHandsets_;
+}
+
+std::vector<Handset> TForm1::ownHandsets() const {
+    std::vector<std::string> lines;
+    for (const QString& line : DesignerSettings().value(kOwnHandsetsKey).toStringList())
+        lines.push_back(ToUtf8(line));
+    return OwnHandsetsOfLines(lines);
+}
+
+void TForm1::addOwnHandset(const Handset& handset) {
+    std::vector<Handset> own = ownHandsets();
+    std::erase_if(own, [&handset](const Handset& kept) { return kept.id == handset.id; });
+    own.push_back(handset);
+    QStringList lines;
+    for (const std::string& line : OwnHandsetLines(own))
+        lines << ToQString(line);
+    DesignerSettings().setValue(kOwnHandsetsKey, lines);
+    refreshHandsetCatalog();
+}
+
+void TForm1::addOwnHandsetTriggered() {
+    std::optional<Handset> handset;
+    if (ownHandsetAsked) {
+        handset = ownHandsetAsked();
+    } else {
+        OwnHandsetDialog dialog(this);
+        if (dialog.exec() == QDialog::Accepted)
+            handset = dialog.handset();
+    }
+    if (handset)
+        addOwnHandset(*handset);
 }

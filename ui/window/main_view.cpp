@@ -66,6 +66,7 @@ void TForm1::createDocks() {
             refreshHandsetCatalog();
     });
     connect(targetsDock, &TargetsDock::showTargetRequested, this, &TForm1::showTarget);
+    connect(targetsDock, &TargetsDock::ownHandsetRequested, this, &TForm1::addOwnHandsetTriggered);
     for (QDockWidget* dock :
          {static_cast<QDockWidget*>(budgetDock), static_cast<QDockWidget*>(layersDock),
           static_cast<QDockWidget*>(screensDock), static_cast<QDockWidget*>(targetsDock)}) {
@@ -118,7 +119,10 @@ void TForm1::refreshHandsetCatalog() {
         sizes.push_back({parts.value(0).toInt(), parts.value(1).toInt()});
     }
     sizes.insert(sizes.end(), std::begin(kHandsets), std::end(kHandsets));
-    targetsDock->setCatalog(HandsetCatalog(importedHandsets(), sizes));
+    std::vector<Handset> phones = importedHandsets();
+    const std::vector<Handset> own = ownHandsets();
+    phones.insert(phones.end(), own.begin(), own.end());
+    targetsDock->setCatalog(HandsetCatalog(phones, sizes));
 }
 
 void TForm1::rebuildHandsetMenu() {

@@ -258,13 +258,24 @@ const ProjectTarget* GameProject::target(const std::string& id) const {
 
 QString GameProject::setTargets(std::vector<ProjectTarget> targets, const QString& text) {
     std::set<std::string> ids;
+    // Only what the project file takes, so that a save opens again.
     for (const ProjectTarget& target : targets) {
-        if (target.id.empty())
+        const QString id = ToQString(target.id);
+        if (id.trimmed().isEmpty())
             return U(u8"机型名不能为空");
         if (!ids.insert(target.id).second)
-            return U(u8"机型“") + ToQString(target.id) + U(u8"”已经是目标机型");
+            return U(u8"机型“") + id + U(u8"”已经是目标机型");
         if (target.width <= 0 || target.height <= 0)
-            return U(u8"机型“") + ToQString(target.id) + U(u8"”没有屏幕尺寸");
+            return U(u8"机型“") + id + U(u8"”没有屏幕尺寸");
+        if (target.width > ProjectTarget::kMaxSide || target.height > ProjectTarget::kMaxSide)
+            return U(u8"机型“") + id + U(u8"”的屏幕 ") + QString::number(target.width) + U(u8"×") +
+                   QString::number(target.height) + U(u8" 超过了 ") +
+                   QString::number(ProjectTarget::kMaxSide) + U(u8"×") +
+                   QString::number(ProjectTarget::kMaxSide) + U(u8"，项目文件容纳不下");
+        for (const auto& limit : {target.jarBytes, target.heapBytes})
+            if (limit && *limit > ProjectTarget::kMaxLimitBytes)
+                return U(u8"机型“") + id + U(u8"”的 JAR 或堆上限 ") + QString::number(*limit) +
+                       U(u8" 字节大得不可能，项目文件容纳不下");
     }
     if (targets == targets_)
         return {};

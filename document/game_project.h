@@ -68,8 +68,9 @@ public:
     const std::vector<ProjectTarget>& targets() const { return targets_; }
     // The target of that identifier, or none.
     const ProjectTarget* target(const std::string& id) const;
-    // Why the project cannot have these targets (an identifier twice or empty, a size not
-    // positive), or nothing once it has them, as one step of the list's history named text.
+    // Why the project cannot have these targets (an identifier twice or blank, a size or a
+    // limit the project file cannot hold), or nothing once it has them, as one step of the
+    // list's history named text.
     // The pictures keep their positions on a target taken away, so that its undo brings them
     // back; the file holds those of listed targets only.
     QString setTargets(std::vector<ProjectTarget> targets, const QString& text);

@@ -213,10 +213,12 @@ void LayoutDocument::setPath(const QString& path) {
 
 void LayoutDocument::setScreenName(const QString& name) {
     screenName_ = name;
+    emit namesChanged();
 }
 
 void LayoutDocument::setClasses(const JavaClassNames& classes) {
     classes_ = classes;
+    emit namesChanged();
 }
 
 void LayoutDocument::setScreenTexts(bool drawn) {

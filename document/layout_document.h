@@ -218,6 +218,8 @@ signals:
     void stepEnded();
     // The layout was replaced by another (opened, recovered, new).
     void replaced();
+    // The screen's name or its class names were set.
+    void namesChanged();
 
 private:
     class Relay; // tells the document of what the layout does

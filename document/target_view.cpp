@@ -24,6 +24,10 @@ TargetView::TargetView(LayoutDocument& design, ProjectTarget target, QObject* pa
     connect(design_, &LayoutDocument::changed, this, &TargetView::follow);
     connect(design_, &LayoutDocument::replaced, this, &TargetView::rebuild);
     connect(design_, &LayoutDocument::pictureReread, this, &TargetView::rebuild);
+    connect(design_, &LayoutDocument::namesChanged, this, [this] {
+        view_->setScreenName(design_->screenName());
+        view_->setClasses(design_->classes());
+    });
     connect(view_.get(), &LayoutDocument::stepBegun, this, &TargetView::viewStepBegun);
     connect(view_.get(), &LayoutDocument::changed, this, &TargetView::viewChanged);
     connect(view_.get(), &LayoutDocument::stepEnded, this, &TargetView::viewStepEnded);
@@ -76,6 +80,13 @@ bool TargetView::sameShape() const {
 void TargetView::rebuild() {
     if (!design_)
         return;
+    // Showing another layout would drop the step the view has open, and the design screen's
+    // step with it.
+    if (passing_) {
+        rebuildPending_ = true;
+        return;
+    }
+    rebuildPending_ = false;
     following_ = true;
     view_->show(portedScreen());
     view_->setScreenName(design_->screenName());
@@ -93,7 +104,7 @@ void TargetView::rebuild() {
 void TargetView::follow() {
     if (passing_ || !design_)
         return;
-    if (!sameShape()) {
+    if (rebuildPending_ || !sameShape()) {
         rebuild();
         emit followed();
         return;
@@ -138,10 +149,21 @@ void TargetView::viewChanged() {
         return;
     }
     LayoutState& design = design_->layout();
-    const LayoutState& view = view_->layout();
+    LayoutState& view = view_->layout();
     for (std::size_t i = 0; i < design.images().size(); ++i) {
         PlacedImage& source = *design.images()[i];
-        const PlacedImage& shown = *view.images()[i];
+        PlacedImage& shown = *view.images()[i];
+        if (shown.Placing().anchors != source.Placing().anchors) {
+            // Anchors chosen on the target are the picture's own; the view shows where they put
+            // it, which is no move of its own.
+            PicturePlacing placing = source.Placing();
+            placing.anchors = shown.Placing().anchors;
+            design.setPlacing(source, std::move(placing));
+            const PicturePlace anchored = PlaceOn(source, design, target_);
+            following_ = true;
+            view.moveImage(shown, anchored.x, anchored.y);
+            following_ = false;
+        }
         const PicturePlace place = PlaceOn(source, design, target_);
         if (place.x != shown.Left() || place.y != shown.Top()) {
             PicturePlacing placing = source.Placing();

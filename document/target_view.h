@@ -53,4 +53,7 @@ private:
     bool passing_ = false;   // the design screen is being changed from the view
     bool following_ = false; // the view is being changed from the design screen
     bool refusedInStep_ = false;
+    // The design screen was replaced or read again while a step of the view was open: the view
+    // is built again once the step has ended.
+    bool rebuildPending_ = false;
 };

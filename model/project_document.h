@@ -43,6 +43,10 @@ struct ProjectTarget {
     std::optional<std::uint64_t> jarBytes; // none: unknown
     std::optional<std::uint64_t> heapBytes;
     std::string symbol; // the preprocessor's; empty: SCREEN_<W>x<H>
+    // What a project file holds: sides of 1 to kMaxSide, limits up to kMaxLimitBytes (exact in
+    // a double, and more than any phone ever had).
+    static constexpr int kMaxSide = 4096;
+    static constexpr std::uint64_t kMaxLimitBytes = std::uint64_t(1) << 40;
     bool operator==(const ProjectTarget& other) const = default;
 };
 

@@ -197,7 +197,8 @@ std::vector<ProjectTarget> TargetsOf(const QJsonValue& value) {
             const QString name = at + QLatin1Char('.') + QLatin1String(key);
             if (!object.contains(QLatin1String(key)))
                 throw Refusal{U(u8"缺少字段 ") + name};
-            *field = static_cast<int>(Integer(object.value(QLatin1String(key)), name, 1, 4096));
+            *field = static_cast<int>(
+                Integer(object.value(QLatin1String(key)), name, 1, ProjectTarget::kMaxSide));
         }
         if (object.contains(QLatin1String("size"))) {
             const QString size =
@@ -212,8 +213,7 @@ std::vector<ProjectTarget> TargetsOf(const QJsonValue& value) {
                 throw Refusal{U(u8"字段 ") + at + QStringLiteral(".size") + U(u8" 的值“") + size +
                               U(u8"”不是 fullCanvas、canvas、screen 之一")};
         }
-        // Exact in a double, and more than any phone ever had.
-        constexpr qint64 kMaxLimit = qint64(1) << 40;
+        constexpr auto kMaxLimit = static_cast<qint64>(ProjectTarget::kMaxLimitBytes);
         for (const auto& [key, field] :
              {std::pair{"jar", &target.jarBytes}, std::pair{"heap", &target.heapBytes}}) {
             const QJsonValue limit = object.value(QLatin1String(key));
@@ -298,8 +298,7 @@ ProjectDocument ScreenOf(const QJsonObject& object, const QString& at, bool pict
         const QJsonObject budget = Object(object.value(QLatin1String("budget")), field("budget"));
         document.budget =
             Text(budget.value(QLatin1String("class")), field("budget.class")).toStdString();
-        // Exact in a double, and more than any phone ever had.
-        constexpr qint64 kMaxLimit = qint64(1) << 40;
+        constexpr auto kMaxLimit = static_cast<qint64>(ProjectTarget::kMaxLimitBytes);
         if (budget.contains(QLatin1String("jar")))
             document.budgetJar = static_cast<std::uint64_t>(
                 Integer(budget.value(QLatin1String("jar")), field("budget.jar"), 0, kMaxLimit));

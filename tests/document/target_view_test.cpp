@@ -75,6 +75,10 @@ private slots:
     void followsTheDesignScreen();
     void takesBackWhatItCannotPassOn();
     void targetsAreStepsOfTheProject();
+    void targetsTheFileCannotHoldAreRefused();
+    void followsTheScreensNameAndClasses();
+    void anchorsChosenOnTheTargetAreTheDesignScreens();
+    void aRereadDuringAStepOnTheTargetKeepsTheStep();
 };
 
 void TargetViewTest::showsEveryPictureWhereTheTargetPutsIt() {
@@ -227,6 +231,115 @@ void TargetViewTest::targetsAreStepsOfTheProject() {
     QCOMPARE(contents.screens[0].pictures[1].placing.overrides.count("Acme/Small"), std::size_t(1));
     game.screenHistory()->undo();
     QCOMPARE(game.targets().size(), std::size_t(1));
+}
+
+void TargetViewTest::targetsTheFileCannotHoldAreRefused() {
+    // The project file takes sides of 1 to 4096, limits up to 2^40 bytes and an identifier that
+    // is not blank; a database may give a phone more.
+    struct Case {
+        const char* what;
+        int width;
+        int height;
+        std::uint64_t jar;
+        const char* id;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"largest", 4096, 4096, std::uint64_t(1) << 40, "Acme/Large", true},
+        {"too wide", 4097, 160, 0, "Acme/Wide", false},
+        {"too tall", 128, 65535, 0, "Acme/Tall", false},
+        {"limit too large", 128, 160, (std::uint64_t(1) << 40) + 1, "Acme/Jar", false},
+        {"blank identifier", 128, 160, 0, "  ", false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        GameProject game;
+        QCOMPARE(game.open(DesignProject(dir), ReadPictureFiles).status, ProjectRead::Status::Read);
+        ProjectTarget target;
+        target.id = c.id;
+        target.width = c.width;
+        target.height = c.height;
+        target.jarBytes = c.jar;
+        const QString problem = game.setTargets({Small(), target}, QStringLiteral("add"));
+        QVERIFY2(problem.isEmpty() == c.taken, c.what);
+        QCOMPARE(game.targets().size(), std::size_t(c.taken ? 2 : 1));
+        // What the project takes, its file gives back.
+        const QString saved = dir.filePath(QStringLiteral("saved.midplayout"));
+        QCOMPARE(game.save(saved), QString());
+        GameProject reopened;
+        QVERIFY2(reopened.open(saved, ReadPictureFiles).status == ProjectRead::Status::Read,
+                 c.what);
+        QCOMPARE(reopened.targets(), game.targets());
+    }
+}
+
+void TargetViewTest::followsTheScreensNameAndClasses() {
+    QTemporaryDir dir;
+    GameProject game;
+    QCOMPARE(game.open(DesignProject(dir), ReadPictureFiles).status, ProjectRead::Status::Read);
+    LayoutDocument& design = *game.current();
+    const TargetView view(design, Small());
+    const LayoutDocument& shown = *view.document();
+    QCOMPARE(game.renameScreen(0, QStringLiteral("menu")), QString());
+    QCOMPARE(shown.screenName(), QStringLiteral("menu"));
+    JavaClassNames classes = design.classes();
+    classes.className = "MenuCanvas";
+    QCOMPARE(game.setClasses(0, classes), QString());
+    QCOMPARE(shown.classes(), classes);
+    // The target's source is the screen's class, at the target's places.
+    QVERIFY(shown.javaSource().find("public class MenuCanvas extends ") != std::string::npos);
+    game.screenHistory()->undo();
+    QCOMPARE(shown.classes(), JavaClassNames{});
+    game.screenHistory()->undo();
+    QCOMPARE(shown.screenName(), design.screenName());
+    QVERIFY(shown.screenName() != QStringLiteral("menu"));
+}
+
+void TargetViewTest::anchorsChosenOnTheTargetAreTheDesignScreens() {
+    QTemporaryDir dir;
+    GameProject game;
+    QCOMPARE(game.open(DesignProject(dir), ReadPictureFiles).status, ProjectRead::Status::Read);
+    LayoutDocument& design = *game.current();
+    TargetView view(design, Small());
+    LayoutDocument& shown = *view.document();
+    PicturePlacing placing = shown.layout().images()[1]->Placing();
+    placing.anchors.x = Anchor::Proportional;
+    shown.setPicturePlacing(shown.layout().images()[1].get(), placing);
+    QCOMPARE(design.layout().images()[1]->Placing().anchors.x, Anchor::Proportional);
+    QCOMPARE(design.layout().images()[1]->Placing().anchors.y, Anchor::End);
+    QCOMPARE(design.history()->count(), 1);
+    // 100 * 128 / 240 = 53.3; the bottom stays 160 - (320 - 200).
+    QCOMPARE(At(shown, 1), QPoint(53, 40));
+    design.undo();
+    QCOMPARE(design.layout().images()[1]->Placing().anchors.x, Anchor::Centre);
+    QCOMPARE(At(shown, 1), QPoint(44, 40));
+}
+
+void TargetViewTest::aRereadDuringAStepOnTheTargetKeepsTheStep() {
+    QTemporaryDir dir;
+    GameProject game;
+    QCOMPARE(game.open(DesignProject(dir), ReadPictureFiles).status, ProjectRead::Status::Read);
+    LayoutDocument& design = *game.current();
+    design.setInteractive(true);
+    TargetView view(design, Small());
+    LayoutDocument& shown = *view.document();
+    {
+        // A drag on the target, held while another program saves the picture again.
+        const StepScope step(&shown, QStringLiteral("drag"));
+        shown.layout().moveImage(*shown.layout().images()[1], 50, 60);
+        QSignalSpy reread(&design, &LayoutDocument::pictureReread);
+        WritePng(dir, QStringLiteral("bg.png"), {40, 25}, Qt::green);
+        QTRY_COMPARE_WITH_TIMEOUT(reread.count(), 1, 10000);
+        shown.layout().moveImage(*shown.layout().images()[1], 51, 61);
+    }
+    QVERIFY(!design.stepOpen());
+    QCOMPARE(design.history()->count(), 1);
+    QCOMPARE(Own(design, 1), std::optional(PicturePlace{51, 61}));
+    // The view shows the picture as read again, and goes on following.
+    QCOMPARE(shown.layout().images()[0]->Width(), 40);
+    design.undo();
+    QVERIFY(!Own(design, 1));
+    QCOMPARE(At(shown, 1), QPoint(44, 40));
 }
 
 QTEST_MAIN(TargetViewTest)

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -57,6 +58,8 @@ private slots:
     void initTestCase() { UseDesignerFont(); }
     void theDockShowsEveryTargetAndFollowsChanges();
     void aTargetShownInTheWindowTakesItsMoves();
+    void anUndoOnTheTargetLeavesTheDesignScreensControlsTrue();
+    void screensComeAndGoWhileATargetShows();
     void aTargetLargerThanTheScreenAreaShowsInTheDockOnly();
     void targetsAreChosenFromTheHandsets();
     void thePortedSourceIsSavedFromTheToolsMenu();
@@ -150,6 +153,58 @@ void TargetsWindowTest::aTargetShownInTheWindowTakesItsMoves() {
     QCOMPARE(s.f.layout().screenWidth(), 240);
     QCOMPARE(s.at(0), QPoint(100, 200));
     QVERIFY(!s.f.windowTitle().contains(QStringLiteral("Acme/Small")));
+}
+
+void TargetsWindowTest::anUndoOnTheTargetLeavesTheDesignScreensControlsTrue() {
+    TargetSession s;
+    s.f.document()->activatePicture(s.f.layout().images()[0].get());
+    s.f.nudgeSelected(10, 0);
+    QCOMPARE(s.at(0), QPoint(110, 200));
+    QCOMPARE(s.f.ScrollBar3->value(), 110);
+    // The nudge taken back while the target shows moves the design screen's hero back.
+    s.f.showTarget(QStringLiteral("Acme/Small"));
+    s.f.undoAction->trigger();
+    s.f.targetsDock->designButton->click();
+    QCOMPARE(s.at(0), QPoint(100, 200));
+    QCOMPARE(s.f.ScrollBar3->value(), 100);
+    QCOMPARE(s.f.Label3->text(), QStringLiteral("X 100   "));
+    // The Y slider writes both sliders into the hero: X stays where the hero is.
+    s.f.ScrollBar4->setValue(201);
+    QCOMPARE(s.at(0), QPoint(100, 201));
+}
+
+void TargetsWindowTest::screensComeAndGoWhileATargetShows() {
+    TargetSession s;
+    GameProject& project = *s.f.project();
+    project.duplicateScreen(0);
+    QCOMPARE(project.currentIndex(), 1);
+    LayoutDocument* copy = project.current();
+    s.f.showTarget(QStringLiteral("Acme/Small"));
+    s.f.document()->activatePicture(s.f.layout().images()[0].get());
+    s.f.nudgeSelected(1, 0);
+    QCOMPARE(copy->layout().images()[0]->Placing().overrides.at("Acme/Small"),
+             (PicturePlace{45, 40}));
+
+    // The screen shown goes: the window shows the other screen on the same target.
+    QVERIFY(project.removeScreen(1));
+    QCOMPARE(s.f.shownTarget(), QStringLiteral("Acme/Small"));
+    QCOMPARE(s.at(0), QPoint(44, 40));
+    QVERIFY(!s.f.undoAction->isEnabled());
+    // Its removal taken back, it shows on the target again with its own history.
+    project.screenHistory()->undo();
+    QCOMPARE(project.current(), copy);
+    QCOMPARE(s.f.shownTarget(), QStringLiteral("Acme/Small"));
+    QCOMPARE(s.at(0), QPoint(45, 40));
+    QVERIFY(s.f.undoAction->isEnabled());
+    s.f.undoAction->trigger();
+    QCOMPARE(s.at(0), QPoint(44, 40));
+    // Another screen, then the target taken away: the design screen of the screen shown.
+    project.setCurrent(0);
+    QCOMPARE(s.f.shownTarget(), QStringLiteral("Acme/Small"));
+    QCOMPARE(project.setTargets({}, QStringLiteral("none")), QString());
+    QVERIFY(s.f.shownTarget().isEmpty());
+    QCOMPARE(s.f.document(), project.current());
+    QCOMPARE(s.at(0), QPoint(100, 200));
 }
 
 void TargetsWindowTest::aTargetLargerThanTheScreenAreaShowsInTheDockOnly() {

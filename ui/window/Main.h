@@ -286,6 +286,8 @@ private:
     // The controls as a fresh window shows them, for a new layout.
     void showStartUpControls();
     PictureFileReader readerWithProgress(const QString& caption);
+    // Before an undo or redo of the design screen's history while a target shows it.
+    void forgetDesignControls();
 
     // What the window's controls showed of a screen when it was left, to show it again.
     struct ScreenView {

@@ -4,6 +4,7 @@
 
 #include "captions.h"
 #include "screen_image.h"
+#include "target_view.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -88,9 +89,18 @@ void TForm1::undoTriggered() {
         dragging_ = false;
         endDragStep();
     }
+    forgetDesignControls();
     historyDocument()->undo();
 }
 
 void TForm1::redoTriggered() {
+    forgetDesignControls();
     historyDocument()->redo();
+}
+
+void TForm1::forgetDesignControls() {
+    // The design screen's controls, kept as the window left it, would not show where its undo
+    // or redo on a target put its pictures: it is shown afresh when the window returns.
+    if (targetView_)
+        screenViews_.erase(targetView_->design());
 }

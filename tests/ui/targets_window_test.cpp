@@ -108,6 +108,16 @@ void TargetsWindowTest::theDockShowsEveryTargetAndFollowsChanges() {
     dock.placeTable->selectRow(1);
     dock.clearPlaceButton->click();
     QVERIFY(!s.own(1));
+
+    // A row whose picture went before the table was shown again changes nothing.
+    {
+        const StepScope step(&s.design(), QStringLiteral("remove"));
+        s.design().removePicture(s.design().layout().images()[0].get());
+    }
+    const int afterRemove = s.design().history()->count();
+    dock.placeTable->item(0, TargetsDock::kX)->setText(QStringLiteral("7"));
+    QVERIFY(!s.own(0));
+    QCOMPARE(s.design().history()->count(), afterRemove);
 }
 
 void TargetsWindowTest::aTargetShownInTheWindowTakesItsMoves() {

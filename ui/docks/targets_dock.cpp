@@ -278,8 +278,10 @@ void TargetsDock::showPlaces() {
     const LayoutState* layout = screen_ ? &screen_->layout() : nullptr;
     const int rows = target && layout ? static_cast<int>(layout->images().size()) : 0;
     placeTable->setRowCount(rows);
+    placeIds_.assign(std::size_t(rows), 0);
     for (int row = 0; row < rows; ++row) {
         const PlacedImage& image = *layout->images()[std::size_t(row)];
+        placeIds_[std::size_t(row)] = image.Id();
         const PicturePlace place = PlaceOnTarget(
             image.Placing(), target->id, {image.Left(), image.Top()}, layout->screenWidth(),
             layout->screenHeight(), target->width, target->height);
@@ -381,9 +383,12 @@ void TargetsDock::placeEdited(QTableWidgetItem* item) {
         return;
     const ProjectTarget* target = project_->target(ToUtf8(chosen_));
     const LayoutState& layout = screen_->layout();
-    if (!target || item->row() >= int(layout.images().size()))
+    // The row's picture, which may have gone since the table was filled.
+    PlacedImage* image = item->row() < int(placeIds_.size())
+                             ? layout.find(placeIds_[std::size_t(item->row())])
+                             : nullptr;
+    if (!target || !image)
         return;
-    PlacedImage* image = layout.images()[std::size_t(item->row())].get();
     bool number = false;
     const int value = item->text().trimmed().toInt(&number);
     if (!number || value != LayoutState::ClampPosition(value)) {
@@ -408,9 +413,11 @@ void TargetsDock::clearChosenPlace() {
     const std::string id = ToUtf8(chosen_);
     const LayoutState& layout = screen_->layout();
     for (const QModelIndex& index : placeTable->selectionModel()->selectedRows()) {
-        if (index.row() >= int(layout.images().size()))
+        PlacedImage* image = index.row() < int(placeIds_.size())
+                                 ? layout.find(placeIds_[std::size_t(index.row())])
+                                 : nullptr;
+        if (!image)
             continue;
-        PlacedImage* image = layout.images()[std::size_t(index.row())].get();
         PicturePlacing placing = image->Placing();
         if (placing.overrides.erase(id))
             screen_->setPicturePlacing(image, std::move(placing));

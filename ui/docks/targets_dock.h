@@ -82,7 +82,8 @@ private:
     QPointer<GameProject> project_;
     QPointer<LayoutDocument> screen_;
     std::vector<Handset> catalog_;
-    std::vector<std::size_t> listed_; // the catalog's index of each row of the phone list
+    std::vector<std::size_t> listed_;     // the catalog's index of each row of the phone list
+    std::vector<std::uint64_t> placeIds_; // the picture of each row of the place table
     QString chosen_;
     QTimer* refreshTimer_;
     PictureFactsCache facts_;

@@ -3,6 +3,7 @@
 #include "gbk.h"
 #include "layout_document.h"
 #include "qt_text.h"
+#include "target_port.h"
 
 PortedJava PortedJavaFile(const LayoutDocument& document, const std::vector<ProjectTarget>& targets,
                           PreprocessorDialect dialect) {
@@ -11,10 +12,7 @@ PortedJava PortedJavaFile(const LayoutDocument& document, const std::vector<Proj
     const PortedSource source =
         GeneratePortedCanvas(document.layout(), document.classes(), targets, dialect);
     if (const auto& far = source.outOfRange)
-        return {{},
-                U(u8"图片“") + ToQString(far->picture->Hint()) + U(u8"”在机型“") +
-                    ToQString(far->target->id) + U(u8"”上的坐标 ") + QString::number(far->value) +
-                    U(u8" 超出 -32768..32767（输出的 short 范围）。")};
+        return {{}, OutOfShortRange(*far->picture, *far->target, far->value)};
     // The way through the code box, as the screen's own source is saved.
     GbkResult encoded = EncodeGbk(CrLfFromBoxText(BoxTextFromCrLf(source.text)));
     if (!encoded.ok)

@@ -4,6 +4,12 @@
 
 #include <vector>
 
+QString OutOfShortRange(const PlacedImage& image, const ProjectTarget& target, int value) {
+    return U(u8"图片“") + ToQString(image.Hint()) + U(u8"”在机型“") + ToQString(target.id) +
+           U(u8"”上的坐标 ") + QString::number(value) +
+           U(u8" 超出 -32768..32767（输出的 short 范围）。");
+}
+
 QString PortToTarget(LayoutState& layout, const ProjectTarget& target) {
     const int designWidth = layout.screenWidth();
     const int designHeight = layout.screenHeight();
@@ -16,9 +22,7 @@ QString PortToTarget(LayoutState& layout, const ProjectTarget& target) {
                           designHeight, target.width, target.height);
         for (const int value : {place.x, place.y})
             if (value != LayoutState::ClampPosition(value))
-                return U(u8"图片“") + ToQString(image->Hint()) + U(u8"”在机型“") +
-                       ToQString(target.id) + U(u8"”上的坐标 ") + QString::number(value) +
-                       U(u8" 超出 -32768..32767（输出的 short 范围）。");
+                return OutOfShortRange(*image, target, value);
         places.push_back(place);
     }
     for (std::size_t i = 0; i < places.size(); ++i)

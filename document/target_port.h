@@ -9,3 +9,6 @@
 // the place its anchors or its position for that target give it. Why it cannot, when a place
 // leaves the range the outputs write; nothing otherwise.
 QString PortToTarget(LayoutState& layout, const ProjectTarget& target);
+
+// Why a picture cannot stand at value on a target: the outputs write a Java short.
+QString OutOfShortRange(const PlacedImage& image, const ProjectTarget& target, int value);

@@ -13,7 +13,7 @@ targets=("$@")
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMIDP_BUILD_FUZZ=ON -DMIDP_BUILD_TESTS=OFF \
   -DMIDP_SANITIZE="-fsanitize=address,undefined,fuzzer-no-link" >/dev/null
-cmake --build build-fuzz -j2 --target midp-metafile $(printf '%s_fuzz ' "${targets[@]}")
+cmake --build build-fuzz -j"$(nproc)" --target midp-metafile $(printf '%s_fuzz ' "${targets[@]}")
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

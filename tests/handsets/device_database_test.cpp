@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -483,6 +484,41 @@ TEST(DeviceDatabase, DeepParentChainsResolve) {
     EXPECT_EQ(imported.handsets.back().id, "D/0");
     EXPECT_EQ(imported.handsets.back().screen, (PixelSize{3, 4}));
     EXPECT_EQ(imported.warnings, std::vector<DeviceWarning>());
+}
+
+// One loop of many devices, one of them giving the screen: every member takes it, once round.
+TEST(DeviceDatabase, LongLoopsResolveOnceRound) {
+    constexpr int kLength = 20000;
+    QByteArray devices = "<devices>";
+    for (int i = 0; i < kLength; ++i)
+        devices += "<device><identifier>L/" + QByteArray::number(i) + "</identifier><parent>L/" +
+                   QByteArray::number((i + 1) % kLength) + "</parent>" +
+                   (i == kLength / 2 ? R"(<capability name="ScreenSize" value="9x9"/>)" : "") +
+                   "</device>";
+    devices += "</devices>";
+    const DeviceDatabase imported = Database(devices.constData(), "<groups/>").import();
+    ASSERT_EQ(imported.handsets.size(), static_cast<std::size_t>(kLength));
+    EXPECT_TRUE(
+        std::all_of(imported.handsets.begin(), imported.handsets.end(), [](const Handset& h) {
+            return h.screen == PixelSize{9, 9};
+        }));
+    ASSERT_EQ(imported.warnings.size(), 1u);
+    EXPECT_EQ(imported.warnings[0].kind, Kind::DeviceLoop);
+    EXPECT_EQ(imported.warnings[0].loop.size(), static_cast<std::size_t>(kLength + 1));
+}
+
+// A named pipe where devices.xml belongs would wait for a writer forever.
+TEST(DeviceDatabase, OnlyRegularFilesAreRead) {
+    QTemporaryDir dir;
+    const QByteArray devices = QFile::encodeName(QDir(dir.path()).filePath("devices.xml"));
+    ASSERT_EQ(::mkfifo(devices.constData(), 0600), 0);
+    QFile groups(QDir(dir.path()).filePath("groups.xml"));
+    ASSERT_TRUE(groups.open(QIODevice::WriteOnly));
+    groups.write("<groups/>");
+    groups.close();
+    const DeviceDatabase imported = ImportDeviceDatabase(dir.path());
+    EXPECT_EQ(imported.error, U(u8"无法读取 devices.xml：不是普通文件"));
+    EXPECT_TRUE(imported.handsets.empty());
 }
 
 TEST(DeviceDatabase, UnknownParentsAndGroupsAreToldAndLeftOut) {

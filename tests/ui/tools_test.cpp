@@ -231,6 +231,7 @@ private slots:
     void importReportKeepsEveryWarningInItsDetails();
     void keptDatabaseIsReadOffTheWindowThread();
     void slowImportCanBeCancelled();
+    void longPhoneListsAreCutAndSaySo();
 };
 
 void ToolsTest::handsetSizesApplyAsTheScreenButton_data() {
@@ -640,6 +641,25 @@ void ToolsTest::slowImportCanBeCancelled() {
     QTRY_VERIFY(reader.cancelled());
     QVERIFY(s.shown.dialogs.messages.isEmpty());
     QCOMPARE(KeptDatabase(), QString());
+}
+
+void ToolsTest::longPhoneListsAreCutAndSaySo() {
+    Session s;
+    std::vector<Handset> catalog;
+    for (int i = 0; i < 2500; ++i)
+        catalog.push_back({"Acme/P" + std::to_string(i), {}, PixelSize{128, 160}});
+    catalog.push_back({"Other/Kept", {}, std::nullopt, std::nullopt, PixelSize{176, 208}});
+    catalog.back().fromVariables.fullCanvas = true;
+    TargetsDock& dock = *s.f.targetsDock;
+    dock.setCatalog(catalog);
+    QCOMPARE(dock.handsetList->count(), 2001);
+    const QListWidgetItem* more = dock.handsetList->item(2000);
+    QCOMPARE(more->text(), U(u8"…还有 501 个机型，输入更多字词可缩小范围"));
+    QCOMPARE(more->flags(), Qt::NoItemFlags);
+    dock.searchEdit->setText(QStringLiteral("other"));
+    QCOMPARE(dock.handsetList->count(), 1);
+    QCOMPARE(dock.handsetList->item(0)->text(), U(u8"Other/Kept    全屏 176×208  画布 -  屏幕 -  "
+                                                  u8"（FullCanvasSize 为空，尺寸只来自宽高变量）"));
 }
 
 QTEST_MAIN(ToolsTest)

@@ -585,6 +585,22 @@ TEST(DeviceDatabase, WarningsReadAsOneLineEach) {
         {{Kind::UnknownParent, "A/B", {}, "A/Gone", {}},
          U(u8"“A/B”的上级“A/Gone”没有定义，已忽略")},
         {{Kind::UnknownGroup, "A/B", {}, "G", {}}, U(u8"设备“A/B”的分组“G”没有定义，已忽略")},
+        {{Kind::UnknownVendorGroup, "A", {}, "G", {}}, U(u8"厂商“A”的分组“G”没有定义，已忽略")},
+        {{Kind::ParentDefinedLater, "A/B", {}, "A/C", {}},
+         U(u8"设备“A/B”的上级“A/C”定义在它之后，J2ME Polish 会拒绝这个机型库")},
+        {{Kind::DuplicateIdentifier, "a/b", {}, "A/B", {}},
+         U(u8"标识“a/b”重复，已归前面的设备“A/B”，这一处已略去")},
+        {{Kind::ExternalEntity, "devices.xml", {}, "e", {}},
+         U(u8"devices.xml 声明了外部实体“e”，它不会被读取：引用它的地方缺少这段文字")},
+        // A long loop shows its ends and its length, not a line of a whole screen.
+        {{Kind::DeviceLoop,
+          "1",
+          {},
+          {},
+          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16",
+           "17", "1"}},
+         U(u8"设备的上级形成循环：1 → 2 → 3 → 4 → 5 → 6 → 7 → 8 → …（共 17 项）… → 11 → 12 → "
+           u8"13 → 14 → 15 → 16 → 17 → 1，在循环处停止继承")},
     };
     for (const auto& [warning, text] : cases)
         EXPECT_EQ(WarningText(warning), text);

@@ -2,10 +2,13 @@
 // 10 vendors, about 20,000 capabilities, most of them ones the designer does not read.
 #include "bench_support.h"
 #include "device_database.h"
+#include "handset_catalog.h"
 
 #include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -85,5 +88,101 @@ void BM_ImportDeviceDatabase(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ImportDeviceDatabase)->Unit(benchmark::kMillisecond);
+
+// The most resident memory since the last reset, in bytes; the reset makes the next figure the
+// peak of what runs between (Linux: 5 written to clear_refs resets the high-water mark).
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+long long PeakBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stoll(line.substr(6)) * 1024;
+    return 0;
+}
+
+long long ResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stoll(line.substr(6)) * 1024;
+    return 0;
+}
+
+// count devices that are each other's parents in one loop, each in two groups of a loop of 100
+// groups, with the capabilities of a real entry: the worst a broken database can do.
+QString MakeLoopedDatabase(int count) {
+    const QString folder = BenchDir() + QStringLiteral("/looped") + QString::number(count);
+    if (QFile::exists(folder + QStringLiteral("/devices.xml")))
+        return folder;
+    QDir().mkpath(folder);
+    constexpr int kLoopGroups = 100;
+    QByteArray groups = "<?xml version=\"1.0\"?>\n<groups>\n";
+    for (int g = 0; g < kLoopGroups; ++g)
+        groups += "  <group>\n    <name>Loop" + QByteArray::number(g) +
+                  "</name>\n    <parent>Loop" + QByteArray::number((g + 1) % kLoopGroups) +
+                  "</parent>\n" + (g == 50 ? Capabilities(g, 5) : QByteArray()) + "  </group>\n";
+    QByteArray devices = "<?xml version=\"1.0\"?>\n<devices>\n";
+    for (int d = 0; d < count; ++d)
+        devices += "  <device>\n    <identifier>Vendor/Looped" + QByteArray::number(d) +
+                   "</identifier>\n    <parent>Vendor/Looped" +
+                   QByteArray::number((d + 1) % count) + "</parent>\n    <groups>Loop" +
+                   QByteArray::number(d % kLoopGroups) + ", Loop" +
+                   QByteArray::number((d * 7) % kLoopGroups) + "</groups>\n" +
+                   (d % 10 == 0 ? Capabilities(d, 17) : QByteArray()) + "  </device>\n";
+    Write(folder + QStringLiteral("/groups.xml"), groups + "</groups>\n");
+    Write(folder + QStringLiteral("/devices.xml"), devices + "</devices>\n");
+    return folder;
+}
+
+// Time and peak memory per device stay flat as the loop grows: linear in both.
+void BM_ImportLoopedDevices(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const QString folder = MakeLoopedDatabase(count);
+    long long peak = 0;
+    for (auto _ : state) {
+        const long long before = ResidentBytes();
+        ResetPeak();
+        const DeviceDatabase database = ImportDeviceDatabase(folder);
+        peak = std::max(peak, PeakBytes() - before);
+        if (!database.error.isEmpty() || database.handsets.size() != std::size_t(count)) {
+            state.SkipWithError("the database did not import");
+            return;
+        }
+        benchmark::DoNotOptimize(database.handsets.data());
+    }
+    state.counters["peak_mb"] = double(peak) / (1024 * 1024);
+    state.counters["peak_bytes_per_device"] = double(peak) / count;
+    state.counters["us_per_device"] = benchmark::Counter(
+        double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
+        benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_ImportLoopedDevices)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+// One keystroke of the 机型 dock's search over a million phones: the search over keys made once
+// per catalog (the list then shows the first 2000).
+void BM_SearchMillionPhones(benchmark::State& state) {
+    constexpr int kPhones = 1000000;
+    std::vector<Handset> catalog;
+    catalog.reserve(kPhones);
+    for (int i = 0; i < kPhones; ++i)
+        catalog.push_back({"Vendor" + std::to_string(i % 50) + "/Model" + std::to_string(i),
+                           {},
+                           PixelSize{128 + i % 200, 160},
+                           PixelSize{128 + i % 200, 140}});
+    const HandsetSearch search(catalog);
+    for (auto _ : state) {
+        std::size_t total = 0;
+        benchmark::DoNotOptimize(search.matches("vendor7/model1 300x", 2000, total));
+    }
+}
+BENCHMARK(BM_SearchMillionPhones)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,23 +1,11 @@
 #include "device_database.h"
 
+#include "device_entries.h"
 #include "handset_values.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QXmlStreamReader>
 #include <algorithm>
-#include <array>
-
-// Where a device's value comes from, first to last:
-//   1. the device's own capability;
-//   2. its parent device's own, then that one's parent's, on up the chain;
-//   3. the device's own groups in the order it lists them, each group with its parent chain
-//      before the next group (the parents' groups are not asked: the groups are the device's);
-//   4. its vendor, the identifier's text before "/".
-// The first that gives the capability decides, even with an empty value: a group can blank what
-// its parent sets.
 
 namespace {
 
@@ -25,142 +13,74 @@ QString U(const char8_t* text) {
     return QString::fromUtf8(reinterpret_cast<const char*>(text));
 }
 
-enum Capability { kScreen, kCanvas, kFullCanvas, kJar, kHeap, kCapabilities };
-constexpr std::array<QLatin1StringView, kCapabilities> kCapabilityNames{
-    QLatin1StringView("ScreenSize"), QLatin1StringView("CanvasSize"),
-    QLatin1StringView("FullCanvasSize"), QLatin1StringView("MaxJarSize"),
-    QLatin1StringView("HeapSize")};
-
-// A capability given, with its value as written (blanks trimmed), or not given at all.
-using Capabilities = std::array<std::optional<QString>, kCapabilities>;
-
-// A device, group or vendor as its file writes it.
-struct Entry {
-    QStringList names; // a device's identifiers; a group's or vendor's one name
-    QString parent;
-    QStringList groups;
-    Capabilities capabilities;
-};
-
-struct EntryFile {
-    QString error;
-    std::vector<Entry> entries;
-};
-
-QStringList Split(QStringView text, bool atBlanks) {
-    QStringList names;
-    QString name;
-    for (const QChar c : text) {
-        if (c == u',' || (atBlanks && c.isSpace())) {
-            if (!name.trimmed().isEmpty())
-                names << name.trimmed();
-            name.clear();
-        } else {
-            name += c;
-        }
-    }
-    if (!name.trimmed().isEmpty())
-        names << name.trimmed();
-    return names;
-}
-
-QString XmlError(const QXmlStreamReader& xml) {
-    return xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
-               ? U(u8"文件在此处意外结束，缺少结尾的标记")
-               : U(u8"不是格式正确的 XML");
-}
-
-Entry ReadEntry(QXmlStreamReader& xml, bool device) {
-    Entry entry;
-    while (xml.readNextStartElement()) {
-        const QStringView element = xml.name();
-        if (element == (device ? QLatin1StringView("identifier") : QLatin1StringView("name"))) {
-            const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements);
-            entry.names = Split(text, device);
-        } else if (element == QLatin1StringView("parent")) {
-            entry.parent = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
-        } else if (device && element == QLatin1StringView("groups")) {
-            entry.groups = Split(xml.readElementText(QXmlStreamReader::SkipChildElements), false);
-        } else if (element == QLatin1StringView("capability")) {
-            const QXmlStreamAttributes attributes = xml.attributes();
-            const QStringView name = attributes.value(QLatin1StringView("name")).trimmed();
-            for (int c = 0; c < kCapabilities; ++c)
-                if (name.compare(kCapabilityNames[c], Qt::CaseInsensitive) == 0)
-                    entry.capabilities[c] =
-                        attributes.value(QLatin1StringView("value")).trimmed().toString();
-            xml.skipCurrentElement();
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    return entry;
-}
-
-// The entries of one file: the root's children named element, whatever the root is named.
-EntryFile ReadEntries(const QString& folder, const QString& fileName, QLatin1StringView element,
-                      bool required) {
-    EntryFile read;
-    QFile file(QDir(folder).filePath(fileName));
-    if (!file.exists()) {
-        if (required)
-            read.error = U(u8"缺少 ") + fileName;
-        return read;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.error = U(u8"无法读取 ") + fileName + U(u8"：") + file.errorString();
-        return read;
-    }
-    QXmlStreamReader xml(&file);
-    const bool device = element == QLatin1StringView("device");
-    if (xml.readNextStartElement()) {
-        while (xml.readNextStartElement()) {
-            if (xml.name() == element)
-                read.entries.push_back(ReadEntry(xml, device));
-            else
-                xml.skipCurrentElement();
-        }
-    }
-    // What follows the root must be well-formed too.
-    while (!xml.atEnd() && !xml.hasError())
-        xml.readNext();
-    if (xml.hasError()) {
-        read.error = fileName + U(u8" 第 ") + QString::number(xml.lineNumber()) + U(u8" 行第 ") +
-                     QString::number(xml.columnNumber() + 1) + U(u8" 列：") + XmlError(xml);
-        read.entries.clear();
-    }
-    return read;
-}
-
-QHash<QString, int> IndexByName(const std::vector<Entry>& entries) {
-    QHash<QString, int> index;
-    for (int i = 0; i < static_cast<int>(entries.size()); ++i)
-        for (const QString& name : entries[i].names)
-            if (!index.contains(name))
-                index.insert(name, i);
-    return index;
-}
-
 std::string Std(const QString& text) {
     return text.toStdString();
 }
 
-// The capabilities of every entry as its parent chain resolves them: its own, else its
-// parent's, on up. Walked without recursion and each entry once, so that long chains cost no
-// stack and no square; an entry on a loop walks the loop once from itself, and the loop is told.
-std::vector<Capabilities> ResolveChains(const std::vector<Entry>& entries,
-                                        const std::vector<int>& parents, DeviceWarning::Kind kind,
-                                        std::vector<DeviceWarning>& warnings) {
-    const std::size_t count = entries.size();
-    std::vector<Capabilities> resolved(count);
-    enum class State { New, Walking, Done };
+// What a build defines, slot by slot: each size as given (an empty one too), the width and
+// height variables of each size (set only by a size that reads as one), the byte counts. A slot
+// is filled by the first source that gives it, so that an empty size hides the sizes of later
+// sources but not their variables.
+enum Slot {
+    kScreenSize,
+    kCanvasSize,
+    kFullCanvasSize,
+    kScreenVariables,
+    kCanvasVariables,
+    kFullCanvasVariables,
+    kJarSlot,
+    kHeapSlot,
+    kSlots
+};
+constexpr int kVariablesOf = kScreenVariables - kScreenSize;
+
+// Each slot's text in the entry that gives it; null where no source has given it yet.
+using Slots = std::array<const QString*, kSlots>;
+
+ReadValue<PixelSize> PixelSizeOf(const QString& text) {
+    return ReadPixelSize(Std(text));
+}
+
+Slots SlotsOf(const Capabilities& given) {
+    Slots filled{};
+    for (const int size : {kScreen, kCanvas, kFullCanvas}) {
+        if (!given[size])
+            continue;
+        filled[size] = &*given[size];
+        if (PixelSizeOf(*given[size]).readable)
+            filled[size + kVariablesOf] = &*given[size];
+    }
+    if (given[kJar])
+        filled[kJarSlot] = &*given[kJar];
+    if (given[kHeap])
+        filled[kHeapSlot] = &*given[kHeap];
+    return filled;
+}
+
+void Fill(Slots& filled, const Slots& from) {
+    for (int s = 0; s < kSlots; ++s)
+        if (!filled[s])
+            filled[s] = from[s];
+}
+
+struct Chains {
+    std::vector<bool> onLoop;
+    std::vector<DeviceWarning> loops;
+};
+
+// Fills each entry's filled from its parent's, that one's from its parent's, on up. Walked
+// without recursion and each entry once, so that long chains cost no stack and no square. On a
+// loop each member takes, slot by slot, the first member from itself on round the loop that
+// gives it, found in two passes round the loop; the loop is told once.
+Chains ResolveChains(std::vector<Slots>& filled, const std::vector<int>& parents,
+                     const std::vector<QString>& names, DeviceWarning::Kind kind) {
+    const std::size_t count = filled.size();
+    Chains chains;
+    chains.onLoop.assign(count, false);
+    enum class State : unsigned char { New, Walking, Done };
     std::vector<State> states(count, State::New);
-    const auto inherit = [](Capabilities own, const Capabilities& parent) {
-        for (int c = 0; c < kCapabilities; ++c)
-            if (!own[c])
-                own[c] = parent[c];
-        return own;
-    };
     std::vector<int> walk;
+    std::vector<const QString*> round;
     for (std::size_t start = 0; start < count; ++start) {
         walk.clear();
         int at = static_cast<int>(start);
@@ -172,139 +92,312 @@ std::vector<Capabilities> ResolveChains(const std::vector<Entry>& entries,
         std::size_t resolvedFrom = walk.size(); // walk[resolvedFrom..] are resolved
         if (at >= 0 && states[at] == State::Walking) {
             const auto first = std::find(walk.begin(), walk.end(), at);
-            const std::vector<int> loop(first, walk.end());
-            DeviceWarning warning{kind, Std(entries[at].names.front()), {}, {}, {}};
-            for (const int member : loop)
-                warning.loop.push_back(Std(entries[member].names.front()));
+            const std::size_t length = static_cast<std::size_t>(walk.end() - first);
+            DeviceWarning warning{kind, Std(names[at]), {}, {}, {}};
+            for (auto member = first; member != walk.end(); ++member)
+                warning.loop.push_back(Std(names[*member]));
             warning.loop.push_back(warning.name);
-            warnings.push_back(std::move(warning));
-            for (std::size_t i = 0; i < loop.size(); ++i) {
-                Capabilities capabilities = entries[loop[i]].capabilities;
-                for (std::size_t step = 1; step < loop.size(); ++step)
-                    capabilities =
-                        inherit(capabilities, entries[loop[(i + step) % loop.size()]].capabilities);
-                resolved[loop[i]] = capabilities;
-                states[loop[i]] = State::Done;
+            chains.loops.push_back(std::move(warning));
+            round.resize(length);
+            for (int s = 0; s < kSlots; ++s) {
+                const QString* next = nullptr;
+                for (std::size_t k = 2 * length; k-- > 0;) {
+                    const int member = first[k % length];
+                    if (filled[member][s])
+                        next = filled[member][s];
+                    if (k < length)
+                        round[k] = next;
+                }
+                for (std::size_t k = 0; k < length; ++k)
+                    filled[first[k]][s] = round[k];
+            }
+            for (auto member = first; member != walk.end(); ++member) {
+                states[*member] = State::Done;
+                chains.onLoop[*member] = true;
             }
             resolvedFrom = static_cast<std::size_t>(first - walk.begin());
         }
         for (std::size_t i = resolvedFrom; i-- > 0;) {
             const int entry = walk[i];
-            const int parent = parents[entry];
-            resolved[entry] = parent >= 0 ? inherit(entries[entry].capabilities, resolved[parent])
-                                          : entries[entry].capabilities;
+            if (parents[entry] >= 0)
+                Fill(filled[entry], filled[parents[entry]]);
             states[entry] = State::Done;
         }
     }
-    return resolved;
+    return chains;
 }
 
-// Each entry's parent by index, -1 for none; a parent no entry is named is told and left out.
-std::vector<int> Parents(const std::vector<Entry>& entries, const QHash<QString, int>& index,
-                         std::vector<DeviceWarning>& warnings) {
-    std::vector<int> parents;
-    parents.reserve(entries.size());
-    for (const Entry& entry : entries) {
-        const int parent = entry.parent.isEmpty() ? -1 : index.value(entry.parent, -1);
-        if (!entry.parent.isEmpty() && parent < 0)
-            warnings.push_back({DeviceWarning::Kind::UnknownParent,
-                                Std(entry.names.front()),
-                                {},
-                                Std(entry.parent),
-                                {}});
-        parents.push_back(parent);
-    }
-    return parents;
-}
-
-template <typename T>
-std::optional<T> Read(ReadValue<T> (*read)(std::string_view), const std::optional<QString>& text,
-                      const std::string& device, int capability,
-                      std::vector<DeviceWarning>& warnings) {
-    if (!text || text->isEmpty())
-        return std::nullopt;
-    const std::string written = Std(*text);
-    const ReadValue<T> value = read(written);
-    if (!value.readable) {
-        const std::string name = Std(QString(kCapabilityNames[capability]));
-        warnings.push_back({DeviceWarning::Kind::UnreadableValue, device, name, written, {}});
-    }
-    return value.value;
+QHash<QString, int> IndexByName(const std::vector<Entry>& entries) {
+    QHash<QString, int> index;
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i)
+        for (const QString& name : entries[i].names)
+            if (!index.contains(name))
+                index.insert(name, i);
+    return index;
 }
 
 void DropNameless(std::vector<Entry>& entries) {
     std::erase_if(entries, [](const Entry& entry) { return entry.names.isEmpty(); });
 }
 
+// The filled of each group's chain, filled in place; the group parents' warnings and the loops.
+struct Groups {
+    QHash<QString, int> index;
+    std::vector<Slots> filled;
+    std::vector<DeviceWarning> parentWarnings;
+    std::vector<DeviceWarning> loops;
+};
+
+Groups ResolveGroups(const std::vector<Entry>& entries) {
+    Groups groups;
+    groups.index = IndexByName(entries);
+    std::vector<int> parents;
+    std::vector<QString> names;
+    for (const Entry& entry : entries) {
+        const int parent = entry.parent.isEmpty() ? -1 : groups.index.value(entry.parent, -1);
+        if (!entry.parent.isEmpty() && parent < 0)
+            groups.parentWarnings.push_back({DeviceWarning::Kind::UnknownParent,
+                                             Std(entry.names.front()),
+                                             {},
+                                             Std(entry.parent),
+                                             {}});
+        parents.push_back(parent);
+        names.push_back(entry.names.front());
+        groups.filled.push_back(SlotsOf(entry.capabilities));
+    }
+    groups.loops =
+        ResolveChains(groups.filled, parents, names, DeviceWarning::Kind::GroupLoop).loops;
+    return groups;
+}
+
+// Fills filled from the named groups' chains in order; the names no group has.
+QStringList FillFromGroups(Slots& filled, const QStringList& names, const Groups& groups) {
+    QStringList unknown;
+    for (const QString& name : names) {
+        const int group = groups.index.value(name, -1);
+        if (group >= 0)
+            Fill(filled, groups.filled[group]);
+        else
+            unknown << name;
+    }
+    return unknown;
+}
+
+template <typename T>
+std::optional<T> ValueOf(ReadValue<T> (*read)(std::string_view), const QString* text,
+                         const std::string& device, int capability,
+                         std::vector<DeviceWarning>& warnings) {
+    if (!text || text->isEmpty())
+        return std::nullopt;
+    const std::string written = Std(*text);
+    const ReadValue<T> value = read(written);
+    if (!value.readable)
+        warnings.push_back({DeviceWarning::Kind::UnreadableValue,
+                            device,
+                            Std(QString(kCapabilityNames[capability])),
+                            written,
+                            {}});
+    return value.value;
+}
+
+// The handset's values from its filled; unreadable values are told as the device's.
+Handset HandsetOf(const QString& name, const Slots& filled, std::vector<DeviceWarning>& warnings) {
+    Handset handset;
+    handset.id = Std(name);
+    std::optional<PixelSize>* sizes[] = {&handset.screen, &handset.canvas, &handset.fullCanvas};
+    bool* fromVariables[] = {&handset.fromVariables.screen, &handset.fromVariables.canvas,
+                             &handset.fromVariables.fullCanvas};
+    for (const int size : {kScreen, kCanvas, kFullCanvas}) {
+        ValueOf(ReadPixelSize, filled[size], handset.id, size, warnings);
+        const QString* variables = filled[size + kVariablesOf];
+        if (!variables)
+            continue;
+        *sizes[size] = PixelSizeOf(*variables).value;
+        *fromVariables[size] = filled[size] != variables;
+    }
+    handset.jarBytes = ValueOf(ReadByteCount, filled[kJarSlot], handset.id, kJar, warnings);
+    handset.heapBytes = ValueOf(ReadByteCount, filled[kHeapSlot], handset.id, kHeap, warnings);
+    return handset;
+}
+
+bool SameValues(const Handset& a, const Handset& b) {
+    return a.screen == b.screen && a.canvas == b.canvas && a.fullCanvas == b.fullCanvas &&
+           a.jarBytes == b.jarBytes && a.heapBytes == b.heapBytes &&
+           a.fromVariables == b.fromVariables;
+}
+
+bool Cancelled(const std::atomic_bool* cancel) {
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
+
+// One device for each identifier, as J2ME Polish makes them.
+struct Node {
+    int entry;
+    QString name;
+};
+
 } // namespace
 
-DeviceDatabase ImportDeviceDatabase(const QString& folder) {
+DeviceDatabase ImportDeviceDatabase(const QString& folder, const std::atomic_bool* cancel) {
     DeviceDatabase database;
     if (!QFileInfo(folder).isDir()) {
         database.error = U(u8"文件夹不存在");
         return database;
     }
-    EntryFile devices =
-        ReadEntries(folder, QStringLiteral("devices.xml"), QLatin1StringView("device"), true);
-    EntryFile groups =
-        ReadEntries(folder, QStringLiteral("groups.xml"), QLatin1StringView("group"), true);
-    EntryFile vendors =
-        ReadEntries(folder, QStringLiteral("vendors.xml"), QLatin1StringView("vendor"), false);
-    for (const EntryFile* file : {&devices, &groups, &vendors}) {
-        if (!file->error.isEmpty()) {
-            database.error = file->error;
+    const QString fileNames[] = {QStringLiteral("devices.xml"), QStringLiteral("groups.xml"),
+                                 QStringLiteral("vendors.xml")};
+    EntryFile files[] = {
+        ReadEntries(folder, fileNames[0], QLatin1StringView("device"), true, cancel),
+        ReadEntries(folder, fileNames[1], QLatin1StringView("group"), true, cancel),
+        ReadEntries(folder, fileNames[2], QLatin1StringView("vendor"), false, cancel)};
+    std::vector<DeviceWarning>& warnings = database.warnings;
+    for (int f = 0; f < 3; ++f) {
+        if (files[f].cancelled || Cancelled(cancel)) {
+            database.cancelled = true;
+            database.error = U(u8"已取消");
             return database;
         }
-    }
-    DropNameless(devices.entries);
-    DropNameless(groups.entries);
-    DropNameless(vendors.entries);
-
-    std::vector<DeviceWarning>& warnings = database.warnings;
-    const QHash<QString, int> deviceIndex = IndexByName(devices.entries);
-    const QHash<QString, int> groupIndex = IndexByName(groups.entries);
-    const QHash<QString, int> vendorIndex = IndexByName(vendors.entries);
-    const std::vector<int> deviceParents = Parents(devices.entries, deviceIndex, warnings);
-    const std::vector<int> groupParents = Parents(groups.entries, groupIndex, warnings);
-    const std::vector<Capabilities> deviceChains =
-        ResolveChains(devices.entries, deviceParents, DeviceWarning::Kind::DeviceLoop, warnings);
-    const std::vector<Capabilities> groupChains =
-        ResolveChains(groups.entries, groupParents, DeviceWarning::Kind::GroupLoop, warnings);
-
-    database.handsets.reserve(devices.entries.size());
-    for (std::size_t d = 0; d < devices.entries.size(); ++d) {
-        const Entry& device = devices.entries[d];
-        const std::string id = Std(device.names.front());
-        Capabilities values = deviceChains[d];
-        std::vector<const Capabilities*> fallbacks;
-        for (const QString& name : device.groups) {
-            const int group = groupIndex.value(name, -1);
-            if (group >= 0)
-                fallbacks.push_back(&groupChains[group]);
-            else
-                warnings.push_back({DeviceWarning::Kind::UnknownGroup, id, {}, Std(name), {}});
+        if (!files[f].error.isEmpty()) {
+            database.error = files[f].error;
+            return database;
         }
-        const qsizetype slash = device.names.front().indexOf(u'/');
-        const int vendor = slash > 0 ? vendorIndex.value(device.names.front().left(slash), -1) : -1;
-        if (vendor >= 0)
-            fallbacks.push_back(&vendors.entries[vendor].capabilities);
-        for (const Capabilities* fallback : fallbacks)
-            for (int c = 0; c < kCapabilities; ++c)
-                if (!values[c])
-                    values[c] = (*fallback)[c];
+        for (const QString& entity : files[f].externalEntities)
+            warnings.push_back(
+                {DeviceWarning::Kind::ExternalEntity, Std(fileNames[f]), {}, Std(entity), {}});
+    }
+    std::vector<Entry>& devices = files[0].entries;
+    DropNameless(devices);
+    DropNameless(files[1].entries);
+    DropNameless(files[2].entries);
 
-        Handset handset;
-        handset.id = id;
-        for (qsizetype i = 1; i < device.names.size(); ++i)
-            handset.aliases.push_back(Std(device.names[i]));
-        handset.screen = Read(ReadPixelSize, values[kScreen], id, kScreen, warnings);
-        handset.canvas = Read(ReadPixelSize, values[kCanvas], id, kCanvas, warnings);
-        handset.fullCanvas = Read(ReadPixelSize, values[kFullCanvas], id, kFullCanvas, warnings);
-        handset.jarBytes = Read(ReadByteCount, values[kJar], id, kJar, warnings);
-        handset.heapBytes = Read(ReadByteCount, values[kHeap], id, kHeap, warnings);
-        if (!handset.screen && !handset.canvas && !handset.fullCanvas)
-            warnings.push_back({DeviceWarning::Kind::WithoutSize, id, {}, {}, {}});
-        database.handsets.push_back(std::move(handset));
+    // Identifiers as J2ME Polish looks parents up: in any letter case, the first definition.
+    std::vector<Node> nodes;
+    std::vector<int> firstNode(devices.size(), -1);
+    QHash<QString, int> nodeIndex;
+    for (int e = 0; e < static_cast<int>(devices.size()); ++e) {
+        for (const QString& name : devices[e].names) {
+            const QString key = name.toLower();
+            const auto found = nodeIndex.constFind(key);
+            if (found != nodeIndex.cend()) {
+                const Node& keeper = nodes[firstNode[nodes[*found].entry]];
+                warnings.push_back({DeviceWarning::Kind::DuplicateIdentifier,
+                                    Std(name),
+                                    {},
+                                    Std(keeper.name),
+                                    {}});
+                continue;
+            }
+            if (firstNode[e] < 0)
+                firstNode[e] = static_cast<int>(nodes.size());
+            nodeIndex.insert(key, static_cast<int>(nodes.size()));
+            nodes.push_back({e, name});
+        }
+    }
+
+    Groups groups = ResolveGroups(files[1].entries);
+    const std::vector<Entry>& vendorEntries = files[2].entries;
+    const QHash<QString, int> vendorIndex = IndexByName(vendorEntries);
+    std::vector<Slots> vendors;
+    std::vector<DeviceWarning> vendorWarnings;
+    for (const Entry& vendor : vendorEntries) {
+        Slots filled = SlotsOf(vendor.capabilities);
+        for (const QString& unknown : FillFromGroups(filled, vendor.groups, groups))
+            vendorWarnings.push_back({DeviceWarning::Kind::UnknownVendorGroup,
+                                      Std(vendor.names.front()),
+                                      {},
+                                      Std(unknown),
+                                      {}});
+        vendors.push_back(filled);
+    }
+
+    // Each device's own filled, then its vendor's, then its groups'.
+    std::vector<QStringList> unknownGroups(devices.size());
+    std::vector<Slots> filled;
+    std::vector<int> parents;
+    std::vector<QString> names;
+    std::vector<DeviceWarning> parentWarnings;
+    filled.reserve(nodes.size());
+    parents.reserve(nodes.size());
+    names.reserve(nodes.size());
+    Slots own{};
+    Slots fromGroups{};
+    for (const Node& node : nodes) {
+        const Entry& device = devices[node.entry];
+        const bool first = firstNode[node.entry] == static_cast<int>(filled.size());
+        if (first) {
+            own = SlotsOf(device.capabilities);
+            fromGroups = {};
+            unknownGroups[node.entry] = FillFromGroups(fromGroups, device.groups, groups);
+        }
+        Slots local = own;
+        const qsizetype slash = node.name.indexOf(u'/');
+        const int vendor = slash > 0 ? vendorIndex.value(node.name.left(slash), -1) : -1;
+        if (vendor >= 0)
+            Fill(local, vendors[vendor]);
+        Fill(local, fromGroups);
+        filled.push_back(local);
+        const int parent =
+            device.parent.isEmpty() ? -1 : nodeIndex.value(device.parent.toLower(), -1);
+        if (first && !device.parent.isEmpty() && parent < 0)
+            parentWarnings.push_back(
+                {DeviceWarning::Kind::UnknownParent, Std(node.name), {}, Std(device.parent), {}});
+        parents.push_back(parent);
+        names.push_back(node.name);
+    }
+    if (Cancelled(cancel)) {
+        database.cancelled = true;
+        database.error = U(u8"已取消");
+        return database;
+    }
+    const Chains chains = ResolveChains(filled, parents, names, DeviceWarning::Kind::DeviceLoop);
+
+    // A parent defined after the device is told, unless it closes a loop, which is told as one.
+    std::vector<DeviceWarning> laterWarnings;
+    for (std::size_t e = 0; e < devices.size(); ++e) {
+        const int node = firstNode[e];
+        if (node < 0 || parents[node] < 0 || chains.onLoop[node])
+            continue;
+        if (nodes[parents[node]].entry >= static_cast<int>(e))
+            laterWarnings.push_back({DeviceWarning::Kind::ParentDefinedLater,
+                                     Std(nodes[node].name),
+                                     {},
+                                     Std(devices[e].parent),
+                                     {}});
+    }
+    for (const std::vector<DeviceWarning>* told :
+         std::initializer_list<const std::vector<DeviceWarning>*>{
+             &parentWarnings, &laterWarnings, &groups.parentWarnings, &vendorWarnings,
+             &chains.loops, &groups.loops})
+        warnings.insert(warnings.end(), told->begin(), told->end());
+
+    // The identifiers of one device are one handset with aliases, unless another vendor gives
+    // one of them other values.
+    database.handsets.reserve(devices.size());
+    for (std::size_t n = 0; n < nodes.size();) {
+        const int entry = nodes[n].entry;
+        const std::size_t firstOfEntry = database.handsets.size();
+        std::vector<DeviceWarning> deviceWarnings;
+        for (const QString& unknown : unknownGroups[entry])
+            deviceWarnings.push_back(
+                {DeviceWarning::Kind::UnknownGroup, Std(nodes[n].name), {}, Std(unknown), {}});
+        for (; n < nodes.size() && nodes[n].entry == entry; ++n) {
+            std::vector<DeviceWarning> valueWarnings;
+            Handset handset = HandsetOf(nodes[n].name, filled[n], valueWarnings);
+            const auto same =
+                std::find_if(database.handsets.begin() + static_cast<std::ptrdiff_t>(firstOfEntry),
+                             database.handsets.end(),
+                             [&handset](const Handset& kept) { return SameValues(kept, handset); });
+            if (same != database.handsets.end()) {
+                same->aliases.push_back(std::move(handset.id));
+                continue;
+            }
+            deviceWarnings.insert(deviceWarnings.end(), valueWarnings.begin(), valueWarnings.end());
+            if (!handset.screen && !handset.canvas && !handset.fullCanvas)
+                deviceWarnings.push_back(
+                    {DeviceWarning::Kind::WithoutSize, handset.id, {}, {}, {}});
+            database.handsets.push_back(std::move(handset));
+        }
+        warnings.insert(warnings.end(), deviceWarnings.begin(), deviceWarnings.end());
     }
     return database;
 }
@@ -312,9 +405,16 @@ DeviceDatabase ImportDeviceDatabase(const QString& folder) {
 QString WarningText(const DeviceWarning& warning) {
     const QString name = QString::fromStdString(warning.name);
     const QString value = QString::fromStdString(warning.value);
+    // A loop of thousands would make one line of a whole screen: its ends and its length.
+    constexpr std::size_t kLoopShown = 8;
     QStringList loop;
-    for (const std::string& member : warning.loop)
-        loop << QString::fromStdString(member);
+    for (std::size_t i = 0; i < warning.loop.size(); ++i) {
+        if (warning.loop.size() > 2 * kLoopShown && i == kLoopShown) {
+            loop << U(u8"…（共 ") + QString::number(warning.loop.size() - 1) + U(u8" 项）…");
+            i = warning.loop.size() - kLoopShown;
+        }
+        loop << QString::fromStdString(warning.loop[i]);
+    }
     switch (warning.kind) {
     case DeviceWarning::Kind::UnreadableValue:
         return U(u8"设备“") + name + U(u8"”的 ") + QString::fromStdString(warning.capability) +
@@ -329,6 +429,16 @@ QString WarningText(const DeviceWarning& warning) {
         return U(u8"“") + name + U(u8"”的上级“") + value + U(u8"”没有定义，已忽略");
     case DeviceWarning::Kind::UnknownGroup:
         return U(u8"设备“") + name + U(u8"”的分组“") + value + U(u8"”没有定义，已忽略");
+    case DeviceWarning::Kind::UnknownVendorGroup:
+        return U(u8"厂商“") + name + U(u8"”的分组“") + value + U(u8"”没有定义，已忽略");
+    case DeviceWarning::Kind::ParentDefinedLater:
+        return U(u8"设备“") + name + U(u8"”的上级“") + value +
+               U(u8"”定义在它之后，J2ME Polish 会拒绝这个机型库");
+    case DeviceWarning::Kind::DuplicateIdentifier:
+        return U(u8"标识“") + name + U(u8"”重复，已归前面的设备“") + value + U(u8"”，这一处已略去");
+    case DeviceWarning::Kind::ExternalEntity:
+        return name + U(u8" 声明了外部实体“") + value +
+               U(u8"”，它不会被读取：引用它的地方缺少这段文字");
     }
     return {};
 }

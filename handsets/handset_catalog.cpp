@@ -39,6 +39,24 @@ std::vector<std::string> Words(std::string_view search) {
     return words;
 }
 
+// A phone's names and sizes in lower case, each followed by a tab: no word of a search holds a
+// tab, so that no word matches across two of them.
+std::string SearchKey(const Handset& handset) {
+    std::string key = Lower(handset.id) + '\t';
+    for (const std::string& alias : handset.aliases)
+        key += Lower(alias) + '\t';
+    for (const auto* size : {&handset.screen, &handset.canvas, &handset.fullCanvas})
+        if (*size)
+            key += SizeWord(**size) + '\t';
+    return key;
+}
+
+bool MatchesAll(std::string_view key, const std::vector<std::string>& words) {
+    return std::all_of(words.begin(), words.end(), [key](const std::string& word) {
+        return key.find(word) != std::string_view::npos;
+    });
+}
+
 const std::optional<PixelSize>& SizeOf(const Handset& handset, ProjectTarget::Size size) {
     switch (size) {
     case ProjectTarget::Size::Canvas:
@@ -72,22 +90,32 @@ std::vector<Handset> HandsetCatalog(const std::vector<Handset>& others,
 }
 
 bool HandsetMatches(const Handset& handset, std::string_view search) {
-    std::vector<std::string> names{Lower(handset.id)};
-    for (const std::string& alias : handset.aliases)
-        names.push_back(Lower(alias));
-    std::vector<std::string> sizes;
-    for (const auto* size : {&handset.screen, &handset.canvas, &handset.fullCanvas})
-        if (*size)
-            sizes.push_back(SizeWord(**size));
-    for (const std::string& word : Words(search)) {
-        const auto holds = [&word](const std::string& text) {
-            return text.find(word) != std::string::npos;
-        };
-        if (std::none_of(names.begin(), names.end(), holds) &&
-            std::none_of(sizes.begin(), sizes.end(), holds))
-            return false;
+    return MatchesAll(SearchKey(handset), Words(search));
+}
+
+HandsetSearch::HandsetSearch(const std::vector<Handset>& catalog) {
+    starts_.reserve(catalog.size() + 1);
+    for (const Handset& handset : catalog) {
+        starts_.push_back(text_.size());
+        text_ += SearchKey(handset);
     }
-    return true;
+    starts_.push_back(text_.size());
+}
+
+std::vector<std::size_t> HandsetSearch::matches(std::string_view search, std::size_t limit,
+                                                std::size_t& total) const {
+    const std::vector<std::string> words = Words(search);
+    std::vector<std::size_t> found;
+    total = 0;
+    for (std::size_t i = 0; i + 1 < starts_.size(); ++i) {
+        const std::string_view key(text_.data() + starts_[i], starts_[i + 1] - starts_[i]);
+        if (!MatchesAll(key, words))
+            continue;
+        if (found.size() < limit)
+            found.push_back(i);
+        ++total;
+    }
+    return found;
 }
 
 std::optional<ProjectTarget> TargetOfHandset(const Handset& handset,

@@ -1,6 +1,7 @@
 #include "handset_values.h"
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -77,7 +78,7 @@ ReadValue<std::uint64_t> ReadByteCount(std::string_view text) {
     text = Trimmed(text);
     if (SameLetters(text, "dynamic"))
         return {true, std::nullopt};
-    // Digits and their scale kept exact, so that 1.1 MB rounds as it reads, not as a double.
+    // Digits and their scale kept exact, so that 1.1 MB cuts down as it reads, not as a double.
     unsigned __int128 digits = 0;
     unsigned __int128 scale = 1;
     int count = 0;
@@ -105,17 +106,29 @@ ReadValue<std::uint64_t> ReadByteCount(std::string_view text) {
         bytes = 1024 * 1024;
     else if (!unit.empty() && !SameLetters(unit, "b"))
         return {};
-    const unsigned __int128 rounded = (digits * bytes * 2 + scale) / (scale * 2);
-    if (rounded > std::numeric_limits<std::uint64_t>::max())
+    const unsigned __int128 truncated = digits * bytes / scale;
+    // A phone that admits less than a byte is a slip of the pen, not a limit of 0.
+    if (truncated > std::numeric_limits<std::uint64_t>::max() || (truncated == 0 && digits != 0))
         return {};
-    return {true, static_cast<std::uint64_t>(rounded)};
+    return {true, static_cast<std::uint64_t>(truncated)};
+}
+
+std::string FromVariablesNote(const Handset::FromVariables& from) {
+    std::string names;
+    for (const auto& [kept, name] :
+         {std::pair{from.screen, "ScreenSize"}, std::pair{from.canvas, "CanvasSize"},
+          std::pair{from.fullCanvas, "FullCanvasSize"}})
+        if (kept)
+            names += (names.empty() ? "" : "、") + std::string(name);
+    return names.empty() ? names : names + " 为空，尺寸只来自宽高变量";
 }
 
 std::string HandsetLines(const Handset& handset) {
+    const std::string note = FromVariablesNote(handset.fromVariables);
     const std::string values = '\t' + ShowSize(handset.screen) + '\t' + ShowSize(handset.canvas) +
                                '\t' + ShowSize(handset.fullCanvas) + '\t' +
                                ShowBytes(handset.jarBytes) + '\t' + ShowBytes(handset.heapBytes) +
-                               '\n';
+                               (note.empty() ? "" : '\t' + note) + '\n';
     std::string lines = handset.id + values;
     for (const std::string& alias : handset.aliases)
         lines += alias + values;

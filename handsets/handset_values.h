@@ -14,9 +14,15 @@ template <typename T> struct ReadValue {
 // "176x208", blanks allowed around the numbers, x or X between them.
 ReadValue<PixelSize> ReadPixelSize(std::string_view text);
 // "64kb", "100 kb", "1.5 MB", "500 KB" or a plain count of bytes: k is 1024 bytes and M 1024 k,
-// rounded to the nearest byte. "dynamic", a size the phone does not fix, is readable and unknown.
+// cut down to a whole byte as J2ME Polish does (1.1 MB is 1153433 bytes). A count above 0 that
+// comes to less than one byte is unreadable. "dynamic", a size the phone does not fix, is
+// readable and unknown.
 ReadValue<std::uint64_t> ReadByteCount(std::string_view text);
 
 // The handset as a listing shows it, one line for its id and one for each alias:
-// name, screen, canvas, full canvas, JAR bytes and heap bytes, tab-separated, "-" where unknown.
+// name, screen, canvas, full canvas, JAR bytes and heap bytes, tab-separated, "-" where unknown;
+// a seventh field names the sizes known only by their width and height variables, when some are.
 std::string HandsetLines(const Handset& handset);
+
+// The sizes known only by their width and height variables, as a note; empty when none is.
+std::string FromVariablesNote(const Handset::FromVariables& from);

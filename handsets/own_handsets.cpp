@@ -71,7 +71,8 @@ OwnHandset ReadOwnHandset(const OwnHandsetText& text) {
 std::vector<std::string> OwnHandsetLines(const std::vector<Handset>& handsets) {
     std::vector<std::string> lines;
     for (Handset handset : handsets) {
-        handset.aliases.clear(); // one line each
+        handset.aliases.clear();    // one line each
+        handset.fromVariables = {}; // the user's phone has its sizes, not variables
         std::string line = HandsetLines(handset);
         while (!line.empty() && line.back() == '\n')
             line.pop_back();

@@ -83,4 +83,33 @@ TEST(HandsetCatalog, TargetTakesTheChosenSizeOrTheFirstItHas) {
     EXPECT_FALSE(TargetOfHandset(Phone("Acme/None", {}, {}, {}), Size::FullCanvas));
 }
 
+// The prepared search finds what HandsetMatches finds, in catalog order, up to its limit.
+TEST(HandsetCatalog, PreparedSearchFindsWhatEachPhoneMatches) {
+    std::vector<Handset> catalog;
+    for (int i = 0; i < 300; ++i) {
+        Handset phone = Phone((i % 2 ? "Nokia/" : "Sony-Ericsson/K") + std::to_string(i),
+                              PixelSize{100 + i % 7, 200}, std::nullopt, PixelSize{176, 200 + i});
+        if (i % 5 == 0)
+            phone.aliases = {"Alias/A" + std::to_string(i)};
+        catalog.push_back(phone);
+    }
+    const HandsetSearch search(catalog);
+    for (const char* words : {"", "nokia", "NOKIA 176x2", "k1 103x", "alias/a1", "x200	",
+                              "nokiaÃ", "176x208", "siemens"}) {
+        std::vector<std::size_t> expected;
+        for (std::size_t i = 0; i < catalog.size(); ++i)
+            if (HandsetMatches(catalog[i], words))
+                expected.push_back(i);
+        std::size_t total = 0;
+        EXPECT_EQ(search.matches(words, catalog.size(), total), expected) << words;
+        EXPECT_EQ(total, expected.size()) << words;
+        const std::vector<std::size_t> first = search.matches(words, 3, total);
+        EXPECT_EQ(first, std::vector<std::size_t>(expected.begin(),
+                                                  expected.begin() +
+                                                      std::min<std::ptrdiff_t>(3, expected.size())))
+            << words;
+        EXPECT_EQ(total, expected.size()) << words;
+    }
+}
+
 } // namespace

@@ -52,11 +52,15 @@ TEST(HandsetValues, ByteCountsReadInEveryUnit) {
         {"1.5 MB", true, 1572864},
         {"2 m", true, 2097152},
         {"3Mb", true, 3145728},
-        // Rounded to the nearest byte: 1.1 MB is 1153433.6 bytes, 2.2 MB 2306867.2.
-        {"1.1MB", true, 1153434},
+        // Cut down to a whole byte: 1.1 MB is 1153433.6 bytes, 2.2 MB 2306867.2.
+        {"1.1MB", true, 1153433},
         {"2.2 MB", true, 2306867},
-        {"0.5", true, 1},
-        {"0.4", true, 0},
+        {"1.5", true, 1},
+        {"0", true, 0},
+        {"0.0 kb", true, 0},
+        // Above 0 but less than a byte: no phone's limit.
+        {"0.5", false, std::nullopt},
+        {"0.0000001 kb", false, std::nullopt},
         {"18446744073709551615", true, 18446744073709551615ULL},
         {"dynamic", true, std::nullopt},
         {" DYNAMIC ", true, std::nullopt},

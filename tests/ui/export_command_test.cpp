@@ -1104,25 +1104,28 @@ void ExportCommandTest::checkCoversEveryScreen() {
 }
 
 void ExportCommandTest::listsTheHandsetsOfADatabase() {
-    // tests/handsets/fixtures/lookup: values from the device, its parents, its groups and its
-    // vendor; an alias has a line of its own.
+    // tests/handsets/fixtures/lookup: values from the device, its vendor, its groups, then its
+    // parent; an alias has a line of its own; a size known only by its width and height
+    // variables is noted.
     Run run = Designer({QStringLiteral("--list-handsets"), QStringLiteral("--devices"),
                         QStringLiteral(MIDP_HANDSET_FIXTURES "/lookup")});
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, QByteArray("Acme/Own\t128x128\t240x300\t-\t65536\t1048576\n"
-                                 "Acme/Child\t128x128\t-\t-\t65536\t1048576\n"
-                                 "Acme/Grandchild\t128x128\t-\t-\t102400\t1048576\n"
-                                 "Acme/WideFirst\t320x240\t100x80\t-\t65536\t2097152\n"
-                                 "Acme/TallFirst\t240x320\t240x300\t-\t65536\t2097152\n"
-                                 "Acme/Blanked\t240x320\t-\t-\t65536\t2097152\n"
-                                 "Acme/OwnBlank\t-\t100x80\t-\t65536\t2097152\n"
-                                 "Acme/Twin\t1x1\t-\t176x220\t65536\t-\n"
-                                 "Acme/TwinB\t1x1\t-\t176x220\t65536\t-\n"
-                                 "Acme/TwinC\t1x1\t-\t176x220\t65536\t-\n"
-                                 "Acme/TwinChild\t1x1\t-\t176x220\t65536\t-\n"
-                                 "Acme/Bare\t1x1\t-\t-\t65536\t1048576\n"
-                                 "Other/Phone\t-\t176x208\t-\t1572864\t-\n"));
+    QCOMPARE(
+        QString::fromUtf8(run.out),
+        U(u8"Acme/Own\t128x128\t240x300\t-\t65536\t1048576\n"
+          u8"Acme/Child\t1x1\t240x300\t-\t65536\t1048576\n"
+          u8"Acme/Grandchild\t1x1\t240x300\t-\t102400\t1048576\n"
+          u8"Acme/WideFirst\t1x1\t100x80\t-\t65536\t1048576\n"
+          u8"Acme/TallFirst\t1x1\t240x300\t-\t65536\t1048576\n"
+          u8"Acme/Blanked\t1x1\t100x80\t-\t65536\t1048576\tCanvasSize 为空，尺寸只来自宽高变量\n"
+          u8"Acme/OwnBlank\t1x1\t100x80\t-\t65536\t1048576\tScreenSize 为空，尺寸只来自宽高变量\n"
+          u8"Acme/Twin\t1x1\t-\t176x220\t65536\t-\n"
+          u8"Acme/TwinB\t1x1\t-\t176x220\t65536\t-\n"
+          u8"Acme/TwinC\t1x1\t-\t176x220\t65536\t-\n"
+          u8"Acme/TwinChild\t1x1\t-\t176x220\t65536\t1048576\n"
+          u8"Acme/Bare\t1x1\t-\t-\t65536\t1048576\n"
+          u8"Other/Phone\t-\t176x208\t-\t1572864\t-\n"));
 
     // What the import noticed goes to stderr, a line each; the list is still made.
     QTemporaryDir dir;

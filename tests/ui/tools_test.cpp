@@ -2,9 +2,11 @@
 
 #include "app_font.h"
 #include "budget_dock.h"
+#include "database_progress.h"
 #include "designer_settings.h"
 #include "layers_dock.h"
 #include "project_file.h"
+#include "targets_dock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,15 +16,21 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -144,6 +152,59 @@ void ImportDatabase(Session& s, const QString& folder) {
     ActionNamed(s.f.toolsMenu, U(u8"导入机型库…"))->trigger();
 }
 
+// A database reader that waits until released (five seconds at the most) and then reads as the
+// import does; it records the thread it ran on and whether the read was given up. Installed for
+// its lifetime.
+class HeldReader {
+public:
+    HeldReader() : state_(std::make_shared<State>()) {
+        SetDeviceDatabaseReaderForTesting(
+            [state = state_](const QString& folder, const std::atomic_bool* cancel) {
+                std::unique_lock lock(state->mutex);
+                state->thread = QThread::currentThread();
+                state->started = true;
+                // The cancel flag wakes nobody: looked at every 10 ms.
+                for (int waited = 0; waited < 500 && !state->released && !cancel->load(); ++waited)
+                    state->changed.wait_for(lock, std::chrono::milliseconds(10));
+                state->cancelled = cancel->load();
+                return ImportDeviceDatabase(folder, cancel);
+            });
+    }
+    ~HeldReader() {
+        release();
+        QThreadPool::globalInstance()->waitForDone(10000);
+        SetDeviceDatabaseReaderForTesting(nullptr);
+    }
+    void release() {
+        const std::lock_guard lock(state_->mutex);
+        state_->released = true;
+        state_->changed.notify_all();
+    }
+    bool started() const {
+        const std::lock_guard lock(state_->mutex);
+        return state_->started;
+    }
+    QThread* thread() const {
+        const std::lock_guard lock(state_->mutex);
+        return state_->thread;
+    }
+    bool cancelled() const {
+        const std::lock_guard lock(state_->mutex);
+        return state_->cancelled;
+    }
+
+private:
+    struct State {
+        mutable std::mutex mutex;
+        std::condition_variable changed;
+        QThread* thread = nullptr;
+        bool started = false;
+        bool released = false;
+        bool cancelled = false;
+    };
+    std::shared_ptr<State> state_;
+};
+
 } // namespace
 
 class ToolsTest : public QObject {
@@ -167,6 +228,10 @@ private slots:
     void refusedDatabaseChangesNothing_data();
     void refusedDatabaseChangesNothing();
     void importedHandsetsFollowTheKeptFolder();
+    void importReportKeepsEveryWarningInItsDetails();
+    void keptDatabaseIsReadOffTheWindowThread();
+    void slowImportCanBeCancelled();
+    void longPhoneListsAreCutAndSaySo();
 };
 
 void ToolsTest::handsetSizesApplyAsTheScreenButton_data() {
@@ -515,6 +580,86 @@ void ToolsTest::importedHandsetsFollowTheKeptFolder() {
     DesignerSettings().setValue(QStringLiteral("deviceDatabase"), second);
     QVERIFY(s.f.importedHandsets().empty());
     DesignerSettings().remove(QStringLiteral("deviceDatabase"));
+}
+
+void ToolsTest::importReportKeepsEveryWarningInItsDetails() {
+    DesignerSettings().remove(QStringLiteral("deviceDatabase"));
+    Session s;
+    ImportDatabase(s, WriteDatabase(s.dir, QStringLiteral("db"), SizelessDevices(91)));
+    QCOMPARE(s.shown.dialogs.messages.size(), 1);
+    QVERIFY(s.shown.dialogs.messages.front().endsWith(U(u8"\n…还有 71 条")));
+    QStringList every;
+    for (int i = 1; i <= 91; ++i)
+        every << Sizeless(i);
+    QCOMPARE(s.shown.dialogs.details, QStringList{every.join(u'\n')});
+    DesignerSettings().remove(QStringLiteral("deviceDatabase"));
+}
+
+void ToolsTest::keptDatabaseIsReadOffTheWindowThread() {
+    const QTemporaryDir dir;
+    DesignerSettings().setValue(
+        QStringLiteral("deviceDatabase"),
+        WriteDatabase(dir, QStringLiteral("db"), Device("Acme/Kept", "128x160")));
+    HeldReader reader;
+    Session s;
+    s.f.targetsDock->show(); // the dock asks for the kept database as it is shown
+    QTRY_VERIFY(reader.started());
+    QVERIFY(reader.thread() != QThread::currentThread());
+    const auto listed = [&s] {
+        const QListWidget* list = s.f.targetsDock->handsetList;
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->text().startsWith(QStringLiteral("Acme/Kept")))
+                return true;
+        return false;
+    };
+    QVERIFY(!listed());
+    reader.release();
+    QTRY_VERIFY(listed());
+    DesignerSettings().remove(QStringLiteral("deviceDatabase"));
+}
+
+void ToolsTest::slowImportCanBeCancelled() {
+    DesignerSettings().remove(QStringLiteral("deviceDatabase"));
+    HeldReader reader;
+    Session s;
+    bool clicked = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&clicked] {
+        auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || clicked)
+            return;
+        const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+        if (buttons.size() == 1) {
+            clicked = true;
+            buttons.front()->click();
+        }
+    });
+    look.start(20);
+    ImportDatabase(s, WriteDatabase(s.dir, QStringLiteral("db"), Device("Acme/One", "1x1")));
+    look.stop();
+    QVERIFY(clicked);
+    QTRY_VERIFY(reader.cancelled());
+    QVERIFY(s.shown.dialogs.messages.isEmpty());
+    QCOMPARE(KeptDatabase(), QString());
+}
+
+void ToolsTest::longPhoneListsAreCutAndSaySo() {
+    Session s;
+    std::vector<Handset> catalog;
+    for (int i = 0; i < 2500; ++i)
+        catalog.push_back({"Acme/P" + std::to_string(i), {}, PixelSize{128, 160}});
+    catalog.push_back({"Other/Kept", {}, std::nullopt, std::nullopt, PixelSize{176, 208}});
+    catalog.back().fromVariables.fullCanvas = true;
+    TargetsDock& dock = *s.f.targetsDock;
+    dock.setCatalog(catalog);
+    QCOMPARE(dock.handsetList->count(), 2001);
+    const QListWidgetItem* more = dock.handsetList->item(2000);
+    QCOMPARE(more->text(), U(u8"…还有 501 个机型，输入更多字词可缩小范围"));
+    QCOMPARE(more->flags(), Qt::NoItemFlags);
+    dock.searchEdit->setText(QStringLiteral("other"));
+    QCOMPARE(dock.handsetList->count(), 1);
+    QCOMPARE(dock.handsetList->item(0)->text(), U(u8"Other/Kept    全屏 176×208  画布 -  屏幕 -  "
+                                                  u8"（FullCanvasSize 为空，尺寸只来自宽高变量）"));
 }
 
 QTEST_MAIN(ToolsTest)

@@ -29,6 +29,7 @@ ScriptedDialogs::ScriptedDialogs() {
         if (icon == MessageIcon::Error)
             errorMessages << text;
     });
+    SetDetailsHandlerForTesting([this](const QString& text) { details << text; });
     FileDialog::SetScriptForTesting([this](FileDialog& dialog) {
         proposedNames << dialog.FileName;
         filters << dialog.Filter;
@@ -57,6 +58,7 @@ ScriptedDialogs::ScriptedDialogs() {
 
 ScriptedDialogs::~ScriptedDialogs() {
     SetMessageHandlerForTesting(nullptr);
+    SetDetailsHandlerForTesting(nullptr);
     FileDialog::SetScriptForTesting(nullptr);
     SetDesktopOpenerForTesting(nullptr);
     SetQuestionHandlerForTesting(nullptr);

@@ -29,6 +29,7 @@ public:
 
     QStringList messages;      // every message box text, in order
     QStringList errorMessages; // the texts of those shown with the error icon
+    QStringList details;       // the details of those that have them
     QStringList proposedNames; // the file name each dialog opened with
     QStringList filters;       // the filter each dialog opened with
     QStringList openedAddresses;

@@ -1,10 +1,13 @@
 #include "message_box.h"
 
+#include "qt_text.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -15,6 +18,12 @@ MessageHandler& Handler() {
     static MessageHandler handler;
     return handler;
 }
+DetailsHandler& Details() {
+    static DetailsHandler handler;
+    return handler;
+}
+// The lines of details shown at once; the rest scrolls.
+constexpr int kDetailLines = 12;
 QuestionHandler& Questions() {
     static QuestionHandler handler;
     return handler;
@@ -60,9 +69,20 @@ void SetMessageHandlerForTesting(MessageHandler handler) {
     Handler() = std::move(handler);
 }
 
+void SetDetailsHandlerForTesting(DetailsHandler handler) {
+    Details() = std::move(handler);
+}
+
 void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon) {
+    ShowMessageWithDetails(parent, text, QString(), icon);
+}
+
+void ShowMessageWithDetails(QWidget* parent, const QString& text, const QString& details,
+                            MessageIcon icon) {
     if (Handler()) {
         Handler()(text, icon);
+        if (Details() && !details.isEmpty())
+            Details()(details);
         return;
     }
     QDialog box(parent);
@@ -90,6 +110,23 @@ void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon) {
 
     auto* column = new QVBoxLayout(&box);
     column->addLayout(row);
+    if (!details.isEmpty()) {
+        auto* field = new QPlainTextEdit(details, &box);
+        field->setReadOnly(true);
+        field->setLineWrapMode(QPlainTextEdit::NoWrap);
+        field->setFixedHeight(field->fontMetrics().lineSpacing() * kDetailLines +
+                              2 * field->frameWidth() +
+                              static_cast<int>(2 * field->document()->documentMargin()));
+        field->setFixedWidth(desktop.width() / 2);
+        field->hide();
+        QPushButton* toggle = buttons->addButton(U(u8"详细信息…"), QDialogButtonBox::ActionRole);
+        toggle->setAutoDefault(false);
+        QObject::connect(toggle, &QPushButton::clicked, field, [field, &box] {
+            field->setVisible(!field->isVisible());
+            box.adjustSize();
+        });
+        column->addWidget(field);
+    }
     column->addWidget(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -12,9 +12,18 @@ enum class MessageIcon { None, Error };
 // text wraps at half the screen's width.
 void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::None);
 
+// The same box with details below its text: a 详细信息 button shows them in a scrolling field
+// of a few lines, so that a long report never makes the box taller than its text.
+void ShowMessageWithDetails(QWidget* parent, const QString& text, const QString& details,
+                            MessageIcon icon = MessageIcon::None);
+
 // Test seam: while set, the handler receives every message instead of a box being shown.
 using MessageHandler = std::function<void(const QString& text, MessageIcon icon)>;
 void SetMessageHandlerForTesting(MessageHandler handler);
+// Test seam: while a message handler is set, this one receives the details of each message that
+// has them, after the message handler.
+using DetailsHandler = std::function<void(const QString& details)>;
+void SetDetailsHandlerForTesting(DetailsHandler handler);
 
 // A modal question with one button per answer and the application's empty title; returns the
 // index of the button chosen, or escapeAnswer when the box is closed without one.

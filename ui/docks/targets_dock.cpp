@@ -2,6 +2,7 @@
 
 #include "game_project.h"
 #include "handset_catalog.h"
+#include "handset_values.h"
 #include "qt_text.h"
 #include "target_checks.h"
 #include "target_grid.h"
@@ -186,6 +187,7 @@ void TargetsDock::setProject(GameProject* project) {
 
 void TargetsDock::setCatalog(std::vector<Handset> catalog) {
     catalog_ = std::move(catalog);
+    search_ = HandsetSearch(catalog_);
     showHandsets();
 }
 
@@ -232,17 +234,25 @@ void TargetsDock::refresh() {
 }
 
 void TargetsDock::showHandsets() {
+    // A list of a million rows takes seconds to fill: past this many, typing narrows it down.
+    constexpr std::size_t kListedAtMost = 2000;
     handsetList->clear();
-    listed_.clear();
-    const std::string search = ToUtf8(searchEdit->text());
-    for (std::size_t i = 0; i < catalog_.size(); ++i) {
+    std::size_t total = 0;
+    listed_ = search_.matches(ToUtf8(searchEdit->text()), kListedAtMost, total);
+    for (const std::size_t i : listed_) {
         const Handset& handset = catalog_[i];
-        if (!HandsetMatches(handset, search))
-            continue;
-        listed_.push_back(i);
-        handsetList->addItem(ToQString(handset.id) + QStringLiteral("    ") + U(u8"全屏 ") +
-                             SizeText(handset.fullCanvas) + U(u8"  画布 ") +
-                             SizeText(handset.canvas) + U(u8"  屏幕 ") + SizeText(handset.screen));
+        const std::string note = FromVariablesNote(handset.fromVariables);
+        handsetList->addItem(
+            ToQString(handset.id) + QStringLiteral("    ") + U(u8"全屏 ") +
+            SizeText(handset.fullCanvas) + U(u8"  画布 ") + SizeText(handset.canvas) +
+            U(u8"  屏幕 ") + SizeText(handset.screen) +
+            (note.empty() ? QString() : U(u8"  （") + ToQString(note) + U(u8"）")));
+    }
+    if (total > listed_.size()) {
+        auto* more = new QListWidgetItem(U(u8"…还有 ") + QString::number(total - listed_.size()) +
+                                         U(u8" 个机型，输入更多字词可缩小范围"));
+        more->setFlags(Qt::NoItemFlags);
+        handsetList->addItem(more);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "handset.h"
+#include "handset_catalog.h"
 #include "picture_facts.h"
 
 #include <QDockWidget>
@@ -82,6 +83,7 @@ private:
     QPointer<GameProject> project_;
     QPointer<LayoutDocument> screen_;
     std::vector<Handset> catalog_;
+    HandsetSearch search_;                // of catalog_
     std::vector<std::size_t> listed_;     // the catalog's index of each row of the phone list
     std::vector<std::uint64_t> placeIds_; // the picture of each row of the place table
     QString chosen_;

@@ -323,6 +323,9 @@ public:
     // The handsets of the database in the settings' folder: read once and kept, read again when
     // the folder changes; none without a folder or when the folder is refused.
     std::vector<Handset> importedHandsets();
+    // The same without waiting: what was read so far, and a read of the kept folder started on
+    // the pool when it is not read yet, after which the 机型 dock is refreshed.
+    std::vector<Handset> importedHandsetsRead();
     // 添加我的机型…: a phone the user describes, kept in the settings (one of the same name
     // replaced) and offered by the 机型 dock.
     void addOwnHandsetTriggered();
@@ -334,4 +337,5 @@ public:
 private:
     QString importedFolder_; // the folder importedHandsets_ was read from; empty: none yet
     std::vector<Handset> importedHandsets_;
+    QString readingFolder_; // the folder read on the pool now; empty: none
 };

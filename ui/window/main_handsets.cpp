@@ -2,6 +2,7 @@
 // and the user's own phones.
 #include "Main.h"
 
+#include "database_progress.h"
 #include "designer_settings.h"
 #include "device_database.h"
 #include "message_box.h"
@@ -13,9 +14,15 @@ namespace {
 
 const QString kDatabaseKey = QStringLiteral("deviceDatabase");
 const QString kOwnHandsetsKey = QStringLiteral("ownHandsets");
-// A database of thousands of devices may warn about many; the box shows this many and counts
-// the rest.
+// A database of thousands of devices may warn about many; the box's text shows this many and
+// counts the rest, and its details hold them all.
 constexpr int kWarningsShown = 20;
+// A line of the box's text is cut here: a hostile database may name a device at any length.
+constexpr int kLineShown = 300;
+
+QString Shown(const QString& line) {
+    return line.size() > kLineShown ? line.left(kLineShown) + U(u8"…") : line;
+}
 
 QString ImportReport(const DeviceDatabase& database) {
     const int count = static_cast<int>(database.handsets.size());
@@ -25,10 +32,22 @@ QString ImportReport(const DeviceDatabase& database) {
     QString text = U(u8"已导入 ") + QString::number(count) + U(u8" 个机型，有 ") +
                    QString::number(warnings) + U(u8" 条提示：");
     for (int i = 0; i < warnings && i < kWarningsShown; ++i)
-        text += QLatin1Char('\n') + WarningText(database.warnings[static_cast<std::size_t>(i)]);
+        text +=
+            QLatin1Char('\n') + Shown(WarningText(database.warnings[static_cast<std::size_t>(i)]));
     if (warnings > kWarningsShown)
         text += U(u8"\n…还有 ") + QString::number(warnings - kWarningsShown) + U(u8" 条");
     return text;
+}
+
+// Every warning, a line each, when the text cannot show them all.
+QString ImportDetails(const DeviceDatabase& database) {
+    bool cut = database.warnings.size() > static_cast<std::size_t>(kWarningsShown);
+    QStringList lines;
+    for (const DeviceWarning& warning : database.warnings) {
+        lines << WarningText(warning);
+        cut = cut || lines.back().size() > kLineShown;
+    }
+    return cut ? lines.join(QLatin1Char('\n')) : QString();
 }
 
 } // namespace
@@ -37,18 +56,23 @@ void TForm1::importDeviceDatabaseTriggered() {
     if (!FolderDialog.Execute(this) || FolderDialog.FileName.isEmpty())
         return;
     const QString folder = FolderDialog.FileName;
-    DeviceDatabase database = ImportDeviceDatabase(folder);
+    std::optional<DeviceDatabase> read = ReadDeviceDatabaseWithProgress(this, folder);
+    if (!read)
+        return; // given up by the user: nothing changes
+    DeviceDatabase& database = *read;
     if (!database.error.isEmpty()) {
         ShowMessage(this, U(u8"机型库未导入：") + database.error, MessageIcon::Error);
         return;
     }
     DesignerSettings().setValue(kDatabaseKey, folder);
+    readingFolder_.clear(); // a read of the folder kept before is stale now
     const QString report = ImportReport(database);
+    const QString details = ImportDetails(database);
     // What was just read is what the folder holds now, also when it was read before.
     importedFolder_ = folder;
     importedHandsets_ = std::move(database.handsets);
     refreshHandsetCatalog();
-    ShowMessage(this, report);
+    ShowMessageWithDetails(this, report, details);
 }
 
 std::vector<Handset> TForm1::importedHandsets() {
@@ -62,6 +86,27 @@ std::vector<Handset> TForm1::importedHandsets() {
             database.error.isEmpty() ? std::move(database.handsets) : std::vector<Handset>();
     }
     return importedHandsets_;
+}
+
+std::vector<Handset> TForm1::importedHandsetsRead() {
+    const QString folder = DesignerSettings().value(kDatabaseKey).toString();
+    if (folder.isEmpty())
+        return {};
+    if (folder == importedFolder_)
+        return importedHandsets_;
+    if (folder != readingFolder_) {
+        readingFolder_ = folder;
+        ReadDeviceDatabaseLater(this, folder, [this, folder](DeviceDatabase database) {
+            if (readingFolder_ != folder)
+                return; // an import took its place
+            readingFolder_.clear();
+            importedFolder_ = folder;
+            importedHandsets_ =
+                database.error.isEmpty() ? std::move(database.handsets) : std::vector<Handset>();
+            refreshHandsetCatalog();
+        });
+    }
+    return {};
 }
 
 std::vector<Handset> TForm1::ownHandsets() const {

@@ -119,7 +119,7 @@ void TForm1::refreshHandsetCatalog() {
         sizes.push_back({parts.value(0).toInt(), parts.value(1).toInt()});
     }
     sizes.insert(sizes.end(), std::begin(kHandsets), std::end(kHandsets));
-    std::vector<Handset> phones = importedHandsets();
+    std::vector<Handset> phones = importedHandsetsRead();
     const std::vector<Handset> own = ownHandsets();
     phones.insert(phones.end(), own.begin(), own.end());
     targetsDock->setCatalog(HandsetCatalog(phones, sizes));

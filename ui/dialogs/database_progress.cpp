@@ -1,0 +1,117 @@
+#include "database_progress.h"
+
+#include "input_hold.h"
+#include "qt_text.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMutex>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QThreadPool>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// A read that is done by then passes without a dialog flashing up.
+constexpr int kPatienceMs = 500;
+
+QMutex readerMutex;
+DeviceDatabaseReader& Reader() {
+    static DeviceDatabaseReader reader;
+    return reader;
+}
+
+DeviceDatabaseReader CurrentReader() {
+    const QMutexLocker lock(&readerMutex);
+    if (Reader())
+        return Reader();
+    return [](const QString& folder, const std::atomic_bool* cancel) {
+        return ImportDeviceDatabase(folder, cancel);
+    };
+}
+
+// What a read on the pool shares with the window's thread. The read keeps it alive past a
+// cancel, and only the window's thread looks at what it was given to.
+struct Read {
+    std::atomic_bool cancel{false};
+    QPointer<QObject> receiver;
+    std::function<void(DeviceDatabase)> done;
+};
+
+void Start(const std::shared_ptr<Read>& read, const QString& folder) {
+    QThreadPool::globalInstance()->start([read, folder, reader = CurrentReader()] {
+        DeviceDatabase database = reader(folder, &read->cancel);
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application)
+            return;
+        QMetaObject::invokeMethod(
+            application,
+            [read, database = std::move(database)]() mutable {
+                if (read->receiver && read->done)
+                    read->done(std::move(database));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+} // namespace
+
+void SetDeviceDatabaseReaderForTesting(DeviceDatabaseReader reader) {
+    const QMutexLocker lock(&readerMutex);
+    Reader() = std::move(reader);
+}
+
+void ReadDeviceDatabaseLater(QObject* receiver, const QString& folder,
+                             std::function<void(DeviceDatabase)> done) {
+    auto read = std::make_shared<Read>();
+    read->receiver = receiver;
+    read->done = std::move(done);
+    Start(read, folder);
+}
+
+std::optional<DeviceDatabase> ReadDeviceDatabaseWithProgress(QWidget* window,
+                                                             const QString& folder) {
+    QEventLoop loop;
+    std::optional<DeviceDatabase> result;
+    auto read = std::make_shared<Read>();
+    read->receiver = &loop;
+    read->done = [&result, &loop](DeviceDatabase database) {
+        result = std::move(database);
+        loop.quit();
+    };
+    Start(read, folder);
+
+    InputHold hold;
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&patience, &QTimer::timeout, &loop, &QEventLoop::quit);
+    patience.start(kPatienceMs);
+    loop.exec(); // ends early too when the application quits
+
+    bool cancelled = false;
+    if (!result && !patience.isActive()) {
+        QProgressDialog dialog(U(u8"正在读取机型库…"), U(u8"取消"), 0, 0, window);
+        dialog.setWindowTitle(QString());
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.setMinimumDuration(0);
+        dialog.setAutoReset(false);
+        QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
+            cancelled = true;
+            loop.quit();
+        });
+        hold.allow(&dialog);
+        dialog.show();
+        if (!result)
+            loop.exec();
+    }
+    // Given up: the read stops at its next look at the flag, and what it gives goes nowhere.
+    read->done = nullptr;
+    if (cancelled || !result || result->cancelled) {
+        read->cancel = true;
+        return std::nullopt;
+    }
+    return result;
+}

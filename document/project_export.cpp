@@ -401,9 +401,19 @@ QString ScreenOutputs(const LayoutDocument& document, const QString& what, const
     return {};
 }
 
-// The sheet of every target for the screens, as a PNG; why it cannot be made, or nothing.
-QString SheetOutput(const ProjectRead& read, const std::vector<std::size_t>& screens,
-                    const QString& path, std::vector<Output>& outputs) {
+// The name of a sheet's page after the first: "sheet.png" gives "sheet-2.png".
+QString SheetPagePath(const QString& path, int page) {
+    const QString number = QLatin1Char('-') + QString::number(page + 1);
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        return path.left(path.size() - 4) + number + path.right(4);
+    return path + number;
+}
+
+// The sheet of every target for the screens, as PNG pages: the first kept for the end under
+// path, the others staged as they are drawn; why it cannot be made, or nothing.
+ExportOutcome SheetOutput(const ProjectRead& read, const std::vector<std::size_t>& screens,
+                          const QString& path, std::vector<Output>& outputs, OutputPlaces& named,
+                          const std::function<StagedTree*(const QString& folder)>& stagedIn) {
     // Every row's screen shown at once: the sheet's columns fit all of them.
     std::vector<std::unique_ptr<LayoutDocument>> documents;
     std::vector<SheetScreen> rows;
@@ -412,14 +422,37 @@ QString SheetOutput(const ProjectRead& read, const std::vector<std::size_t>& scr
         document->show(CopyOf(read.screens[index]));
         rows.push_back({document->screenName(), &document->layout(), &document->pictures()});
     }
-    const QImage sheet = RenderTargetSheet(rows, read.targets);
-    if (sheet.isNull())
-        return U(u8"机型总览图无法保存：图太大或内存不足。");
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !sheet.save(&buffer, "PNG"))
-        return U(u8"机型总览图无法保存：无法把画面编码为 PNG。");
-    outputs.push_back({path, png.toStdString()});
+    const TargetSheet sheet(rows, read.targets);
+    if (!sheet.problem().isEmpty())
+        return {U(u8"机型总览图无法保存：") + sheet.problem() + U(u8"，未写出任何文件。")};
+    StagedTree* pages = nullptr;
+    if (sheet.pageCount() > 1) {
+        for (int page = 1; page < sheet.pageCount(); ++page)
+            if (QString overlap = named.add(SheetPagePath(path, page)); !overlap.isEmpty())
+                return {overlap, true};
+        pages = stagedIn(path.contains(QLatin1Char('/'))
+                             ? path.left(path.lastIndexOf(QLatin1Char('/')) + 1)
+                             : QStringLiteral("."));
+        if (!pages)
+            return {U(u8"无法写入“") + path + U(u8"”。")};
+    }
+    for (int page = 0; page < sheet.pageCount(); ++page) {
+        const QImage image = sheet.page(page);
+        if (image.isNull())
+            return {U(u8"机型总览图无法保存：内存不足，画不出第 ") + QString::number(page + 1) +
+                    U(u8" 页。")};
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+            return {U(u8"机型总览图无法保存：无法把画面编码为 PNG。")};
+        if (page == 0) {
+            outputs.push_back({path, png.toStdString()});
+        } else if (QString why = pages->add(NativeName(SheetPagePath(path, page)).toStdString(),
+                                            std::string_view(png.constData(), png.size()));
+                   !why.isEmpty()) {
+            return {why};
+        }
+    }
     return {};
 }
 
@@ -663,9 +696,17 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
             if (QString why = jarPictures.add(document); !why.isEmpty())
                 return {why};
     }
-    if (!request.sheet.isEmpty())
-        if (QString why = SheetOutput(read, sheetScreens, request.sheet, outputs); !why.isEmpty())
-            return {why};
+    if (!request.sheet.isEmpty()) {
+        const auto stagedIn = [&](const QString& folder) -> StagedTree* {
+            const bool fresh = !trees.contains(NativeName(folder).toStdString());
+            StagedTree& tree = treeFor(folder);
+            return !fresh || tree.open().isEmpty() ? &tree : nullptr;
+        };
+        if (ExportOutcome why =
+                SheetOutput(read, sheetScreens, request.sheet, outputs, named, stagedIn);
+            !why.error.isEmpty())
+            return why;
+    }
     for (const Output& output : outputs)
         if (QString why = CannotWrite(output.path); !why.isEmpty())
             return {why};

@@ -178,6 +178,8 @@ private slots:
     void aKilledTargetsExportLeavesNoEmptyFolder();
     void targetsWithoutAFolderOfTheirOwnAreRefused_data();
     void targetsWithoutAFolderOfTheirOwnAreRefused();
+    void aSheetOfManyScreensTakesPages();
+    void aSheetPastItsLimitsSaysWhich();
     void systemReasonsComeInChinese_data();
     void systemReasonsComeInChinese();
 };
@@ -1717,6 +1719,68 @@ void ExportCommandTest::systemReasonsComeInChinese() {
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(QString::fromUtf8(run.err).contains(said), run.err.constData());
+    QCOMPARE(Tree(dir.path()), before);
+}
+
+namespace {
+
+// game.midplayout: count screens s0.. with bg.png (red, 10x10) at 3,4, and one target.
+QString ManyScreensProject(const QTemporaryDir& dir, int count, int width, int height) {
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
+    QByteArray json = R"({"format": "midp-screen-layout", "version": 2, "targets": [{"id": "T",
+        "width": )" + QByteArray::number(width) +
+                      R"(, "height": )" + QByteArray::number(height) + R"(}], "screens": [)";
+    for (int i = 0; i < count; ++i)
+        json += (i ? ", " : "") + QByteArray(R"({"name": "s)") + QByteArray::number(i) +
+                R"(", "class": "C)" + QByteArray::number(i) +
+                R"(", "screen": {"width": 240, "height": 320}, "pictures": [{"file": "bg.png",
+                "name": "bg", "x": 3, "y": 4}]})";
+    return WriteFile(dir, QStringLiteral("game.midplayout"), json + "]}");
+}
+
+} // namespace
+
+// 90 screens of a 240x320 target are 34,000 pixels high: pages of at most 8,192, each row whole.
+void ExportCommandTest::aSheetOfManyScreensTakesPages() {
+    QTemporaryDir dir;
+    const QString project = ManyScreensProject(dir, 90, 240, 320);
+    const Run run = Designer({QStringLiteral("--export"), project, QStringLiteral("--sheet"),
+                              dir.filePath(QStringLiteral("sheet.png"))});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const int line = QFontMetrics(QGuiApplication::font()).height();
+    const int row = line + 4 + 320 + 4 + line;
+    const int perPage = (8192 - 2 * 8 + 16) / (row + 16);
+    const int pages = (90 + perPage - 1) / perPage;
+    QVERIFY(pages > 1);
+    for (int page = 0; page < pages; ++page) {
+        const QString name =
+            page == 0 ? QStringLiteral("sheet.png") : QStringLiteral("sheet-%1.png").arg(page + 1);
+        const QImage read(dir.filePath(name), "PNG");
+        const int rows = page + 1 < pages ? perPage : 90 - perPage * (pages - 1);
+        QCOMPARE(read.size(), QSize(8 + 240 + 8, 8 + rows * row + (rows - 1) * 16 + 8));
+        // Each row's bg at 3,4 of its tile, under the screen's name.
+        for (const int r : {0, rows - 1}) {
+            const QPoint bg(8 + 3, 8 + r * (row + 16) + line + 4 + 4);
+            QCOMPARE(read.pixelColor(bg), QColor(Qt::red));
+            QCOMPARE(read.pixelColor(bg + QPoint(9, 9)), QColor(Qt::red));
+            QCOMPARE(read.pixelColor(bg + QPoint(10, 10)), QColor(Qt::white));
+        }
+    }
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("sheet-%1.png").arg(pages + 1))));
+}
+
+// 101 screens of a 4096-pixel target take a page each, one more than a sheet may have.
+void ExportCommandTest::aSheetPastItsLimitsSaysWhich() {
+    QTemporaryDir dir;
+    const QString project = ManyScreensProject(dir, 101, 300, 4096);
+    const QStringList before = Tree(dir.path());
+    const Run run = Designer({QStringLiteral("--export"), project, QStringLiteral("--sheet"),
+                              dir.filePath(QStringLiteral("sheet.png"))});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err.count('\n'), 1);
+    for (const QString& words : {U(u8"101 页"), U(u8"100 页的上限"), U(u8"8192×8192")})
+        QVERIFY2(QString::fromUtf8(run.err).contains(words), run.err.constData());
     QCOMPARE(Tree(dir.path()), before);
 }
 

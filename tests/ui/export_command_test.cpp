@@ -178,6 +178,7 @@ private slots:
     void aKilledTargetsExportLeavesNoEmptyFolder();
     void targetsWithoutAFolderOfTheirOwnAreRefused_data();
     void targetsWithoutAFolderOfTheirOwnAreRefused();
+    void aTargetsExportKeepsLinksAndModes();
     void aSheetOfManyScreensTakesPages();
     void aSheetPastItsLimitsSaysWhich();
     void systemReasonsComeInChinese_data();
@@ -1782,6 +1783,45 @@ void ExportCommandTest::aSheetPastItsLimitsSaysWhich() {
     for (const QString& words : {U(u8"101 页"), U(u8"100 页的上限"), U(u8"8192×8192")})
         QVERIFY2(QString::fromUtf8(run.err).contains(words), run.err.constData());
     QCOMPARE(Tree(dir.path()), before);
+}
+
+// Outputs written again keep what a save keeps: a link stays a link, a second name shows the new
+// bytes, a mode stays.
+void ExportCommandTest::aTargetsExportKeepsLinksAndModes() {
+    QTemporaryDir dir;
+    ManyTargetsProject(dir, 2, 1);
+    const QStringList arguments{QStringLiteral("--export"), QStringLiteral("game.midplayout"),
+                                QStringLiteral("--targets-dir"), QStringLiteral("ported")};
+    QCOMPARE(Designer(arguments, dir.path()).exitCode, 0);
+    const QString folder = dir.filePath(QStringLiteral("ported/Maker_T0/"));
+    const QByteArray text = ReadAll(folder + QStringLiteral("s0.txt"));
+    const QByteArray jpeg = ReadAll(folder + QStringLiteral("s0.jpg"));
+    const QByteArray java = ReadAll(folder + QStringLiteral("GUICanvas/C0.java"));
+    QVERIFY(QFile::remove(folder + QStringLiteral("s0.txt")));
+    const QString elsewhere = WriteFile(dir, QStringLiteral("elsewhere.txt"), "old");
+    QVERIFY(QFile::link(elsewhere, folder + QStringLiteral("s0.txt")));
+    WriteFile(dir, QStringLiteral("ported/Maker_T0/s0.jpg"), "old");
+    const QString second = dir.filePath(QStringLiteral("second.jpg"));
+    QCOMPARE(::link(QFile::encodeName(folder + QStringLiteral("s0.jpg")).constData(),
+                    QFile::encodeName(second).constData()),
+             0);
+    WriteFile(dir, QStringLiteral("ported/Maker_T0/GUICanvas/C0.java"), "old");
+    QVERIFY(QFile::setPermissions(folder + QStringLiteral("GUICanvas/C0.java"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+    const Run run = Designer(arguments, dir.path());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFileInfo(folder + QStringLiteral("s0.txt")).isSymLink());
+    QCOMPARE(ReadAll(elsewhere), text);
+    QCOMPARE(ReadAll(folder + QStringLiteral("s0.jpg")), jpeg);
+    QCOMPARE(ReadAll(second), jpeg);
+    QCOMPARE(ReadAll(folder + QStringLiteral("GUICanvas/C0.java")), java);
+    namespace fs = std::filesystem;
+    QCOMPARE(
+        fs::status(QFile::encodeName(folder + QStringLiteral("GUICanvas/C0.java")).toStdString())
+            .permissions(),
+        fs::perms::owner_read | fs::perms::owner_write);
 }
 
 QTEST_MAIN(ExportCommandTest)

@@ -476,6 +476,17 @@ public:
             const QString hint = ToQString(image->Hint());
             const auto owner = owners_.constFind(stem);
             if (owner == owners_.constEnd()) {
+                // The JAR tells the names apart, a file system that ignores case does not.
+                if (const auto twin = folded_.constFind(stem.toCaseFolded());
+                    twin != folded_.constEnd()) {
+                    const Owner& other = owners_[*twin];
+                    return U(u8"屏幕") + Quoted(other.screen) + U(u8"的图片") + Quoted(other.hint) +
+                           U(u8"与屏幕") + Quoted(document.screenName()) + U(u8"的图片") +
+                           Quoted(hint) + U(u8"的资源名“/") + *twin + U(u8"”和“/") + stem +
+                           U(u8"”只有字母大小写不同，在不分大小写的文件系统上是同一个文件，"
+                             u8"未写出任何文件。");
+                }
+                folded_.insert(stem.toCaseFolded(), stem);
                 owners_.insert(stem, {document.screenName(), hint, path});
                 mine.insert(stem);
             } else if (!mine.contains(stem)) {
@@ -505,7 +516,8 @@ private:
         QString path;
     };
     LayoutState layout_;
-    QHash<QString, Owner> owners_; // by the resource's name
+    QHash<QString, Owner> owners_;   // by the resource's name
+    QHash<QString, QString> folded_; // the resource's name case folded, to the name
 };
 
 ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAliases& aliases) {

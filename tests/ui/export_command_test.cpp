@@ -1036,6 +1036,9 @@ void ExportCommandTest::everyScreenExportWritesNothingOnAFault_data() {
     QTest::newRow("a screen named as a staging folder")
         << QStringList{names[0], QStringLiteral(".midp-export-abcdef"), names[2]} << bg << QString()
         << QStringList{U(u8"“.midp-export-abcdef”")};
+    QTest::newRow("two resources that differ only in case")
+        << names << QStringLiteral("BG") << QString()
+        << QStringList{QStringLiteral("/bg"), QStringLiteral("/BG"), U(u8"大小写")};
     QTest::newRow("a folder where a text goes")
         << names << bg << QStringLiteral("folder") << QStringList{U(u8"设置.txt")};
     QTest::newRow("a folder that takes no file")

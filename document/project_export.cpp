@@ -365,10 +365,11 @@ QString FolderProblem(const ExportRequest& request, const ProjectRead& read) {
     return {};
 }
 
-// The texts and the snapshot of a screen that are asked for; why they cannot be made, or nothing.
-// what leads each message: empty for the one screen of an export, the screen's name otherwise.
 // Where each output goes once made: why it cannot take it, or nothing.
 using OutputSink = std::function<QString(const QString& path, std::string&& bytes)>;
+
+// The texts and the snapshot of a screen that are asked for; why they cannot be made, or nothing.
+// what leads each message: empty for the one screen of an export, the screen's name otherwise.
 
 QString ScreenOutputs(const LayoutDocument& document, const QString& what, const QString& txt,
                       const QString& java, const QString& jpg, const OutputSink& txtOut,
@@ -590,9 +591,8 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
                 inputs.push_back({*identity, U(u8"图片“") + file + U(u8"”")});
         }
     // What is written: the design screen's or one target's outputs, or every target's, each
-    // in a folder of its own as the folders of every screen would hold them.
-    // The folders of every screen, or the folder of every target, are each made in a staging
-    // tree and put in place at the end; root is that folder.
+    // in a folder of its own as the folders of every screen would hold them. Those are made in
+    // a staging tree for each root folder and put in place at the end.
     struct Set {
         const ProjectTarget* target;
         QString txtDir;

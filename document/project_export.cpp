@@ -14,6 +14,7 @@
 #include "project_layout.h"
 #include "qt_text.h"
 #include "staging_folder.h"
+#include "system_reason.h"
 #include "target_port.h"
 #include "target_sheet.h"
 
@@ -27,14 +28,24 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// Why a write failed: the system's reason in the program's words where it gave one.
+QString WriteFailed(const QString& path, const WriteResult& result) {
+    return U(u8"无法写入“") + path + U(u8"”：") +
+           (result.error ? ToQString(SystemReason(result.error)) + U(u8"。")
+                         : ToQString(result.message));
+}
 
 QString GbkFailure(const QString& what, const GbkResult& encoded) {
     return what + U(u8"无法保存：第 ") + QString::number(encoded.line) + U(u8" 行的字符“") +
@@ -114,21 +125,88 @@ std::optional<FileIdentity> Identity(const QString& path) {
     return IdentityOf(NativeName(path).toStdString());
 }
 
-// The first output that would overwrite an input or another output, named with it.
-QString Overlap(const std::vector<Occupied>& inputs, const QStringList& outputs) {
-    std::vector<Occupied> taken = inputs;
-    for (const QString& output : outputs) {
-        const std::optional<FileIdentity> identity = Identity(output);
-        if (!identity)
-            continue; // its write fails on its own
-        for (const Occupied& other : taken)
-            if (other.identity == *identity)
-                return U(u8"输出“") + output + U(u8"”会覆盖") + other.what +
-                       U(u8"，未写出任何文件。");
-        taken.push_back({*identity, U(u8"另一个输出“") + output + U(u8"”")});
+struct IdentityHash {
+    std::size_t operator()(const FileIdentity& identity) const {
+        return std::hash<std::string>()(identity.name) ^
+               (std::hash<std::uint64_t>()(identity.device) * 31 +
+                std::hash<std::uint64_t>()(identity.inode));
     }
-    return {};
-}
+};
+
+// The outputs, each checked as it is named against the inputs and the outputs named before it,
+// in time that grows with their number alone. A name whose folders are still to be made is told
+// by the deepest folder that exists and the path below it. Two names that differ only in letter
+// case are one file on a file system that ignores case (vfat, exFAT, NTFS, APFS): refused.
+class OutputPlaces {
+public:
+    explicit OutputPlaces(const std::vector<Occupied>& inputs) {
+        for (const Occupied& input : inputs)
+            taken_.emplace(input.identity, input.what);
+    }
+
+    // Why path cannot be one more output, or nothing.
+    QString add(const QString& path) {
+        const std::string native = NativeName(path).toStdString();
+        const auto slash = native.rfind('/');
+        const std::string folder = slash == std::string::npos ? std::string(".")
+                                   : slash == 0               ? std::string("/")
+                                                              : native.substr(0, slash);
+        const QString name = FromNativeName(native.substr(slash + 1));
+        const Place& place = placeOf(folder);
+        if (!place.found)
+            return {}; // its write fails on its own
+        std::optional<FileIdentity> identity;
+        if (place.identity.name.empty())
+            identity = IdentityOf(native);
+        else
+            identity = FileIdentity{place.identity.device, place.identity.inode,
+                                    place.identity.name + '/' + NativeName(name).toStdString()};
+        if (!identity)
+            return {};
+        const auto [other, added] = taken_.emplace(*identity, U(u8"另一个输出“") + path + U(u8"”"));
+        if (!added)
+            return U(u8"输出“") + path + U(u8"”会覆盖") + other->second + U(u8"，未写出任何文件。");
+        const FileIdentity folded{place.identity.device, place.identity.inode,
+                                  (FromNativeName(place.identity.name) + QLatin1Char('/') + name)
+                                      .toCaseFolded()
+                                      .toStdString()};
+        const auto [twin, fresh] = folded_.emplace(folded, path);
+        if (!fresh)
+            return U(u8"输出“") + twin->second + U(u8"”和“") + path +
+                   U(u8"”只有字母大小写不同，在不分大小写的文件系统上是同一个文件，未写出任何文件"
+                     u8"。");
+        return {};
+    }
+
+private:
+    struct Place {
+        bool found = false;
+        FileIdentity identity; // name: the path below the deepest folder that exists
+    };
+
+    const Place& placeOf(const std::string& folder) {
+        if (const auto known = places_.find(folder); known != places_.end())
+            return known->second;
+        Place place;
+        if (const auto identity = IdentityOf(folder); identity && identity->name.empty()) {
+            place = {true, *identity};
+        } else if (folder != "/" && folder != ".") {
+            const auto slash = folder.rfind('/');
+            const std::string parent = slash == std::string::npos ? std::string(".")
+                                       : slash == 0               ? std::string("/")
+                                                                  : folder.substr(0, slash);
+            const std::string below = folder.substr(slash == std::string::npos ? 0 : slash + 1);
+            place = placeOf(parent);
+            if (place.found)
+                place.identity.name += (place.identity.name.empty() ? "" : "/") + below;
+        }
+        return places_.emplace(folder, std::move(place)).first->second;
+    }
+
+    std::unordered_map<FileIdentity, QString, IdentityHash> taken_;  // to the words naming it
+    std::unordered_map<FileIdentity, QString, IdentityHash> folded_; // to the output's path
+    std::unordered_map<std::string, Place> places_;                  // by folder
+};
 
 ExportOutcome Export(const ExportRequest& request, MadeFolders& folders, NativeAliases& aliases);
 
@@ -215,28 +293,49 @@ QString UnshownPicture(const ProjectRead& read, const std::vector<std::size_t>& 
     return U(u8"图片文件缺失或无法识别：") + first->second;
 }
 
+QString StagingNameRefused() {
+    return U(u8"的名字以“.midp-export-”开头，会被当作导出时的临时文件夹，未写出任何文件。");
+}
+
 // What a screen's name or class names make impossible for the folders of every screen.
 QString FolderProblem(const ExportRequest& request, const ProjectRead& read) {
     if (!request.targetsDir.isEmpty()) {
         if (read.targets.empty())
             return U(u8"布局“") + request.project + U(u8"”没有目标机型，未写出任何文件。");
-        QHash<QString, QString> folders; // each target's folder, to its identifier
+        // Each target's folder, case folded, to its identifier: folders that differ only in
+        // case are one folder where the file system ignores case.
+        QHash<QString, QString> folders;
         for (const ProjectTarget& target : read.targets) {
             const QString id = ToQString(target.id);
             const QString folder = TargetFolderName(target.id);
             if (folder == QLatin1String(".") || folder == QLatin1String("..") ||
                 folder.contains(QChar(0)) || folder.toUtf8().size() > 255)
                 return U(u8"机型") + Quoted(id) + U(u8"的名字不能用作文件夹名，未写出任何文件。");
-            if (const auto other = folders.constFind(folder); other != folders.constEnd())
+            if (HasStagingPrefix(folder))
+                return U(u8"机型") + Quoted(id) + StagingNameRefused();
+            if (const auto other = folders.constFind(folder.toCaseFolded());
+                other != folders.constEnd())
                 return U(u8"机型") + Quoted(*other) + U(u8"和") + Quoted(id) +
-                       U(u8"会写进同一个文件夹") + Quoted(folder) + U(u8"，未写出任何文件。");
-            folders.insert(folder, id);
+                       (TargetFolderName(ToUtf8(*other)) == folder
+                            ? U(u8"会写进同一个文件夹") + Quoted(folder)
+                            : U(u8"的文件夹名只有字母大小写不同，在不分大小写的文件系统上是同一个"
+                                u8"文件夹")) +
+                       U(u8"，未写出任何文件。");
+            folders.insert(folder.toCaseFolded(), id);
         }
     }
     if (!request.txtDir.isEmpty() || !request.jpgDir.isEmpty() || !request.targetsDir.isEmpty()) {
         QStringList problems;
+        QHash<QString, QString> names; // each screen's name, case folded, to the name
         for (const OpenedProject& screen : read.screens) {
             const QString name = ToQString(screen.document.name);
+            if (HasStagingPrefix(name))
+                return U(u8"屏幕") + Quoted(name) + StagingNameRefused();
+            if (const auto other = names.constFind(name.toCaseFolded()); other != names.constEnd())
+                return U(u8"屏幕") + Quoted(*other) + U(u8"和") + Quoted(name) +
+                       U(u8"的名字只有字母大小写不同，它们的文件在不分大小写的文件系统上是同一个"
+                         u8"文件，未写出任何文件。");
+            names.insert(name.toCaseFolded(), name);
             QString problem = ScreenNameProblem(name);
             if (problem.isEmpty())
                 continue;
@@ -266,21 +365,28 @@ QString FolderProblem(const ExportRequest& request, const ProjectRead& read) {
     return {};
 }
 
+// Where each output goes once made: why it cannot take it, or nothing.
+using OutputSink = std::function<QString(const QString& path, std::string&& bytes)>;
+
 // The texts and the snapshot of a screen that are asked for; why they cannot be made, or nothing.
 // what leads each message: empty for the one screen of an export, the screen's name otherwise.
+
 QString ScreenOutputs(const LayoutDocument& document, const QString& what, const QString& txt,
-                      const QString& java, const QString& jpg, std::vector<Output>& outputs) {
+                      const QString& java, const QString& jpg, const OutputSink& txtOut,
+                      const OutputSink& javaOut, const OutputSink& jpgOut) {
     if (!txt.isEmpty()) {
         GbkResult encoded = document.coordinateFile();
         if (!encoded.ok)
             return GbkFailure(what + U(u8"坐标文本"), encoded);
-        outputs.push_back({txt, std::move(encoded.bytes)});
+        if (QString why = txtOut(txt, std::move(encoded.bytes)); !why.isEmpty())
+            return why;
     }
     if (!java.isEmpty()) {
         GbkResult encoded = document.javaFile();
         if (!encoded.ok)
             return GbkFailure(what + U(u8"Java 代码"), encoded);
-        outputs.push_back({java, std::move(encoded.bytes)});
+        if (QString why = javaOut(java, std::move(encoded.bytes)); !why.isEmpty())
+            return why;
     }
     if (!jpg.isEmpty()) {
         const QImage shot = document.snapshot();
@@ -290,14 +396,25 @@ QString ScreenOutputs(const LayoutDocument& document, const QString& what, const
                                       static_cast<int>(shot.bytesPerLine()), PixelLayout::Bgrx);
         if (jpeg.empty())
             return what + U(u8"效果图无法保存：无法把画面编码为 JPEG。");
-        outputs.push_back({jpg, std::move(jpeg)});
+        if (QString why = jpgOut(jpg, std::move(jpeg)); !why.isEmpty())
+            return why;
     }
     return {};
 }
 
-// The sheet of every target for the screens, as a PNG; why it cannot be made, or nothing.
-QString SheetOutput(const ProjectRead& read, const std::vector<std::size_t>& screens,
-                    const QString& path, std::vector<Output>& outputs) {
+// The name of a sheet's page after the first: "sheet.png" gives "sheet-2.png".
+QString SheetPagePath(const QString& path, int page) {
+    const QString number = QLatin1Char('-') + QString::number(page + 1);
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        return path.left(path.size() - 4) + number + path.right(4);
+    return path + number;
+}
+
+// The sheet of every target for the screens, as PNG pages: the first kept for the end under
+// path, the others staged as they are drawn; why it cannot be made, or nothing.
+ExportOutcome SheetOutput(const ProjectRead& read, const std::vector<std::size_t>& screens,
+                          const QString& path, std::vector<Output>& outputs, OutputPlaces& named,
+                          const std::function<StagedTree*(const QString& folder)>& stagedIn) {
     // Every row's screen shown at once: the sheet's columns fit all of them.
     std::vector<std::unique_ptr<LayoutDocument>> documents;
     std::vector<SheetScreen> rows;
@@ -306,14 +423,37 @@ QString SheetOutput(const ProjectRead& read, const std::vector<std::size_t>& scr
         document->show(CopyOf(read.screens[index]));
         rows.push_back({document->screenName(), &document->layout(), &document->pictures()});
     }
-    const QImage sheet = RenderTargetSheet(rows, read.targets);
-    if (sheet.isNull())
-        return U(u8"机型总览图无法保存：图太大或内存不足。");
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !sheet.save(&buffer, "PNG"))
-        return U(u8"机型总览图无法保存：无法把画面编码为 PNG。");
-    outputs.push_back({path, png.toStdString()});
+    const TargetSheet sheet(rows, read.targets);
+    if (!sheet.problem().isEmpty())
+        return {U(u8"机型总览图无法保存：") + sheet.problem() + U(u8"，未写出任何文件。")};
+    StagedTree* pages = nullptr;
+    if (sheet.pageCount() > 1) {
+        for (int page = 1; page < sheet.pageCount(); ++page)
+            if (QString overlap = named.add(SheetPagePath(path, page)); !overlap.isEmpty())
+                return {overlap, true};
+        pages = stagedIn(path.contains(QLatin1Char('/'))
+                             ? path.left(path.lastIndexOf(QLatin1Char('/')) + 1)
+                             : QStringLiteral("."));
+        if (!pages)
+            return {U(u8"无法写入“") + path + U(u8"”。")};
+    }
+    for (int page = 0; page < sheet.pageCount(); ++page) {
+        const QImage image = sheet.page(page);
+        if (image.isNull())
+            return {U(u8"机型总览图无法保存：内存不足，画不出第 ") + QString::number(page + 1) +
+                    U(u8" 页。")};
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+            return {U(u8"机型总览图无法保存：无法把画面编码为 PNG。")};
+        if (page == 0) {
+            outputs.push_back({path, png.toStdString()});
+        } else if (QString why = pages->add(NativeName(SheetPagePath(path, page)).toStdString(),
+                                            std::string_view(png.constData(), png.size()));
+                   !why.isEmpty()) {
+            return {why};
+        }
+    }
     return {};
 }
 
@@ -337,6 +477,17 @@ public:
             const QString hint = ToQString(image->Hint());
             const auto owner = owners_.constFind(stem);
             if (owner == owners_.constEnd()) {
+                // The JAR tells the names apart, a file system that ignores case does not.
+                if (const auto twin = folded_.constFind(stem.toCaseFolded());
+                    twin != folded_.constEnd()) {
+                    const Owner& other = owners_[*twin];
+                    return U(u8"屏幕") + Quoted(other.screen) + U(u8"的图片") + Quoted(other.hint) +
+                           U(u8"与屏幕") + Quoted(document.screenName()) + U(u8"的图片") +
+                           Quoted(hint) + U(u8"的资源名“/") + *twin + U(u8"”和“/") + stem +
+                           U(u8"”只有字母大小写不同，在不分大小写的文件系统上是同一个文件，"
+                             u8"未写出任何文件。");
+                }
+                folded_.insert(stem.toCaseFolded(), stem);
                 owners_.insert(stem, {document.screenName(), hint, path});
                 mine.insert(stem);
             } else if (!mine.contains(stem)) {
@@ -366,7 +517,8 @@ private:
         QString path;
     };
     LayoutState layout_;
-    QHash<QString, Owner> owners_; // by the resource's name
+    QHash<QString, Owner> owners_;   // by the resource's name
+    QHash<QString, QString> folded_; // the resource's name case folded, to the name
 };
 
 ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAliases& aliases) {
@@ -439,20 +591,22 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
                 inputs.push_back({*identity, U(u8"图片“") + file + U(u8"”")});
         }
     // What is written: the design screen's or one target's outputs, or every target's, each
-    // in a folder of its own as the folders of every screen would hold them.
+    // in a folder of its own as the folders of every screen would hold them. Those are made in
+    // a staging tree for each root folder and put in place at the end.
     struct Set {
         const ProjectTarget* target;
         QString txtDir;
         QString javaDir;
         QString jpgDir;
+        QString root; // empty: each folder is its own
     };
     std::vector<Set> sets;
     if (request.targetsDir.isEmpty()) {
-        sets.push_back({target, request.txtDir, request.javaDir, request.jpgDir});
+        sets.push_back({target, request.txtDir, request.javaDir, request.jpgDir, {}});
     } else {
         for (const ProjectTarget& listed : read.targets) {
             const QString folder = InFolder(request.targetsDir, TargetFolderName(listed.id));
-            sets.push_back({&listed, folder, folder, folder});
+            sets.push_back({&listed, folder, folder, folder, request.targetsDir});
         }
     }
     // Each screen's names for its texts and its snapshot, set by set.
@@ -461,17 +615,17 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
         QString java;
         QString jpg;
         std::size_t screen; // into read.screens
-        const ProjectTarget* target;
+        const Set* set;
     };
+    OutputPlaces named(inputs);
     std::vector<Names> places;
-    QStringList named;
     for (const Set& set : sets)
         for (const std::size_t index : chosen) {
             const ProjectDocument& screen = read.screens[index].document;
-            Names names{request.txt, request.java, request.jpg, index, set.target};
+            Names names{request.txt, request.java, request.jpg, index, &set};
             if (everyScreen) {
                 const QString name = ToQString(screen.name);
-                names = {{}, {}, {}, index, set.target};
+                names = {{}, {}, {}, index, &set};
                 if (!set.txtDir.isEmpty())
                     names.txt = InFolder(set.txtDir, name + QStringLiteral(".txt"));
                 if (!set.javaDir.isEmpty())
@@ -481,18 +635,40 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
             }
             for (const QString& path : {names.txt, names.java, names.jpg})
                 if (!path.isEmpty())
-                    named << path;
+                    if (QString overlap = named.add(path); !overlap.isEmpty())
+                        return {overlap, true};
             places.push_back(std::move(names));
         }
-    if (!request.portedJava.isEmpty())
-        named << request.portedJava;
-    if (!request.sheet.isEmpty())
-        named << request.sheet;
-    if (QString overlap = Overlap(inputs, named); !overlap.isEmpty())
-        return {overlap, true};
+    for (const QString& path : {request.portedJava, request.sheet})
+        if (!path.isEmpty())
+            if (QString overlap = named.add(path); !overlap.isEmpty())
+                return {overlap, true};
 
-    // Each screen shown in turn for its outputs.
+    // The staging trees, by their folders.
+    std::map<std::string, std::unique_ptr<StagedTree>> trees;
+    const auto treeFor = [&](const QString& folder) -> StagedTree& {
+        auto& tree = trees[NativeName(folder).toStdString()];
+        if (!tree)
+            tree = std::make_unique<StagedTree>(NativeName(folder).toStdString());
+        return *tree;
+    };
+    if (everyScreen) {
+        for (const Set& set : sets)
+            for (const QString& folder : {set.txtDir, set.javaDir, set.jpgDir})
+                if (!folder.isEmpty())
+                    treeFor(set.root.isEmpty() ? folder : set.root);
+        for (auto& [folder, tree] : trees)
+            if (QString why = tree->open(); !why.isEmpty())
+                return {why};
+    }
+
+    // Each screen shown in turn for its outputs; those of every screen go to disk as they are
+    // made, the others are kept for the end.
     std::vector<Output> outputs;
+    const OutputSink kept = [&](const QString& path, std::string&& bytes) {
+        outputs.push_back({path, std::move(bytes)});
+        return QString();
+    };
     if (!request.portedJava.isEmpty()) {
         // The design's screen: its places are the source's own, the targets' its branches.
         LayoutDocument document;
@@ -505,16 +681,26 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     const bool jar = !request.pictures.isEmpty() || !request.sprites.isEmpty();
     JarPictures jarPictures;
     for (std::size_t i = 0; i < places.size(); ++i) {
+        const Set& set = *places[i].set;
         LayoutDocument document;
         // Each set shows the screen anew; the pixels are shared, not copied.
         document.show(CopyOf(read.screens[places[i].screen]));
-        if (places[i].target)
-            if (QString why = PortToTarget(document.layout(), *places[i].target); !why.isEmpty())
+        if (set.target)
+            if (QString why = PortToTarget(document.layout(), *set.target); !why.isEmpty())
                 return {why};
         const QString what =
             everyScreen ? U(u8"屏幕") + Quoted(document.screenName()) + U(u8"的") : QString();
-        if (QString why = ScreenOutputs(document, what, places[i].txt, places[i].java,
-                                        places[i].jpg, outputs);
+        const auto staged = [&](const QString& folder) -> OutputSink {
+            if (!everyScreen || folder.isEmpty())
+                return kept;
+            StagedTree& tree = treeFor(set.root.isEmpty() ? folder : set.root);
+            return [&tree](const QString& path, std::string&& bytes) {
+                return tree.add(NativeName(path).toStdString(), bytes);
+            };
+        };
+        if (QString why =
+                ScreenOutputs(document, what, places[i].txt, places[i].java, places[i].jpg,
+                              staged(set.txtDir), staged(set.javaDir), staged(set.jpgDir));
             !why.isEmpty())
             return {why};
         // The pictures are the design's, whatever the set: those of the first set's screens.
@@ -522,27 +708,16 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
             if (QString why = jarPictures.add(document); !why.isEmpty())
                 return {why};
     }
-    if (!request.sheet.isEmpty())
-        if (QString why = SheetOutput(read, sheetScreens, request.sheet, outputs); !why.isEmpty())
-            return {why};
-    // A build script names folders it expects to be made: those of every screen before their
-    // files are checked, as they hold them.
-    if (everyScreen) {
-        QStringList folders;
-        for (const Set& set : sets)
-            for (const QString& folder : {set.txtDir, set.jpgDir})
-                if (!folder.isEmpty())
-                    folders << folder;
-        for (const Names& names : places)
-            if (!names.java.isEmpty())
-                folders << names.java.left(names.java.lastIndexOf(QLatin1Char('/')));
-        folders.removeDuplicates();
-        for (const QString& folder : folders)
-            if (QString why = made.make(folder); !why.isEmpty())
-                return {why};
-        // Made now, the folders let two names of one new file be told from each other.
-        if (QString overlap = Overlap(inputs, named); !overlap.isEmpty())
-            return {overlap, true};
+    if (!request.sheet.isEmpty()) {
+        const auto stagedIn = [&](const QString& folder) -> StagedTree* {
+            const bool fresh = !trees.contains(NativeName(folder).toStdString());
+            StagedTree& tree = treeFor(folder);
+            return !fresh || tree.open().isEmpty() ? &tree : nullptr;
+        };
+        if (ExportOutcome why =
+                SheetOutput(read, sheetScreens, request.sheet, outputs, named, stagedIn);
+            !why.error.isEmpty())
+            return why;
     }
     for (const Output& output : outputs)
         if (QString why = CannotWrite(output.path); !why.isEmpty())
@@ -594,9 +769,8 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
                 moves.emplace_back(staged->path() + QLatin1Char('/') + name,
                                    folder + QLatin1Char('/') + name);
     for (const auto& [staged, target] : moves)
-        named << target;
-    if (QString overlap = Overlap(inputs, named); !overlap.isEmpty())
-        return {overlap, true};
+        if (QString overlap = named.add(target); !overlap.isEmpty())
+            return {overlap, true};
 
     // What a rename cannot replace fails now, before anything is in place.
     for (const auto& [staged, target] : moves) {
@@ -604,6 +778,9 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
         if (::lstat(QFile::encodeName(target).constData(), &found) == 0 && S_ISDIR(found.st_mode))
             return {U(u8"无法写入“") + target + U(u8"”：它是一个文件夹。")};
     }
+    for (const auto& [folder, tree] : trees)
+        if (QString why = tree->check(); !why.isEmpty())
+            return {why};
     // Every text is written beside its place before any takes it.
     std::vector<StagedFile> texts(outputs.size());
     for (std::size_t i = 0; i < outputs.size(); ++i) {
@@ -611,16 +788,19 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
         if (const WriteResult staged =
                 texts[i].stage(NativeName(output.path).toStdString(), output.bytes);
             !staged.ok)
-            return {U(u8"无法写入“") + output.path + U(u8"”：") + ToQString(staged.message)};
+            return {WriteFailed(output.path, staged)};
     }
     for (std::size_t i = 0; i < outputs.size(); ++i)
         if (const WriteResult written = texts[i].commit(); !written.ok)
-            return {U(u8"无法写入“") + outputs[i].path + U(u8"”：") + ToQString(written.message)};
+            return {WriteFailed(outputs[i].path, written)};
+    for (const auto& [folder, tree] : trees)
+        if (QString why = tree->commit(); !why.isEmpty())
+            return {why};
     for (const auto& [staged, target] : moves)
         if (::rename(QFile::encodeName(staged).constData(),
                      QFile::encodeName(target).constData()) != 0)
-            return {U(u8"无法写入“") + target + U(u8"”：") +
-                    QString::fromLocal8Bit(std::strerror(errno))};
+            return {U(u8"无法写入“") + target + U(u8"”：") + ToQString(SystemReason(errno)) +
+                    U(u8"。")};
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "qt_file_writer.h"
 
 #include "qt_text.h"
+#include "system_reason.h"
 
 #include <QFile>
 
@@ -12,5 +13,10 @@ WriteResult WriteFileReplacing(const QString& path, const QByteArray& bytes) {
 
 QString WriteFailure(const QString& path, const QByteArray& bytes) {
     const WriteResult written = WriteFileReplacing(path, bytes);
-    return written.ok ? QString() : ToQString(written.message);
+    if (written.ok)
+        return {};
+    if (written.error)
+        return U(u8"无法写入“") + path + U(u8"”：") + ToQString(SystemReason(written.error)) +
+               U(u8"。");
+    return ToQString(written.message);
 }

@@ -26,6 +26,10 @@ QString PictureName(const PlacedImage& image) {
     return ToQString(path.substr(path.rfind('/') + 1));
 }
 
+QString Quoted(const QString& text) {
+    return U(u8"“") + text + U(u8"”");
+}
+
 QString Caption(const ProjectTarget& target) {
     return ToQString(target.id) + QStringLiteral("  ") + QString::number(target.width) +
            QChar(0x00d7) + QString::number(target.height);
@@ -58,89 +62,146 @@ void DrawLine(QPainter& painter, const QFontMetrics& metrics, int x, int y, cons
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
-struct Tile {
-    TargetPlacement placement;
-    QStringList offLines;
-};
+QStringList OffLinesOf(const LayoutState& layout, const TargetPlacement& placement,
+                       const QFontMetrics& metrics, int width) {
+    if (placement.offScreen.empty())
+        return {};
+    QStringList names;
+    for (const std::size_t i : placement.offScreen)
+        names << PictureName(*layout.images()[i]);
+    QStringList lines = OffScreenLines(names, metrics, width);
+    if (lines.size() > kSheetMaxOffLines) {
+        lines.resize(kSheetMaxOffLines);
+        lines.back() =
+            metrics.elidedText(lines.back() + QStringLiteral(" …"), Qt::ElideLeft, width);
+    }
+    return lines;
+}
 
 } // namespace
 
-QImage RenderTargetSheet(const std::vector<SheetScreen>& screens,
-                         const std::vector<ProjectTarget>& targets) {
-    if (screens.empty() || targets.empty())
-        return {};
-    const QFont font = QGuiApplication::font();
-    const QFontMetrics metrics(font);
-    const int line = metrics.height();
-    const bool labelled = screens.size() > 1;
-
-    std::vector<int> columns; // each target's column width
-    int tallest = 0;
-    for (const ProjectTarget& target : targets) {
-        columns.push_back(std::max(target.width, metrics.horizontalAdvance(Caption(target))));
-        tallest = std::max(tallest, target.height);
+TargetSheet::TargetSheet(const std::vector<SheetScreen>& screens,
+                         const std::vector<ProjectTarget>& targets)
+    : screens_(screens), targets_(targets) {
+    if (screens.empty() || targets.empty()) {
+        problem_ = U(u8"没有屏幕或目标机型");
+        return;
     }
-    std::int64_t width = 2 * kMargin + kGap * std::int64_t(targets.size() - 1);
-    for (const int column : columns)
-        width += column;
+    const QFontMetrics metrics(QGuiApplication::font());
+    lineHeight_ = metrics.height();
+    labelled_ = screens.size() > 1;
+    for (const ProjectTarget& target : targets)
+        columns_.push_back(std::max(target.width, metrics.horizontalAdvance(Caption(target))));
 
-    // Every tile's placement first: the rows' heights depend on their off-screen lines.
-    std::vector<std::vector<Tile>> rows(screens.size());
-    std::vector<int> rowHeights;
-    std::int64_t height = 2 * kMargin + kGap * std::int64_t(screens.size() - 1);
+    // Each row in lines of tiles as wide as a page takes.
     for (std::size_t r = 0; r < screens.size(); ++r) {
-        qsizetype mostLines = 0;
+        Line line{r, 0, 0, 0, 0, 2 * kMargin};
         for (std::size_t t = 0; t < targets.size(); ++t) {
-            Tile tile{PlaceLayoutOnTarget(*screens[r].layout, targets[t]), {}};
-            if (!tile.placement.offScreen.empty()) {
-                QStringList names;
-                for (const std::size_t i : tile.placement.offScreen)
-                    names << PictureName(*screens[r].layout->images()[i]);
-                tile.offLines = OffScreenLines(names, metrics, columns[t]);
+            const int added = columns_[t] + (line.first == t ? 0 : kGap);
+            if (line.first != t && line.width + added > kSheetPageSide) {
+                lines_.push_back(line);
+                line = {r, t, t, 0, 0, 2 * kMargin};
             }
-            mostLines = std::max(mostLines, tile.offLines.size());
-            rows[r].push_back(std::move(tile));
+            line.width += columns_[t] + (line.first == t ? 0 : kGap);
+            line.last = t + 1;
+            line.tallest = std::max(line.tallest, targets[t].height);
+            const TargetPlacement placement = PlaceLayoutOnTarget(*screens[r].layout, targets[t]);
+            line.offLines = std::max(
+                line.offLines,
+                int(OffLinesOf(*screens[r].layout, placement, metrics, columns_[t]).size()));
         }
-        const int rowHeight = (labelled ? line + kTextGap : 0) + tallest + kTextGap +
-                              line * (1 + static_cast<int>(mostLines));
-        rowHeights.push_back(rowHeight);
-        height += rowHeight;
+        lines_.push_back(line);
     }
-    if (width > 32767 || height > 32767) // QImage's and QPainter's coordinates
+    if (const auto wide =
+            std::max_element(lines_.begin(), lines_.end(),
+                             [](const Line& a, const Line& b) { return a.width < b.width; });
+        wide->width > kSheetPageSide) {
+        problem_ = U(u8"机型") + Quoted(ToQString(targets[wide->first].id)) + U(u8"的一列宽 ") +
+                   QString::number(wide->width - 2 * kMargin) +
+                   U(u8" 像素，放不进一页（每页最多 8192×8192 像素）");
+        return;
+    }
+    // The lines fill pages from the top.
+    for (std::size_t l = 0; l < lines_.size(); ++l) {
+        const bool first = l == 0 || lines_[l - 1].screen != lines_[l].screen;
+        if (!pages_.empty()) {
+            Page& page = pages_.back();
+            const int added = kGap + height(lines_[l], first);
+            if (page.height + added <= kSheetPageSide) {
+                page.items.push_back({l, first});
+                page.height += added;
+                page.width = std::max(page.width, lines_[l].width);
+                continue;
+            }
+        }
+        const int alone = 2 * kMargin + height(lines_[l], labelled_);
+        if (alone > kSheetPageSide) {
+            problem_ = U(u8"屏幕") + Quoted(screens[lines_[l].screen].name) + U(u8"的一行机型高 ") +
+                       QString::number(alone - 2 * kMargin) +
+                       U(u8" 像素，放不进一页（每页最多 8192×8192 像素）");
+            return;
+        }
+        pages_.push_back({{{l, labelled_}}, lines_[l].width, alone});
+    }
+    if (pages_.size() > std::size_t(kSheetMaxPages)) {
+        problem_ = U(u8"机型总览图要 ") + QString::number(pages_.size()) +
+                   U(u8" 页，超过 100 页的上限（每页最多 8192×8192 像素）");
+        pages_.clear();
+    }
+}
+
+int TargetSheet::height(const Line& line, bool named) const {
+    return (named && labelled_ ? lineHeight_ + kTextGap : 0) + line.tallest + kTextGap +
+           lineHeight_ * (1 + line.offLines);
+}
+
+QImage TargetSheet::page(int index) const {
+    if (index < 0 || index >= pageCount())
         return {};
-    QImage sheet(int(width), int(height), QImage::Format_RGB32);
+    const Page& page = pages_[std::size_t(index)];
+    QImage sheet(page.width, page.height, QImage::Format_RGB32);
     if (sheet.isNull())
         return sheet;
     sheet.fill(Qt::white);
+    const QFont font = QGuiApplication::font();
+    const QFontMetrics metrics(font);
     QPainter painter(&sheet);
     painter.setFont(font);
     int y = kMargin;
-    for (std::size_t r = 0; r < screens.size(); ++r) {
+    for (const Item& item : page.items) {
+        const Line& line = lines_[item.line];
+        const SheetScreen& screen = screens_[line.screen];
         painter.setPen(Qt::black);
-        if (labelled) {
-            DrawLine(
-                painter, metrics, kMargin, y,
-                metrics.elidedText(screens[r].name, Qt::ElideRight, sheet.width() - 2 * kMargin));
-            y += line + kTextGap;
+        if (item.named && labelled_) {
+            DrawLine(painter, metrics, kMargin, y,
+                     metrics.elidedText(screen.name, Qt::ElideRight, sheet.width() - 2 * kMargin));
+            y += lineHeight_ + kTextGap;
         }
         int x = kMargin;
-        for (std::size_t t = 0; t < targets.size(); ++t) {
-            const ProjectTarget& target = targets[t];
-            const QImage shown = RenderTarget(*screens[r].layout, *screens[r].pictures, target,
-                                              rows[r][t].placement, 1);
+        for (std::size_t t = line.first; t < line.last; ++t) {
+            const ProjectTarget& target = targets_[t];
+            const TargetPlacement placement = PlaceLayoutOnTarget(*screen.layout, target);
+            const QImage shown =
+                RenderTarget(*screen.layout, *screen.pictures, target, placement, 1);
             if (shown.isNull())
                 return {};
             painter.drawImage(x, y, shown);
             painter.setPen(QColor(160, 160, 160));
             painter.drawRect(x - 1, y - 1, target.width + 1, target.height + 1);
             painter.setPen(Qt::black);
-            int textY = y + tallest + kTextGap;
+            int textY = y + line.tallest + kTextGap;
             DrawLine(painter, metrics, x, textY, Caption(target));
-            for (const QString& off : rows[r][t].offLines)
-                DrawLine(painter, metrics, x, textY += line, off);
-            x += columns[t] + kGap;
+            for (const QString& off : OffLinesOf(*screen.layout, placement, metrics, columns_[t]))
+                DrawLine(painter, metrics, x, textY += lineHeight_, off);
+            x += columns_[t] + kGap;
         }
-        y += rowHeights[r] - (labelled ? line + kTextGap : 0) + kGap;
+        y += height(line, false) + kGap;
     }
     return sheet;
+}
+
+QImage RenderTargetSheet(const std::vector<SheetScreen>& screens,
+                         const std::vector<ProjectTarget>& targets) {
+    const TargetSheet sheet(screens, targets);
+    return sheet.problem().isEmpty() && sheet.pageCount() == 1 ? sheet.page(0) : QImage();
 }

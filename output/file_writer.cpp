@@ -69,12 +69,14 @@ WriteResult CannotCreate(const std::string& path, const std::string& reason) {
 }
 
 WriteResult CannotCreate(const std::string& path, int error) {
-    return CannotCreate(path, Reason(error));
+    WriteResult result = CannotCreate(path, Reason(error));
+    result.error = error;
+    return result;
 }
 
 // With the system's reason, so that a full disk or the file-size limit is named.
 WriteResult StreamWriteError(int error) {
-    return {false, "Stream write error. " + Reason(error) + "."};
+    return {false, "Stream write error. " + Reason(error) + ".", error};
 }
 
 // A plain write would block on a pipe or send the text to a device; neither is a save.

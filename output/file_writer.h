@@ -10,6 +10,7 @@
 struct WriteResult {
     bool ok = false;
     std::string message;
+    int error = 0; // the system's error where it gave one, for messages in other words
 };
 
 // Saves bytes as the file that path names, following symbolic links. Where it can, the bytes go

@@ -90,6 +90,7 @@ private slots:
     void zoomDoublesEachPixelAndKeepsTheOutlineThin();
     void sheetHasATileForEachTargetAndScreen_data();
     void sheetHasATileForEachTargetAndScreen();
+    void aRowWiderThanAPageGoesOnUnderIt();
 };
 
 void TargetRenderTest::offScreenPictures_data() {
@@ -270,6 +271,34 @@ void TargetRenderTest::sheetHasATileForEachTargetAndScreen() {
     QCOMPARE(sheet.pixelColor(columnX[2] + 4, playTop + 4), kWhite);
     for (int t = 0; t < 3; ++t)
         QVERIFY(AnyNotWhite(sheet, QRect(columnX[t], playTop + 224, widths[t], line)));
+}
+
+// 40 tiles of 240 do not fit 8,192 pixels: 32 across (8 + 32 * 240 + 31 * 16 + 8 = 8,192),
+// the other 8 under them.
+void TargetRenderTest::aRowWiderThanAPageGoesOnUnderIt() {
+    LayoutState menu;
+    PictureStore pictures;
+    menu.setScreenSize(240, 320);
+    Add(menu, pictures, "bg", {0, 0, 10, 10}, Qt::blue);
+    std::vector<ProjectTarget> targets;
+    for (int t = 0; t < 40; ++t)
+        targets.push_back(Target(t < 39 ? "T" : "Last", 240, 320));
+    const std::vector<SheetScreen> screens{{QStringLiteral("menu"), &menu, &pictures}};
+    const TargetSheet sheet(screens, targets);
+    QCOMPARE(sheet.problem(), QString());
+    QCOMPARE(sheet.pageCount(), 1);
+    const QImage page = sheet.page(0);
+    const int line = QFontMetrics(QGuiApplication::font()).height();
+    const int tileLine = 320 + 4 + line;
+    QCOMPARE(page.size(), QSize(8192, 8 + tileLine + 16 + tileLine + 8));
+    for (const QPoint tile : {QPoint(8, 8), QPoint(8 + 31 * 256, 8), QPoint(8, 8 + tileLine + 16),
+                              QPoint(8 + 7 * 256, 8 + tileLine + 16)}) {
+        QCOMPARE(page.pixelColor(tile), QColor(Qt::blue));
+        QCOMPARE(page.pixelColor(tile + QPoint(10, 10)), kWhite);
+    }
+    // Nothing right of the eighth tile of the second line.
+    QVERIFY(!AnyNotWhite(page, QRect(8 + 8 * 256, 8 + tileLine + 16, 8192 - 8 - 8 * 256, 320)));
+    QVERIFY(RenderTargetSheet(screens, targets) == page);
 }
 
 QTEST_MAIN(TargetRenderTest)

@@ -174,6 +174,15 @@ private slots:
     void listsTheBuiltInHandsets();
     void aDatabaseThatCannotBeReadIsRefused_data();
     void aDatabaseThatCannotBeReadIsRefused();
+    void manyTargetsNeedFewOpenFiles();
+    void aKilledTargetsExportLeavesNoEmptyFolder();
+    void targetsWithoutAFolderOfTheirOwnAreRefused_data();
+    void targetsWithoutAFolderOfTheirOwnAreRefused();
+    void aTargetsExportKeepsLinksAndModes();
+    void aSheetOfManyScreensTakesPages();
+    void aSheetPastItsLimitsSaysWhich();
+    void systemReasonsComeInChinese_data();
+    void systemReasonsComeInChinese();
 };
 
 void ExportCommandTest::exportWritesWhatTheWindowSaves() {
@@ -634,6 +643,10 @@ void ExportCommandTest::outputsOverwritingAnInputOrEachOtherAreRefused_data() {
         {"--txt", "out/ui.txt", "--jpg", "pics/../out/ui.txt"}, "pics/../out/ui.txt", "out/ui.txt");
     row("a picture folder over the pictures", {"--txt", "out/ui.txt", "--pictures", "pics"},
         "pics/bg.png", "bg.png");
+    row("two outputs that differ only in case", {"--txt", "out/UI.txt", "--jpg", "out/ui.txt"},
+        "out/UI.txt", "out/ui.txt");
+    row("two new folders that differ only in case", {"--txt", "new/ui.txt", "--java", "NEW/UI.TXT"},
+        "new/ui.txt", "NEW/UI.TXT");
 }
 
 void ExportCommandTest::outputsOverwritingAnInputOrEachOtherAreRefused() {
@@ -716,12 +729,14 @@ void ExportCommandTest::stagingFoldersOfKilledRunsAreCleared() {
     const QString project = OnePictureProject(dir);
     const QString jar = dir.filePath(QStringLiteral("jar"));
     QDir().mkpath(jar);
-    // Left by killed runs: one with its lock file, one killed before it made it.
+    // Left by a killed run, its lock marked as the program marks it; and a folder of the same
+    // form that the program did not make, an hour old: the user's, which stays.
     for (const char* left : {".midp-export-aaaaaa", ".midp-export-bbbbbb"}) {
         QDir(jar).mkpath(QString::fromLatin1(left));
         WriteFile(dir, QStringLiteral("jar/%1/bg.png").arg(QString::fromLatin1(left)), "part");
     }
-    WriteFile(dir, QStringLiteral("jar/.midp-export-aaaaaa/.lock"), {});
+    WriteFile(dir, QStringLiteral("jar/.midp-export-aaaaaa/.lock"),
+              "midp-designer staging folder\n");
     const QString unlocked = jar + QStringLiteral("/.midp-export-bbbbbb");
     std::filesystem::last_write_time(unlocked.toStdString(),
                                      std::filesystem::file_time_type::clock::now() -
@@ -738,7 +753,9 @@ void ExportCommandTest::stagingFoldersOfKilledRunsAreCleared() {
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QDir(jar).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{QStringLiteral(".midp-export-cccccc"), QStringLiteral("bg.png")}));
+             (QStringList{QStringLiteral(".midp-export-bbbbbb"),
+                          QStringLiteral(".midp-export-cccccc"), QStringLiteral("bg.png")}));
+    QCOMPARE(ReadAll(unlocked + QStringLiteral("/bg.png")), QByteArray("part"));
 }
 
 void ExportCommandTest::namesWithLineBreaksStayOnOneLine() {
@@ -1013,6 +1030,15 @@ void ExportCommandTest::everyScreenExportWritesNothingOnAFault_data() {
     QTest::newRow("one resource from two files")
         << names << QStringLiteral("other") << QString()
         << QStringList{U(u8"“菜单”"), U(u8"“关于”"), QStringLiteral("/bg")};
+    QTest::newRow("screens that differ only in case")
+        << QStringList{QStringLiteral("Menu"), QStringLiteral("menu"), QStringLiteral("MENU")} << bg
+        << QString() << QStringList{U(u8"“Menu”"), U(u8"“menu”"), U(u8"大小写")};
+    QTest::newRow("a screen named as a staging folder")
+        << QStringList{names[0], QStringLiteral(".midp-export-abcdef"), names[2]} << bg << QString()
+        << QStringList{U(u8"“.midp-export-abcdef”")};
+    QTest::newRow("two resources that differ only in case")
+        << names << QStringLiteral("BG") << QString()
+        << QStringList{QStringLiteral("/bg"), QStringLiteral("/BG"), U(u8"大小写")};
     QTest::newRow("a folder where a text goes")
         << names << bg << QStringLiteral("folder") << QStringList{U(u8"设置.txt")};
     QTest::newRow("a folder that takes no file")
@@ -1526,6 +1552,282 @@ void ExportCommandTest::aPortedSourceServesEveryTarget() {
         QCOMPARE(ReadAll(r.output), before);
         QVERIFY(!QFile::exists(txt));
     }
+}
+
+namespace {
+
+// The program in a shell that sets limit first (a ulimit command), with no environment.
+QProcess* StartLimited(QProcess& process, const QString& limit, const QStringList& arguments,
+                       const QString& folder) {
+    process.setProgram(QStringLiteral("/usr/bin/env"));
+    process.setArguments(QStringList{QStringLiteral("-i"), QStringLiteral("/bin/sh"),
+                                     QStringLiteral("-c"),
+                                     limit + QStringLiteral(" && exec \"$0\" \"$@\""),
+                                     QStringLiteral(MIDP_DESIGNER)} +
+                         arguments);
+    process.setWorkingDirectory(folder);
+    process.start();
+    return &process;
+}
+
+// game.midplayout: screens s0.. of one 10x10 picture each, and targets T0.. of small sizes.
+QString ManyTargetsProject(const QTemporaryDir& dir, int targets, int screens) {
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
+    QByteArray json = R"({"format": "midp-screen-layout", "version": 2, "targets": [)";
+    for (int t = 0; t < targets; ++t)
+        json += (t ? ", " : "") + QByteArray(R"({"id": "Maker/T)") + QByteArray::number(t) +
+                R"(", "width": )" + QByteArray::number(64 + t % 5) + R"(, "height": 80})";
+    json += R"(], "screens": [)";
+    for (int i = 0; i < screens; ++i)
+        json += (i ? ", " : "") + QByteArray(R"({"name": "s)") + QByteArray::number(i) +
+                R"(", "class": "C)" + QByteArray::number(i) +
+                R"(", "screen": {"width": 128, "height": 160}, "pictures": [{"file": "bg.png",
+                "name": "bg", "x": 3, "y": 4, "anchor": {"x": "right"}}]})";
+    return WriteFile(dir, QStringLiteral("game.midplayout"), json + "]}");
+}
+
+int FilesUnder(const QString& folder) {
+    int count = 0;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+QStringList EmptyFolders(const QString& folder) {
+    QStringList empty;
+    for (QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString found = it.next();
+        if (QDir(found).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            empty << found;
+    }
+    return empty;
+}
+
+} // namespace
+
+// Each output is closed once written: 600 of them under a limit of 40 open files.
+void ExportCommandTest::manyTargetsNeedFewOpenFiles() {
+    QTemporaryDir dir;
+    ManyTargetsProject(dir, 100, 2);
+    QProcess process;
+    const Run run =
+        Finished(*StartLimited(process, QStringLiteral("ulimit -n 40"),
+                               {QStringLiteral("--export"), QStringLiteral("game.midplayout"),
+                                QStringLiteral("--targets-dir"), QStringLiteral("ported")},
+                               dir.path()));
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const QString out = dir.filePath(QStringLiteral("ported"));
+    QCOMPARE(FilesUnder(out), 100 * 2 * 3);
+    // The last target's text, worked out by hand: bg ends 115 from the right of 128, so it
+    // starts at 68 - 115 - 10 on the 68-pixel screen.
+    QCOMPARE(ReadAll(out + QStringLiteral("/Maker_T99/s1.txt")),
+             QByteArray("short[] bgPos = {-57,4};\r\n"));
+    QCOMPARE(
+        Sorted(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)),
+        Sorted({QStringLiteral("bg.png"), QStringLiteral("game.midplayout"),
+                QStringLiteral("ported")}));
+}
+
+// Killed while its outputs are made, an export leaves no folder of them, empty or not; the next
+// one clears what it staged and writes them all.
+void ExportCommandTest::aKilledTargetsExportLeavesNoEmptyFolder() {
+    QTemporaryDir dir;
+    ManyTargetsProject(dir, 300, 3);
+    const QStringList arguments{QStringLiteral("--export"), QStringLiteral("game.midplayout"),
+                                QStringLiteral("--targets-dir"), QStringLiteral("ported")};
+    const QString out = dir.filePath(QStringLiteral("ported"));
+    QProcess process;
+    StartLimited(process, QStringLiteral("true"), arguments, dir.path());
+    QVERIFY(process.waitForStarted());
+    // Killed once some outputs exist, wherever they are made.
+    const auto begun = [&] {
+        if (QFileInfo::exists(out))
+            return true;
+        for (const QString& name :
+             QDir(dir.path())
+                 .entryList({QStringLiteral(".midp-export-*")}, QDir::Dirs | QDir::Hidden))
+            if (FilesUnder(dir.filePath(name)) > 20)
+                return true;
+        return false;
+    };
+    while (process.state() == QProcess::Running && !begun())
+        QTest::qWait(1);
+    process.kill();
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(EmptyFolders(out), QStringList());
+
+    const Run again = Designer(arguments, dir.path());
+    QCOMPARE(again.err, QByteArray());
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(FilesUnder(out), 300 * 3 * 3);
+    QCOMPARE(QDir(dir.path())
+                 .entryList({QStringLiteral(".midp-export-*")}, QDir::AllEntries | QDir::Hidden),
+             QStringList());
+    QCOMPARE(EmptyFolders(dir.path()), QStringList());
+}
+
+void ExportCommandTest::targetsWithoutAFolderOfTheirOwnAreRefused_data() {
+    QTest::addColumn<QByteArray>("targets");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("identifiers that differ only in case")
+        << QByteArray(R"({"id": "Nokia/6230i", "width": 208, "height": 208},
+                         {"id": "NOKIA/6230I", "width": 128, "height": 128})")
+        << QStringList{U(u8"“Nokia/6230i”"), U(u8"“NOKIA/6230I”"), U(u8"大小写")};
+    QTest::newRow("an identifier of the staging folders' form")
+        << QByteArray(R"({"id": ".midp-export-abcdef", "width": 208, "height": 208})")
+        << QStringList{U(u8"“.midp-export-abcdef”")};
+}
+
+void ExportCommandTest::targetsWithoutAFolderOfTheirOwnAreRefused() {
+    QFETCH(QByteArray, targets);
+    QFETCH(QStringList, said);
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
+    WriteFile(dir, QStringLiteral("game.midplayout"),
+              R"({"format": "midp-screen-layout", "version": 2, "targets": [)" + targets +
+                  R"(], "screens": [{"name": "menu", "screen": {"width": 240, "height": 320},
+                  "pictures": [{"file": "bg.png", "name": "bg", "x": 0, "y": 0}]}]})");
+    const QStringList before = Tree(dir.path());
+    const Run run = Designer({QStringLiteral("--export"), QStringLiteral("game.midplayout"),
+                              QStringLiteral("--targets-dir"), QStringLiteral(".")},
+                             dir.path());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err.count('\n'), 1);
+    for (const QString& words : said)
+        QVERIFY2(QString::fromUtf8(run.err).contains(words), run.err.constData());
+    QCOMPARE(Tree(dir.path()), before);
+}
+
+void ExportCommandTest::systemReasonsComeInChinese_data() {
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a name too long")
+        << QStringList{QStringLiteral("--txt"), QString(300, QLatin1Char('a'))}
+        << U(u8"文件名太长（File name too long）");
+    QTest::newRow("a file where a folder goes")
+        << QStringList{QStringLiteral("--txt-dir"), QStringLiteral("p.midplayout/texts")}
+        << U(u8"路径中有一项不是文件夹（Not a directory）");
+}
+
+void ExportCommandTest::systemReasonsComeInChinese() {
+    QFETCH(QStringList, outputs);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    OnePictureProject(dir);
+    const QStringList before = Tree(dir.path());
+    const Run run =
+        Designer(QStringList{QStringLiteral("--export"), QStringLiteral("p.midplayout")} + outputs,
+                 dir.path());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(QString::fromUtf8(run.err).contains(said), run.err.constData());
+    QCOMPARE(Tree(dir.path()), before);
+}
+
+namespace {
+
+// game.midplayout: count screens s0.. with bg.png (red, 10x10) at 3,4, and one target.
+QString ManyScreensProject(const QTemporaryDir& dir, int count, int width, int height) {
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {10, 10}, Qt::red));
+    QByteArray json = R"({"format": "midp-screen-layout", "version": 2, "targets": [{"id": "T",
+        "width": )" + QByteArray::number(width) +
+                      R"(, "height": )" + QByteArray::number(height) + R"(}], "screens": [)";
+    for (int i = 0; i < count; ++i)
+        json += (i ? ", " : "") + QByteArray(R"({"name": "s)") + QByteArray::number(i) +
+                R"(", "class": "C)" + QByteArray::number(i) +
+                R"(", "screen": {"width": 240, "height": 320}, "pictures": [{"file": "bg.png",
+                "name": "bg", "x": 3, "y": 4}]})";
+    return WriteFile(dir, QStringLiteral("game.midplayout"), json + "]}");
+}
+
+} // namespace
+
+// 90 screens of a 240x320 target are 34,000 pixels high: pages of at most 8,192, each row whole.
+void ExportCommandTest::aSheetOfManyScreensTakesPages() {
+    QTemporaryDir dir;
+    const QString project = ManyScreensProject(dir, 90, 240, 320);
+    const Run run = Designer({QStringLiteral("--export"), project, QStringLiteral("--sheet"),
+                              dir.filePath(QStringLiteral("sheet.png"))});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const int line = QFontMetrics(QGuiApplication::font()).height();
+    const int row = line + 4 + 320 + 4 + line;
+    const int perPage = (8192 - 2 * 8 + 16) / (row + 16);
+    const int pages = (90 + perPage - 1) / perPage;
+    QVERIFY(pages > 1);
+    for (int page = 0; page < pages; ++page) {
+        const QString name =
+            page == 0 ? QStringLiteral("sheet.png") : QStringLiteral("sheet-%1.png").arg(page + 1);
+        const QImage read(dir.filePath(name), "PNG");
+        const int rows = page + 1 < pages ? perPage : 90 - perPage * (pages - 1);
+        QCOMPARE(read.size(), QSize(8 + 240 + 8, 8 + rows * row + (rows - 1) * 16 + 8));
+        // Each row's bg at 3,4 of its tile, under the screen's name.
+        for (const int r : {0, rows - 1}) {
+            const QPoint bg(8 + 3, 8 + r * (row + 16) + line + 4 + 4);
+            QCOMPARE(read.pixelColor(bg), QColor(Qt::red));
+            QCOMPARE(read.pixelColor(bg + QPoint(9, 9)), QColor(Qt::red));
+            QCOMPARE(read.pixelColor(bg + QPoint(10, 10)), QColor(Qt::white));
+        }
+    }
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("sheet-%1.png").arg(pages + 1))));
+}
+
+// 101 screens of a 4096-pixel target take a page each, one more than a sheet may have.
+void ExportCommandTest::aSheetPastItsLimitsSaysWhich() {
+    QTemporaryDir dir;
+    const QString project = ManyScreensProject(dir, 101, 300, 4096);
+    const QStringList before = Tree(dir.path());
+    const Run run = Designer({QStringLiteral("--export"), project, QStringLiteral("--sheet"),
+                              dir.filePath(QStringLiteral("sheet.png"))});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err.count('\n'), 1);
+    for (const QString& words : {U(u8"101 页"), U(u8"100 页的上限"), U(u8"8192×8192")})
+        QVERIFY2(QString::fromUtf8(run.err).contains(words), run.err.constData());
+    QCOMPARE(Tree(dir.path()), before);
+}
+
+// Outputs written again keep what a save keeps: a link stays a link, a second name shows the new
+// bytes, a mode stays.
+void ExportCommandTest::aTargetsExportKeepsLinksAndModes() {
+    QTemporaryDir dir;
+    ManyTargetsProject(dir, 2, 1);
+    const QStringList arguments{QStringLiteral("--export"), QStringLiteral("game.midplayout"),
+                                QStringLiteral("--targets-dir"), QStringLiteral("ported")};
+    QCOMPARE(Designer(arguments, dir.path()).exitCode, 0);
+    const QString folder = dir.filePath(QStringLiteral("ported/Maker_T0/"));
+    const QByteArray text = ReadAll(folder + QStringLiteral("s0.txt"));
+    const QByteArray jpeg = ReadAll(folder + QStringLiteral("s0.jpg"));
+    const QByteArray java = ReadAll(folder + QStringLiteral("GUICanvas/C0.java"));
+    QVERIFY(QFile::remove(folder + QStringLiteral("s0.txt")));
+    const QString elsewhere = WriteFile(dir, QStringLiteral("elsewhere.txt"), "old");
+    QVERIFY(QFile::link(elsewhere, folder + QStringLiteral("s0.txt")));
+    WriteFile(dir, QStringLiteral("ported/Maker_T0/s0.jpg"), "old");
+    const QString second = dir.filePath(QStringLiteral("second.jpg"));
+    QCOMPARE(::link(QFile::encodeName(folder + QStringLiteral("s0.jpg")).constData(),
+                    QFile::encodeName(second).constData()),
+             0);
+    WriteFile(dir, QStringLiteral("ported/Maker_T0/GUICanvas/C0.java"), "old");
+    QVERIFY(QFile::setPermissions(folder + QStringLiteral("GUICanvas/C0.java"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+    const Run run = Designer(arguments, dir.path());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFileInfo(folder + QStringLiteral("s0.txt")).isSymLink());
+    QCOMPARE(ReadAll(elsewhere), text);
+    QCOMPARE(ReadAll(folder + QStringLiteral("s0.jpg")), jpeg);
+    QCOMPARE(ReadAll(second), jpeg);
+    QCOMPARE(ReadAll(folder + QStringLiteral("GUICanvas/C0.java")), java);
+    namespace fs = std::filesystem;
+    QCOMPARE(
+        fs::status(QFile::encodeName(folder + QStringLiteral("GUICanvas/C0.java")).toStdString())
+            .permissions(),
+        fs::perms::owner_read | fs::perms::owner_write);
 }
 
 QTEST_MAIN(ExportCommandTest)

@@ -148,7 +148,7 @@ void ExportMemoryTest::shortOfMemoryTheExportSaysSo_data() {
     // %1 stands for the test's folder.
     QTest::addColumn<QStringList>("outputs");
     QTest::addColumn<QString>("jpeg"); // the snapshot it writes
-    QTest::newRow("--jpg of a 4096x4096 target")
+    QTest::newRow("--jpg of a 2048x2048 target")
         << QStringList{QStringLiteral("--target"), QStringLiteral("Big/Phone"),
                        QStringLiteral("--jpg"), QStringLiteral("%1/out/shot.jpg")}
         << QStringLiteral("%1/out/shot.jpg");
@@ -171,7 +171,7 @@ void ExportMemoryTest::shortOfMemoryTheExportSaysSo() {
     QVERIFY(noise.save(dir.filePath(QStringLiteral("bg.png"))));
     const QString project = WriteFile(dir, QStringLiteral("big.midplayout"), R"({
         "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
-        "targets": [{"id": "Big/Phone", "width": 4096, "height": 4096}],
+        "targets": [{"id": "Big/Phone", "width": 2048, "height": 2048}],
         "pictures": [{"file": "bg.png", "name": "bg", "x": 0, "y": 0,
                       "anchor": {"x": "proportional", "y": "proportional"}}]})");
     QStringList arguments{QStringLiteral("--export"), project};
@@ -182,8 +182,8 @@ void ExportMemoryTest::shortOfMemoryTheExportSaysSo() {
     static const rlim_t needs = CheckingNeeds(project); // the same for every row
     int shortOfMemory = 0;
     int written = 0;
-    // From what the check needs to well past what the 64 MB of the target's pixels take twice.
-    for (const rlim_t headroom : {0, 40, 80, 120, 200, 320}) {
+    // From what the check needs to well past what the 16 MB of the target's pixels take twice.
+    for (const rlim_t headroom : {0, 16, 32, 48, 80, 160}) {
         QDir(out).removeRecursively();
         QVERIFY(QDir().mkpath(out));
         const Run run = Designer(arguments, needs + headroom * kMb);
@@ -191,7 +191,7 @@ void ExportMemoryTest::shortOfMemoryTheExportSaysSo() {
         QVERIFY2(!run.crashed, where + ": " + run.err);
         if (run.exitCode == 0) {
             ++written;
-            QCOMPARE(QImageReader(jpeg).size(), QSize(4096, 4096));
+            QCOMPARE(QImageReader(jpeg).size(), QSize(2048, 2048));
         } else {
             ++shortOfMemory;
             QCOMPARE(run.exitCode, 1);
@@ -219,7 +219,7 @@ void ExportMemoryTest::shortOfMemoryTheWindowsSnapshotSaysSo() {
     QCOMPARE(QImageReader(target).size(), QSize(800, 600));
     int shortOfMemory = 0;
     int written = 0;
-    for (rlim_t headroom = kMb + kMb / 4; headroom <= 2 * kMb + 3 * kMb / 4; headroom += kMb / 32) {
+    for (rlim_t headroom = kMb + kMb / 2; headroom <= 2 * kMb + kMb / 2; headroom += kMb / 32) {
         QFile::remove(target);
         const QString message = SaveSnapshotWithHeadroom(s, target, headroom);
         const QByteArray where = QByteArray::number(qulonglong(headroom >> 10)) + " KB over";

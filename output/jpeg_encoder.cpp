@@ -138,5 +138,8 @@ std::string EncodeJpeg(const std::uint8_t* pixels, int width, int height, int st
         throw std::bad_alloc();
     if (outcome == Outcome::Failed)
         return {};
+    // An export holds every output until it commits them: only the bytes are kept.
+    if (bytes.capacity() - bytes.size() > bytes.size() / 4)
+        bytes.shrink_to_fit();
     return bytes;
 }

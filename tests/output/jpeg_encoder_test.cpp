@@ -149,6 +149,18 @@ TEST(JpegEncoder, RefusesAnEmptyPicture) {
     EXPECT_TRUE(EncodeJpeg(nullptr, 1, 1, 3).empty());
 }
 
+// What the encoding holds is about its bytes, whether the first guess at its size was too
+// large (a flat screen) or too small (noise).
+TEST(JpegEncoder, KeepsLittleMoreThanItsBytes) {
+    const int width = 1024, height = 1024;
+    const std::vector<std::uint8_t> flat(static_cast<std::size_t>(width) * height * 3, 0xee);
+    for (const auto& rgb : {flat, Noise(width, height)}) {
+        const std::string jpeg = EncodeJpeg(rgb.data(), width, height, width * 3);
+        ASSERT_FALSE(jpeg.empty());
+        EXPECT_LE(jpeg.capacity(), jpeg.size() + jpeg.size() / 4) << jpeg.size() << " bytes";
+    }
+}
+
 // The address space this process has mapped now.
 rlim_t MappedBytes() {
     std::ifstream statm("/proc/self/statm");

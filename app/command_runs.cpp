@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -58,7 +59,13 @@ int RunCheck(int argc, char* argv[], const CommandLine& line) {
     qInstallMessageHandler(QuietMessages);
     // The document alone: no widget is made.
     QGuiApplication app(argc, argv);
-    const ProjectCheck check = CheckProject(FromNativeName(line.project));
+    ProjectCheck check;
+    try {
+        check = CheckProject(FromNativeName(line.project));
+    } catch (const std::bad_alloc&) {
+        PrintError(U(u8"内存不足，未能完成检查。"));
+        return 2;
+    }
     if (!check.opened) {
         PrintError(check.error);
         return 2;
@@ -92,7 +99,14 @@ int RunExport(int argc, char* argv[], const CommandLine& line) {
     request.spriteTickMs = line.spriteTickMs;
     request.portedJava = FromNativeName(line.portedJava);
     request.dialect = DialectOfWord(line.dialect).value_or(PreprocessorDialect::Polish);
-    const ExportOutcome outcome = ExportProject(request);
+    ExportOutcome outcome;
+    try {
+        outcome = ExportProject(request);
+    } catch (const std::bad_alloc&) {
+        // What was staged goes with the stack.
+        PrintError(U(u8"内存不足，导出未完成。"));
+        return 1;
+    }
     if (outcome.error.isEmpty())
         return 0;
     PrintError(outcome.error);

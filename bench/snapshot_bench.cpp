@@ -1,5 +1,6 @@
 // The snapshot of an 800x600 screen with pictures, through the window and through the document
-// alone, against a bare libjpeg encode of the same pixels with the same settings into a file.
+// alone, against a bare libjpeg encode of the same pixels with the same settings followed by
+// the same durable write (write, sync, rename, sync of the folder).
 #include "bench_support.h"
 
 #include "Main.h"
@@ -17,7 +18,10 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <jpeglib.h>
+#include <unistd.h>
 
 namespace {
 
@@ -112,14 +116,17 @@ void BM_BareLibjpegEncode800x600(benchmark::State& state) {
                               ->grab(QRect(0, 0, 800, 600))
                               .toImage()
                               .convertToFormat(QImage::Format_RGB888);
-    const QByteArray target = (BenchDir() + QStringLiteral("/bare.jpg")).toLocal8Bit();
+    const QByteArray folder = BenchDir().toLocal8Bit();
+    const QByteArray target = folder + "/bare.jpg";
+    const QByteArray staged = folder + "/bare.jpg.new";
     for (auto _ : state) {
-        std::FILE* file = std::fopen(target.constData(), "wb");
         jpeg_compress_struct cinfo{};
         jpeg_error_mgr error{};
         cinfo.err = jpeg_std_error(&error);
         jpeg_create_compress(&cinfo);
-        jpeg_stdio_dest(&cinfo, file);
+        unsigned char* bytes = nullptr;
+        unsigned long size = 0;
+        jpeg_mem_dest(&cinfo, &bytes, &size);
         cinfo.image_width = 800;
         cinfo.image_height = 600;
         cinfo.input_components = 3;
@@ -134,7 +141,17 @@ void BM_BareLibjpegEncode800x600(benchmark::State& state) {
         }
         jpeg_finish_compress(&cinfo);
         jpeg_destroy_compress(&cinfo);
-        std::fclose(file);
+        // The durable write that every save makes: the bytes, synced, renamed over the old
+        // file, and the folder synced.
+        const int file = ::open(staged.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (file < 0 || ::write(file, bytes, size) != static_cast<ssize_t>(size) ||
+            ::fsync(file) != 0 || ::close(file) != 0 ||
+            ::rename(staged.constData(), target.constData()) != 0)
+            state.SkipWithError("not written");
+        const int directory = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+        ::fsync(directory);
+        ::close(directory);
+        std::free(bytes);
     }
 }
 BENCHMARK(BM_BareLibjpegEncode800x600)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -391,7 +391,10 @@ QString ScreenOutputs(const LayoutDocument& document, const QString& what, const
     if (!jpg.isEmpty()) {
         const QImage shot = document.snapshot();
         if (shot.isNull())
-            return what + U(u8"效果图无法保存：屏幕的宽度或高度为 0，没有可保存的画面。");
+            return what +
+                   (document.layout().screenWidth() > 0 && document.layout().screenHeight() > 0
+                        ? U(u8"效果图无法保存：内存不足。")
+                        : U(u8"效果图无法保存：屏幕的宽度或高度为 0，没有可保存的画面。"));
         std::string jpeg = EncodeJpeg(shot.constBits(), shot.width(), shot.height(),
                                       static_cast<int>(shot.bytesPerLine()), PixelLayout::Bgrx);
         if (jpeg.empty())

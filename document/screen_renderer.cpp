@@ -46,6 +46,24 @@ void DrawScreenArea(QPainter& painter, int width, int height, bool screenTexts) 
     DrawLine(painter, 80, U(u8"由") + QLatin1String(maker::kWebAddress) + U(u8"制作"));
 }
 
+// The part of a straight-alpha picture with its colours premultiplied, row by row. Drawn as
+// it is, such a picture goes through Qt's generic blending, which hands its rows to Qt's thread
+// pool: waking the threads cost a 20-picture 800x600 snapshot 3 ms of its 3.2. Qt blends the
+// same premultiplied values either way, so the pixels do not change.
+QImage Premultiplied(const QImage& pixels, QRect part) {
+    QImage premultiplied(part.size(), QImage::Format_ARGB32_Premultiplied);
+    if (premultiplied.isNull())
+        return premultiplied;
+    for (int y = 0; y < part.height(); ++y) {
+        const auto* from =
+            reinterpret_cast<const QRgb*>(pixels.constScanLine(part.top() + y)) + part.left();
+        auto* to = reinterpret_cast<QRgb*>(premultiplied.scanLine(y));
+        for (int x = 0; x < part.width(); ++x)
+            to[x] = qPremultiply(from[x]);
+    }
+    return premultiplied;
+}
+
 } // namespace
 
 ScreenRenderer::ScreenRenderer(const LayoutState& layout, const PictureStore& pictures,
@@ -100,7 +118,11 @@ QImage ScreenRenderer::snapshot(QRect area) const {
         // Only what the screen shows: a picture may be far larger than the screen.
         const QPoint at(image->Left(), image->Top());
         const QRect part = QRect(at, pixels.size()) & shown;
-        if (!part.isEmpty())
+        if (part.isEmpty())
+            continue;
+        if (pixels.format() == QImage::Format_ARGB32)
+            painter.drawImage(part.topLeft(), Premultiplied(pixels, part.translated(-at)));
+        else
             painter.drawImage(part.topLeft(), pixels, part.translated(-at));
     }
     return shot;

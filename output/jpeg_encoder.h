@@ -10,6 +10,7 @@ enum class PixelLayout {
 };
 
 // Encodes rows (stride bytes apart) as a baseline JFIF 1.01 JPEG: quality 100 with baseline
-// tables, float DCT, 4:2:0, standard Huffman tables. Empty on failure.
+// tables, float DCT, 4:2:0, standard Huffman tables. Empty when the rows cannot be encoded;
+// std::bad_alloc when memory runs short, as any other allocation on the way to a file.
 std::string EncodeJpeg(const std::uint8_t* pixels, int width, int height, int stride,
                        PixelLayout layout = PixelLayout::Rgb);

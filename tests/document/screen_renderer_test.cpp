@@ -4,7 +4,9 @@
 #include "picture_store.h"
 #include "screen_renderer.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -29,6 +31,13 @@ bool AnyDark(const QImage& image, QRect area) {
     return false;
 }
 
+// The threads this process runs now.
+int Threads() {
+    return QDir(QStringLiteral("/proc/self/task"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
+}
+
 } // namespace
 
 class ScreenRendererTest : public QObject {
@@ -36,12 +45,42 @@ class ScreenRendererTest : public QObject {
 
 private slots:
     void initTestCase() { UseDesignerFont(); }
+    // First: a thread that an earlier test started would hide one started here.
+    void straightAlphaIsBlendedOnTheCallingThreadAsQtBlendsIt();
     void frameLiesOnEveryEdge_data();
     void frameLiesOnEveryEdge();
     void textsAreDrawnOnlyWhenAsked();
     void picturesAreStackedBlendedAndCutAtTheEdge();
     void emptyScreenHasNoSnapshot();
 };
+
+void ScreenRendererTest::straightAlphaIsBlendedOnTheCallingThreadAsQtBlendsIt() {
+    LayoutState layout;
+    layout.setScreenSize(800, 600);
+    PictureStore pictures;
+    // Straight alpha of every level, on enough rows for Qt to share its blending out.
+    ShownPicture picture;
+    picture.ok = true;
+    picture.size = QSize(300, 256);
+    picture.still = QImage(picture.size, QImage::Format_ARGB32);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 300; ++x)
+            picture.still.setPixel(x, y, qRgba(x & 255, (x * 7 + y) & 255, (x ^ y) & 255, y));
+    const QImage still = picture.still;
+    PlacedImage& placed = layout.restoreImage("a.png", 0, "a", 600, 100, 300, 256);
+    pictures.add(placed.Id(), std::move(picture));
+    const QImage area = ScreenRenderer::ScreenArea(800, 600, true);
+
+    const int before = Threads();
+    const QImage shot = ScreenRenderer(layout, pictures, area).snapshot();
+    QCOMPARE(Threads(), before);
+
+    QImage expected = area.copy();
+    QPainter painter(&expected);
+    painter.drawImage(QPoint(600, 100), still);
+    painter.end();
+    QCOMPARE(shot, expected);
+}
 
 void ScreenRendererTest::frameLiesOnEveryEdge_data() {
     QTest::addColumn<QSize>("screen");

@@ -1,10 +1,17 @@
+#include "address_sanitizer.h"
 #include "jpeg_encoder.h"
 #include "jpeg_markers.h"
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <new>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -140,6 +147,91 @@ TEST(JpegEncoder, RefusesAnEmptyPicture) {
     EXPECT_TRUE(EncodeJpeg(pixel, 0, 5, 3).empty());
     EXPECT_TRUE(EncodeJpeg(pixel, 5, 0, 15).empty());
     EXPECT_TRUE(EncodeJpeg(nullptr, 1, 1, 3).empty());
+}
+
+// What the encoding holds is about its bytes, whether the first guess at its size was too
+// large (a flat screen) or too small (noise).
+TEST(JpegEncoder, KeepsLittleMoreThanItsBytes) {
+    const int width = 1024, height = 1024;
+    const std::vector<std::uint8_t> flat(static_cast<std::size_t>(width) * height * 3, 0xee);
+    for (const auto& rgb : {flat, Noise(width, height)}) {
+        const std::string jpeg = EncodeJpeg(rgb.data(), width, height, width * 3);
+        ASSERT_FALSE(jpeg.empty());
+        EXPECT_LE(jpeg.capacity(), jpeg.size() + jpeg.size() / 4) << jpeg.size() << " bytes";
+    }
+}
+
+// The address space this process has mapped now.
+rlim_t MappedBytes() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Encodes the rows in a forked child whose address space may grow by headroom bytes past what
+// it maps at the start. Gives "same" (the bytes of an unlimited encode), "other bytes", "empty",
+// "out of memory", or how the child ended.
+std::string EncodeWithHeadroom(const std::vector<std::uint8_t>& rgb, int width, int height,
+                               const std::string& unlimited, rlim_t headroom) {
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0)
+        return "no child";
+    if (child == 0) {
+        ::close(fds[0]);
+        const rlim_t bytes = MappedBytes() + headroom;
+        const rlimit limit{bytes, bytes};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(3);
+        const char* report = "out of memory";
+        try {
+            const std::string jpeg = EncodeJpeg(rgb.data(), width, height, width * 3);
+            report = jpeg == unlimited ? "same" : jpeg.empty() ? "empty" : "other bytes";
+        } catch (const std::bad_alloc&) {
+        }
+        (void)!::write(fds[1], report, std::strlen(report));
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string report;
+    char buffer[64];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return "ended by signal " + std::to_string(WTERMSIG(status));
+    if (WEXITSTATUS(status) != 0)
+        return "exit " + std::to_string(WEXITSTATUS(status));
+    return report;
+}
+
+// Short of memory at every point of the encode (before it starts, in libjpeg's own pools, at
+// each growth of the output), the encoder says so and frees what it took, once.
+TEST(JpegEncoder, OutOfMemoryIsReportedAtEveryLimit) {
+#if MIDP_ADDRESS_SANITIZER
+    GTEST_SKIP() << "an address-space limit does not apply under AddressSanitizer";
+#endif
+    // Noise at quality 100 takes about 2.5 bytes a pixel, so the output grows several times.
+    const int width = 1024, height = 768;
+    const auto rgb = Noise(width, height);
+    const std::string unlimited = EncodeJpeg(rgb.data(), width, height, width * 3);
+    ASSERT_GT(unlimited.size(), 1000000u);
+    int short_ = 0, whole = 0;
+    for (const rlim_t kb :
+         {0, 64, 256, 512, 1024, 1536, 2048, 3072, 4096, 6144, 8192, 12288, 16384, 65536}) {
+        const std::string outcome = EncodeWithHeadroom(rgb, width, height, unlimited, kb * 1024);
+        EXPECT_TRUE(outcome == "same" || outcome == "out of memory")
+            << kb << " KB of headroom: " << outcome;
+        short_ += outcome == "out of memory";
+        whole += outcome == "same";
+    }
+    EXPECT_GT(short_, 2);
+    EXPECT_GT(whole, 0);
 }
 
 } // namespace

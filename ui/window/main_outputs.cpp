@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPlainTextEdit>
+#include <new>
 
 void TForm1::Button2Click() {
     Memo1->setPlainText(BoxTextFromCrLf(CoordinateText(layout().images())));
@@ -72,8 +73,14 @@ void TForm1::SaveScreenPicture(int left, int top, int right, int bottom) {
         return;
     SaveDialog1.FileName = ToQString(SnapshotDialogName(ToUtf8(SaveDialog1.FileName)));
 
-    const std::string jpeg = EncodeJpeg(shot.constBits(), shot.width(), shot.height(),
-                                        static_cast<int>(shot.bytesPerLine()), PixelLayout::Bgrx);
+    std::string jpeg;
+    try {
+        jpeg = EncodeJpeg(shot.constBits(), shot.width(), shot.height(),
+                          static_cast<int>(shot.bytesPerLine()), PixelLayout::Bgrx);
+    } catch (const std::bad_alloc&) {
+        ShowMessage(this, U(u8"效果图未保存：内存不足。"), MessageIcon::Error);
+        return;
+    }
     if (jpeg.empty()) {
         ShowMessage(this, U(u8"效果图未保存：无法把画面编码为 JPEG。"), MessageIcon::Error);
         return;

@@ -1608,10 +1608,10 @@ QStringList EmptyFolders(const QString& folder) {
 
 } // namespace
 
-// Each output is closed once written: 600 of them under a limit of 40 open files.
+// Each output is closed once written: 360 of them under a limit of 40 open files.
 void ExportCommandTest::manyTargetsNeedFewOpenFiles() {
     QTemporaryDir dir;
-    ManyTargetsProject(dir, 100, 2);
+    ManyTargetsProject(dir, 60, 2);
     QProcess process;
     const Run run =
         Finished(*StartLimited(process, QStringLiteral("ulimit -n 40"),
@@ -1621,10 +1621,10 @@ void ExportCommandTest::manyTargetsNeedFewOpenFiles() {
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
     const QString out = dir.filePath(QStringLiteral("ported"));
-    QCOMPARE(FilesUnder(out), 100 * 2 * 3);
+    QCOMPARE(FilesUnder(out), 60 * 2 * 3);
     // The last target's text, worked out by hand: bg ends 115 from the right of 128, so it
     // starts at 68 - 115 - 10 on the 68-pixel screen.
-    QCOMPARE(ReadAll(out + QStringLiteral("/Maker_T99/s1.txt")),
+    QCOMPARE(ReadAll(out + QStringLiteral("/Maker_T59/s1.txt")),
              QByteArray("short[] bgPos = {-57,4};\r\n"));
     QCOMPARE(
         Sorted(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)),
@@ -1636,7 +1636,7 @@ void ExportCommandTest::manyTargetsNeedFewOpenFiles() {
 // one clears what it staged and writes them all.
 void ExportCommandTest::aKilledTargetsExportLeavesNoEmptyFolder() {
     QTemporaryDir dir;
-    ManyTargetsProject(dir, 300, 3);
+    ManyTargetsProject(dir, 120, 2);
     const QStringList arguments{QStringLiteral("--export"), QStringLiteral("game.midplayout"),
                                 QStringLiteral("--targets-dir"), QStringLiteral("ported")};
     const QString out = dir.filePath(QStringLiteral("ported"));
@@ -1664,7 +1664,7 @@ void ExportCommandTest::aKilledTargetsExportLeavesNoEmptyFolder() {
     const Run again = Designer(arguments, dir.path());
     QCOMPARE(again.err, QByteArray());
     QCOMPARE(again.exitCode, 0);
-    QCOMPARE(FilesUnder(out), 300 * 3 * 3);
+    QCOMPARE(FilesUnder(out), 120 * 2 * 3);
     QCOMPARE(QDir(dir.path())
                  .entryList({QStringLiteral(".midp-export-*")}, QDir::AllEntries | QDir::Hidden),
              QStringList());

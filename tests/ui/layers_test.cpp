@@ -109,6 +109,8 @@ private slots:
     void followsASelectionMadeInTheChecks();
     void anchorChosenInPlaceIsOneStep_data();
     void anchorChosenInPlaceIsOneStep();
+    void anchorKeysChooseInsideTheCell_data();
+    void anchorKeysChooseInsideTheCell();
 };
 
 void LayersTest::listsEveryPictureTopmostFirst() {
@@ -300,6 +302,59 @@ void LayersTest::anchorChosenInPlaceIsOneStep() {
                                  QJsonObject{{QStringLiteral("x"), 3}, {QStringLiteral("y"), 4}}}};
     QCOMPARE(picture.value(QStringLiteral("overrides")).toObject(),
              row == 1 ? overrides : QJsonObject());
+}
+
+void LayersTest::anchorKeysChooseInsideTheCell_data() {
+    QTest::addColumn<bool>("byReturn"); // else by leaving the cell for another
+    QTest::newRow("Return") << true;
+    QTest::newRow("leaving the cell") << false;
+}
+
+void LayersTest::anchorKeysChooseInsideTheCell() {
+    QFETCH(bool, byReturn);
+    Session s;
+    WriteFile(s.dir, QStringLiteral("a.png"), PictureBytes("png", {10, 10}, Qt::red));
+    WriteFile(s.dir, QStringLiteral("b.png"), PictureBytes("png", {6, 4}, Qt::blue));
+    QVERIFY(s.f.openProject(
+        WriteFile(s.dir, QStringLiteral("ported.midplayout"), QByteArray(kPortedProject))));
+    s.f.layersDock->show();
+    s.f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.f));
+    QTableWidget* table = s.f.layersDock->table;
+    QTRY_COMPARE(table->rowCount(), 2);
+    PlacedImage* b = s.f.layersDock->pictureAt(0);
+    const int steps = s.f.history()->index();
+    const QRect cell = table->visualRect(table->model()->index(0, LayersDock::kAnchorX));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    auto* box = table->viewport()->findChild<QComboBox*>(QStringLiteral("anchorChoice"));
+    QVERIFY(box);
+    // Wide enough for its longest caption, whatever the column's width.
+    QVERIFY2(box->width() >= box->sizeHint().width(),
+             QByteArray::number(box->width()) + " < " +
+                 QByteArray::number(box->sizeHint().width()));
+    QCOMPARE(box->currentText(), U(u8"左"));
+
+    // Two steps down the list: still in the cell, nothing taken, the row the same.
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(table->viewport()->findChild<QComboBox*>(QStringLiteral("anchorChoice")), box);
+    QCOMPARE(box->currentText(), U(u8"右"));
+    QCOMPARE(b->Placing().anchors.x, Anchor::Start);
+    QCOMPARE(s.f.history()->index(), steps);
+    QCOMPARE(table->currentRow(), 0);
+
+    if (byReturn) {
+        QTest::keyClick(box, Qt::Key_Return);
+    } else {
+        const QRect name = table->visualRect(table->model()->index(0, LayersDock::kName));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, name.center());
+    }
+    QTRY_VERIFY(!table->viewport()->findChild<QComboBox*>(QStringLiteral("anchorChoice")));
+    QCOMPARE(b->Placing().anchors.x, Anchor::End);
+    QCOMPARE(s.f.history()->index(), steps + 1);
+    QCOMPARE(table->currentRow(), 0);
+    QCOMPARE(s.f.layout().selectedImage(), b);
 }
 
 QTEST_MAIN(LayersTest)

@@ -6,9 +6,11 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -36,20 +38,60 @@ std::optional<Anchor> AnchorOfCaption(const QString& caption, bool vertical) {
     return std::nullopt;
 }
 
-// A list of the four anchors of the cell's axis. A choice is taken as soon as it is made, so
-// that choosing is one step and the row shows it without leaving the cell first.
+// The anchors of one axis. Arrow keys go through them inside the list, without taking one: the
+// choice is taken with Return, on leaving the cell, or by a click in the open list.
+class AnchorChoice : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        int step = 0;
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+        case Qt::Key_PageUp:
+            step = -1;
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+        case Qt::Key_PageDown:
+            step = 1;
+            break;
+        case Qt::Key_Home:
+            step = -count();
+            break;
+        case Qt::Key_End:
+            step = count();
+            break;
+        default:
+            QComboBox::keyPressEvent(event);
+            return;
+        }
+        if (event->modifiers() & Qt::AltModifier) {
+            QComboBox::keyPressEvent(event); // Alt+Down opens the list
+            return;
+        }
+        setCurrentIndex(std::clamp(currentIndex() + step, 0, count() - 1));
+        event->accept();
+    }
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+
+// A list of the four anchors of the cell's axis, as wide as its longest caption.
 class AnchorDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
-        auto* box = new QComboBox(parent);
+        auto* box = new AnchorChoice(parent);
         box->setObjectName(QStringLiteral("anchorChoice"));
         for (const Anchor anchor : kAnchors)
             box->addItem(AnchorCaption(anchor, index.column() == LayersDock::kAnchorY));
         // Qt's editor hooks are const, the signals that end an edit are not.
         auto* self = const_cast<AnchorDelegate*>(this);
+        // A click in the open list is a choice made: one step, shown at once.
         connect(box, &QComboBox::activated, self, [self, box] {
             emit self->commitData(box);
             emit self->closeEditor(box);
@@ -66,6 +108,33 @@ public:
                       const QModelIndex& index) const override {
         model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
     }
+
+    // The cell may be narrower than the list's caption: the editor takes the room it needs,
+    // over the next cells.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex&) const override {
+        QRect box = option.rect;
+        box.setWidth(std::max(box.width(), editor->sizeHint().width()));
+        editor->setGeometry(box);
+    }
+
+    // The column is as wide as the editor, so that the caption in the cell never hides.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const bool vertical = index.column() == LayersDock::kAnchorY;
+        int& width = editorWidth_[vertical ? 1 : 0];
+        if (width == 0) {
+            AnchorChoice probe;
+            for (const Anchor anchor : kAnchors)
+                probe.addItem(AnchorCaption(anchor, vertical));
+            width = probe.sizeHint().width();
+        }
+        size.setWidth(std::max(size.width(), width));
+        return size;
+    }
+
+private:
+    mutable int editorWidth_[2] = {0, 0}; // across, down: measured once
 };
 
 void SetText(QTableWidget* table, int row, int column, const QString& text, bool editable) {

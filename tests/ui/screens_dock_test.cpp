@@ -7,6 +7,7 @@
 #include "qt_text.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,10 @@ private slots:
     void classFieldsRefuseOrApply_data();
     void classFieldsRefuseOrApply();
     void onlyTheChangedScreensThumbnailIsDrawnAgain();
+    void f2RightAfterAddingNamesTheNewScreen_data();
+    void f2RightAfterAddingNamesTheNewScreen();
+    void aClassNameTypedWithoutReturnGoesToItsScreen();
+    void aReasonMovesNoRow();
 };
 
 void ScreensDockTest::verbsAndUndoKeepTheListInProjectOrder() {
@@ -349,6 +354,77 @@ void ScreensDockTest::onlyTheChangedScreensThumbnailIsDrawnAgain() {
     s.project.current()->undo();
     QTRY_VERIFY(Centre(s.thumbnail(0)) != QColor(Qt::red));
     QCOMPARE(s.dock.list->item(2)->icon().cacheKey(), firstKey);
+}
+
+void ScreensDockTest::f2RightAfterAddingNamesTheNewScreen_data() {
+    QTest::addColumn<bool>("duplicate");
+    QTest::newRow("添加") << false;
+    QTest::newRow("复制") << true;
+}
+
+void ScreensDockTest::f2RightAfterAddingNamesTheNewScreen() {
+    QFETCH(bool, duplicate);
+    DockSession s;
+    s.dock.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.dock));
+    QPushButton* button = duplicate ? s.dock.duplicateButton : s.dock.addButton;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(s.project.count(), 2);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(focused, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != focused);
+    QTest::keyClicks(editor, QStringLiteral("boss"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(s.screens(), (QStringList{U(u8"屏幕1"), QStringLiteral("boss")}));
+    QCOMPARE(s.rows(), s.screens());
+}
+
+void ScreensDockTest::aClassNameTypedWithoutReturnGoesToItsScreen() {
+    DockSession s;
+    s.dock.addButton->click();
+    LayoutDocument* second = s.project.current();
+    s.dock.classEdit->selectAll();
+    QTest::keyClicks(s.dock.classEdit, QStringLiteral("Boss"));
+    QTest::mouseClick(s.dock.list->viewport(), Qt::LeftButton, {},
+                      s.dock.list->visualItemRect(s.dock.list->item(0)).center());
+    QCOMPARE(s.project.currentIndex(), 0);
+    QCOMPARE(second->classes().className, std::string("Boss"));
+    QCOMPARE(s.dock.classEdit->text(),
+             QString::fromStdString(s.project.screen(0)->classes().className));
+    QVERIFY(s.dock.classMessage->isHidden());
+    // One step of the list, undone as any other.
+    QCOMPARE(s.dock.undoAction->text(), U(u8"撤销 修改屏幕的类名"));
+
+    // A name the project refuses is not lost without a word.
+    s.project.setCurrent(1);
+    s.dock.classEdit->selectAll();
+    QTest::keyClicks(s.dock.classEdit,
+                     QString::fromStdString(s.project.screen(0)->classes().className));
+    s.project.setCurrent(0);
+    QCOMPARE(second->classes().className, std::string("Boss"));
+    QVERIFY(!s.dock.classMessage->isHidden());
+    QVERIFY2(s.dock.classMessage->text().contains(second->screenName()),
+             s.dock.classMessage->text().toUtf8());
+}
+
+void ScreensDockTest::aReasonMovesNoRow() {
+    DockSession s;
+    s.dock.addButton->click();
+    QTest::qWait(0);
+    const QRect list = s.dock.list->geometry();
+    const QRect add = s.dock.addButton->geometry();
+    const QRect classes = s.dock.classEdit->geometry();
+    s.typeName(U(u8"屏幕1")); // refused: that name is taken
+    QVERIFY(!s.dock.nameMessage->isHidden());
+    s.dock.packageEdit->setText(QStringLiteral("game..x"));
+    s.dock.applyClassesButton->click();
+    QVERIFY(!s.dock.classMessage->isHidden());
+    QApplication::processEvents();
+    QCOMPARE(s.dock.list->geometry(), list);
+    QCOMPARE(s.dock.addButton->geometry(), add);
+    QCOMPARE(s.dock.classEdit->geometry(), classes);
 }
 
 QTEST_MAIN(ScreensDockTest)

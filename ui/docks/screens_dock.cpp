@@ -2,6 +2,7 @@
 
 #include "game_project.h"
 #include "layout_document.h"
+#include "list_history.h"
 #include "qt_text.h"
 
 #include <QAction>
@@ -46,9 +47,18 @@ QString ClassName(const JavaClassNames& classes) {
     return ToQString(classes.package + "." + classes.className);
 }
 
-// The text of a history action: the verb, then the step it takes back or again.
-QString StepText(const QString& verb, const QString& step) {
-    return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+// A line kept for a reason, shown or not, so that a refusal does not push the dock's rows
+// about; measured with a Chinese text, whose glyphs stand taller than the font's own.
+QWidget* MessageRoom(QLabel* label, QWidget* parent) {
+    auto* room = new QWidget(parent);
+    auto* layout = new QVBoxLayout(room);
+    layout->setContentsMargins(0, 0, 0, 0);
+    label->setParent(room);
+    layout->addWidget(label);
+    label->setText(U(u8"名称"));
+    room->setMinimumHeight(label->sizeHint().height());
+    label->setText({});
+    return room;
 }
 
 } // namespace
@@ -72,7 +82,7 @@ ScreensDock::ScreensDock(QWidget* parent) : QDockWidget(U(u8"屏幕"), parent) {
 
     nameMessage = new QLabel(body);
     nameMessage->setObjectName(QStringLiteral("screenNameMessage"));
-    column->addWidget(nameMessage);
+    column->addWidget(MessageRoom(nameMessage, body));
 
     auto* verbs = new QHBoxLayout;
     addButton = new QPushButton(U(u8"添加"), body);
@@ -110,7 +120,7 @@ ScreensDock::ScreensDock(QWidget* parent) : QDockWidget(U(u8"屏幕"), parent) {
     form->addRow(QString(), applyClassesButton);
     classMessage = new QLabel(classes);
     classMessage->setObjectName(QStringLiteral("screenClassMessage"));
-    form->addRow(classMessage);
+    form->addRow(MessageRoom(classMessage, classes));
     column->addWidget(classes);
 
     for (QLabel* label : {nameMessage, classMessage}) {
@@ -140,15 +150,18 @@ ScreensDock::ScreensDock(QWidget* parent) : QDockWidget(U(u8"屏幕"), parent) {
     connect(list, &QListWidget::itemDoubleClicked, this, switchTo);
     connect(list, &QListWidget::itemChanged, this, &ScreensDock::itemEdited);
 
+    // The new screen's row takes the focus, so that F2 names it at once.
     connect(addButton, &QPushButton::clicked, this, [this] {
         showMessage(nameMessage, {});
         if (project_)
             project_->addScreen();
+        list->setFocus();
     });
     connect(duplicateButton, &QPushButton::clicked, this, [this] {
         showMessage(nameMessage, {});
         if (project_)
             project_->duplicateScreen(project_->currentIndex());
+        list->setFocus();
     });
     connect(renameButton, &QPushButton::clicked, this, [this] {
         showMessage(nameMessage, {});
@@ -266,10 +279,23 @@ void ScreensDock::showList() {
 
 void ScreensDock::showClasses() {
     const LayoutDocument* screen = project_ ? project_->current() : nullptr;
-    // A new current screen: what was said of the other one's names no longer holds.
-    if (screen != shownScreen_)
+    QString leftProblem;
+    // A new current screen: what was said of the other one's names no longer holds, and names
+    // typed for it without Return are given to it rather than lost.
+    if (screen != shownScreen_) {
         showMessage(nameMessage, {});
-    shownScreen_ = screen;
+        const int left = project_ ? project_->indexOf(shownScreen_) : -1;
+        shownScreen_ = screen;
+        if (left >= 0 &&
+            (packageEdit->isModified() || classEdit->isModified() || midletEdit->isModified())) {
+            const JavaClassNames typed = typedClasses();
+            for (QLineEdit* edit : {packageEdit, classEdit, midletEdit})
+                edit->setModified(false);
+            if (const QString problem = project_->setClasses(left, typed); !problem.isEmpty())
+                leftProblem = U(u8"屏幕“") + project_->screen(left)->screenName() +
+                              U(u8"”的类名没有改：") + problem;
+        }
+    }
     const JavaClassNames classes = screen ? screen->classes() : JavaClassNames{};
     packageEdit->setText(screen ? ToQString(classes.package) : QString());
     classEdit->setText(screen ? ToQString(classes.className) : QString());
@@ -278,15 +304,19 @@ void ScreensDock::showClasses() {
          std::initializer_list<QWidget*>{packageEdit, classEdit, midletEdit, applyClassesButton})
         widget->setEnabled(screen != nullptr);
     // The fields show the screen's names again: a refusal of others is answered.
-    showMessage(classMessage, {});
+    showMessage(classMessage, leftProblem);
+}
+
+JavaClassNames ScreensDock::typedClasses() const {
+    JavaClassNames classes;
+    classes.package = ToUtf8(packageEdit->text().trimmed());
+    classes.className = ToUtf8(classEdit->text().trimmed());
+    classes.midlet = ToUtf8(midletEdit->text().trimmed());
+    return classes;
 }
 
 void ScreensDock::showHistory() {
-    const QUndoStack* history = project_ ? project_->screenHistory() : nullptr;
-    undoAction->setEnabled(history && history->canUndo());
-    redoAction->setEnabled(history && history->canRedo());
-    undoAction->setText(StepText(U(u8"撤销"), history ? history->undoText() : QString()));
-    redoAction->setText(StepText(U(u8"重做"), history ? history->redoText() : QString()));
+    ShowListHistory(project_ ? project_->screenHistory() : nullptr, undoAction, redoAction);
 }
 
 void ScreensDock::watch(LayoutDocument* screen) {
@@ -354,11 +384,7 @@ void ScreensDock::rowsMoved(int from, int to) {
 void ScreensDock::applyClasses() {
     if (!project_)
         return;
-    JavaClassNames classes;
-    classes.package = ToUtf8(packageEdit->text().trimmed());
-    classes.className = ToUtf8(classEdit->text().trimmed());
-    classes.midlet = ToUtf8(midletEdit->text().trimmed());
-    const QString problem = project_->setClasses(project_->currentIndex(), classes);
+    const QString problem = project_->setClasses(project_->currentIndex(), typedClasses());
     // Refused: the fields keep what was typed, to be mended, until the list shows again.
     showMessage(classMessage, problem);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "java_class_names.h"
+
 #include <QDockWidget>
 #include <QHash>
 #include <QIcon>
@@ -60,6 +62,7 @@ private:
     void itemEdited(QListWidgetItem* item);
     void rowsMoved(int from, int to);
     void applyClasses();
+    JavaClassNames typedClasses() const;
     void watch(LayoutDocument* screen);
     void screenChanged(LayoutDocument* screen);
     void refreshLater();

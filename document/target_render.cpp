@@ -50,14 +50,6 @@ QImage Enlarged(const QImage& image, int zoom) {
     return large;
 }
 
-// One pixel wide just inside box.
-void Outline(QPainter& painter, const QRect& box, const QColor& colour) {
-    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
-    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
-    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
-    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
-}
-
 } // namespace
 
 TargetPlacement PlaceLayoutOnTarget(const LayoutState& layout, const ProjectTarget& target) {
@@ -76,6 +68,61 @@ TargetPlacement PlaceLayoutOnTarget(const LayoutState& layout, const ProjectTarg
     return placement;
 }
 
+void OutlineOffScreen(QPainter& painter, const QRect& box) {
+    const QColor colour(255, 0, 0);
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
+    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
+    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
+}
+
+QImage RenderTargetPart(const LayoutState& layout, const PictureStore& pictures,
+                        const ProjectTarget& target, const TargetPlacement& placement, QRect part) {
+    if (target.width <= 0 || target.height <= 0)
+        return {};
+    const QRect screenRect(0, 0, target.width, target.height);
+    part &= screenRect;
+    if (part.isEmpty())
+        return {};
+    QImage screen(part.size(), QImage::Format_RGB32);
+    if (screen.isNull())
+        return screen;
+    screen.fill(Qt::white);
+    const LayoutState::Images& images = layout.images();
+    // A placement made before the layout changed covers the pictures it knew.
+    const std::size_t count = std::min(images.size(), placement.places.size());
+    QPainter painter(&screen);
+    painter.translate(-part.topLeft());
+    for (std::size_t i = 0; i < count; ++i) {
+        const ShownPicture* picture = pictures.find(images[i]->Id());
+        if (!picture || picture->image().isNull())
+            continue;
+        const QImage& pixels = picture->image();
+        // Only what the part shows: a picture may be far larger than the screen.
+        const PicturePlace at = placement.places[i];
+        const QRect drawn = PartOnScreen(at, pixels.width(), pixels.height(), screenRect) & part;
+        if (!drawn.isEmpty())
+            painter.drawImage(drawn.topLeft(), pixels, drawn.translated(-at.x, -at.y));
+    }
+    return screen;
+}
+
+std::vector<QRect> OffScreenParts(const LayoutState& layout, const ProjectTarget& target,
+                                  const TargetPlacement& placement) {
+    std::vector<QRect> parts;
+    const LayoutState::Images& images = layout.images();
+    const QRect screen(0, 0, target.width, target.height);
+    for (const std::size_t i : placement.offScreen) {
+        if (i >= images.size() || i >= placement.places.size())
+            continue;
+        const QRect part =
+            PartOnScreen(placement.places[i], images[i]->Width(), images[i]->Height(), screen);
+        if (!part.isEmpty())
+            parts.push_back(part);
+    }
+    return parts;
+}
+
 QImage RenderTarget(const LayoutState& layout, const PictureStore& pictures,
                     const ProjectTarget& target, const TargetPlacement& placement, int zoom) {
     zoom = std::clamp(zoom, 1, 4);
@@ -83,43 +130,17 @@ QImage RenderTarget(const LayoutState& layout, const PictureStore& pictures,
         static_cast<std::int64_t>(target.width) * zoom > INT_MAX / 4 ||
         static_cast<std::int64_t>(target.height) * zoom > INT_MAX / 4)
         return {};
-    QImage screen(target.width, target.height, QImage::Format_RGB32);
+    const QImage screen = RenderTargetPart(layout, pictures, target, placement,
+                                           QRect(0, 0, target.width, target.height));
     if (screen.isNull())
         return screen;
-    screen.fill(Qt::white);
-    const QRect shown = screen.rect();
-    const LayoutState::Images& images = layout.images();
-    // A placement made before the layout changed covers the pictures it knew.
-    const std::size_t count = std::min(images.size(), placement.places.size());
-    {
-        QPainter painter(&screen);
-        for (std::size_t i = 0; i < count; ++i) {
-            const ShownPicture* picture = pictures.find(images[i]->Id());
-            if (!picture || picture->image().isNull())
-                continue;
-            const QImage& pixels = picture->image();
-            // Only what the screen shows: a picture may be far larger than the screen.
-            const PicturePlace at = placement.places[i];
-            const QRect part = PartOnScreen(at, pixels.width(), pixels.height(), shown);
-            if (!part.isEmpty())
-                painter.drawImage(part.topLeft(), pixels, part.translated(-at.x, -at.y));
-        }
-    }
     QImage zoomed = zoom == 1 ? screen : Enlarged(screen, zoom);
     if (zoomed.isNull())
         return zoomed;
     // After enlarging, so that the outline stays one pixel of the shown image wide.
     QPainter painter(&zoomed);
-    for (const std::size_t i : placement.offScreen) {
-        if (i >= count)
-            continue;
-        const PlacedImage& image = *images[i];
-        const QRect part = PartOnScreen(placement.places[i], image.Width(), image.Height(), shown);
-        if (part.isEmpty())
-            continue;
-        Outline(painter,
-                QRect(part.x() * zoom, part.y() * zoom, part.width() * zoom, part.height() * zoom),
-                QColor(255, 0, 0));
-    }
+    for (const QRect& part : OffScreenParts(layout, target, placement))
+        OutlineOffScreen(painter, QRect(part.x() * zoom, part.y() * zoom, part.width() * zoom,
+                                        part.height() * zoom));
     return zoomed;
 }

@@ -7,16 +7,24 @@
 #include "targets_dock.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
+#include <QToolTip>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 namespace {
 
@@ -49,6 +57,33 @@ struct TargetSession : Session {
     }
 };
 
+// The tooltip a widget shows for a point, as a resting mouse asks for it.
+QString TipAt(QWidget* widget, QPoint point) {
+    QHelpEvent help(QEvent::ToolTip, point, widget->mapToGlobal(point));
+    QCoreApplication::sendEvent(widget, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// One notch of the wheel down, over the middle of the widget.
+void WheelDown(QWidget* widget, Qt::KeyboardModifiers modifiers) {
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget, &wheel);
+}
+
+std::vector<ProjectTarget> SquareTargets(int count, int side) {
+    std::vector<ProjectTarget> targets;
+    for (int i = 0; i < count; ++i) {
+        ProjectTarget target;
+        target.id = "Big/" + std::to_string(i);
+        target.width = side;
+        target.height = side;
+        targets.push_back(target);
+    }
+    return targets;
+}
+
 } // namespace
 
 class TargetsWindowTest : public QObject {
@@ -64,6 +99,14 @@ private slots:
     void targetsAreChosenFromTheHandsets();
     void thePortedSourceIsSavedFromTheToolsMenu();
     void ownHandsetsAreKeptAndOffered();
+    void everyDockFitsANarrowColumn();
+    void theDockTakesBackItsTargetsItself();
+    void thePlacesTabNamesAndChoosesItsTarget();
+    void wideTilesScrollSideways();
+    void offScreenNamesShowWholeInATip();
+    void aCheckRowShowsItsPictureOnItsTarget();
+    void tilesKeepOnlyWhatIsInView();
+    void aTileThatCannotBeDrawnSaysSo();
 };
 
 void TargetsWindowTest::theDockShowsEveryTargetAndFollowsChanges() {
@@ -300,6 +343,242 @@ void TargetsWindowTest::ownHandsetsAreKeptAndOffered() {
     QCOMPARE(own.size(), std::size_t(1));
     QCOMPARE(own.front().id, std::string("Studio/Proto"));
     QCOMPARE(own.front().heapBytes, std::optional<std::uint64_t>(1024));
+}
+
+void TargetsWindowTest::everyDockFitsANarrowColumn() {
+    TargetSession s;
+    // With a step to take back, whose name the history buttons could show.
+    s.f.project()->setTargets({}, QStringLiteral("a step with a name far longer than any dock"));
+    QStringList wide;
+    for (QDockWidget* dock : s.f.findChildren<QDockWidget*>()) {
+        dock->show();
+        if (dock->minimumSizeHint().width() > TargetsDock::kNarrowWidth)
+            wide << dock->windowTitle() + QStringLiteral(": ") +
+                        QString::number(dock->minimumSizeHint().width());
+    }
+    QVERIFY2(wide.isEmpty(), qPrintable(wide.join(QStringLiteral(", "))));
+    // At that width no button of the 机型 dock's tabs is cut at the right.
+    TargetsDock& dock = *s.f.targetsDock;
+    dock.setFloating(true);
+    dock.resize(TargetsDock::kNarrowWidth, 700);
+    for (int tab = 0; tab < dock.tabs->count(); ++tab) {
+        dock.tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        QWidget* page = dock.tabs->currentWidget();
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(page))
+                continue;
+            const QRect box(button->mapTo(page, QPoint(0, 0)), button->size());
+            QVERIFY2(page->rect().contains(box),
+                     qPrintable(button->text() + QStringLiteral(" ") +
+                                QString::number(box.right()) + QStringLiteral(" > ") +
+                                QString::number(page->width())));
+            QVERIFY2(button->width() >= button->minimumSizeHint().width(),
+                     qPrintable(button->text()));
+        }
+    }
+}
+
+void TargetsWindowTest::theDockTakesBackItsTargetsItself() {
+    TargetSession s;
+    TargetsDock& dock = *s.f.targetsDock;
+    dock.toggleViewAction()->trigger();
+    s.f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.f));
+    QVERIFY(!dock.undoAction->isEnabled());
+    const int designSteps = s.design().history()->count();
+    dock.chooseTarget(QStringLiteral("Acme/Small"));
+    dock.removeButton->click();
+    QCOMPARE(s.f.project()->targets().size(), std::size_t(1));
+    QCOMPARE(dock.undoAction->text(), QStringLiteral("撤销 删除目标机型 Acme/Small"));
+    dock.undoButton->click();
+    QCOMPARE(s.f.project()->targets().size(), std::size_t(2));
+    QVERIFY(dock.redoAction->isEnabled());
+    dock.redoButton->click();
+    QCOMPARE(s.f.project()->targets().size(), std::size_t(1));
+
+    // Ctrl+Z with the focus in the dock is the dock's, and so are both redo keys.
+    dock.tabs->setCurrentIndex(1);
+    dock.targetTable->setFocus();
+    QVERIFY(dock.targetTable->hasFocus());
+    QTest::keyClick(dock.targetTable, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.f.project()->targets().size(), std::size_t(2));
+    QTest::keyClick(dock.targetTable, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(s.f.project()->targets().size(), std::size_t(1));
+    dock.sizeChoice->setFocus();
+    QTest::keyClick(dock.sizeChoice, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.f.project()->targets().size(), std::size_t(2));
+    QTest::keyClick(dock.sizeChoice, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(s.f.project()->targets().size(), std::size_t(1));
+    QCOMPARE(s.design().history()->count(), designSteps);
+
+    // Outside the dock Ctrl+Z is the window's again: the screen's step, not the list's.
+    s.design().placePicture(s.design().layout().images()[0].get(), 7, 8);
+    s.f.Button1->setFocus();
+    QTest::keyClick(s.f.Button1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.at(0), QPoint(100, 200));
+    QCOMPARE(s.f.project()->targets().size(), std::size_t(1));
+}
+
+void TargetsWindowTest::thePlacesTabNamesAndChoosesItsTarget() {
+    TargetSession s;
+    TargetsDock& dock = *s.f.targetsDock;
+    dock.toggleViewAction()->trigger();
+    dock.tabs->setCurrentIndex(2);
+    QComboBox* chooser = dock.placeTarget;
+    QCOMPARE(chooser->count(), 2);
+    QCOMPARE(chooser->currentText(), QStringLiteral("Acme/Small"));
+    dock.refresh();
+    // Hero on the small target: 44,40 by its anchors.
+    QCOMPARE(dock.placeTable->item(0, TargetsDock::kX)->text(), QStringLiteral("44"));
+    chooser->setFocus();
+    QTest::keyClick(chooser, Qt::Key_Down);
+    QCOMPARE(dock.chosenTarget(), QStringLiteral("Acme/Tablet"));
+    QCOMPARE(chooser->currentText(), QStringLiteral("Acme/Tablet"));
+    // On 1024x768: 512 - (120 - 100) = 492 across, 768 - (320 - 200) = 648 down.
+    QCOMPARE(dock.placeTable->item(0, TargetsDock::kX)->text(), QStringLiteral("492"));
+    QCOMPARE(dock.placeTable->item(0, TargetsDock::kY)->text(), QStringLiteral("648"));
+    // Chosen elsewhere, the tab names it too.
+    dock.chooseTarget(QStringLiteral("Acme/Small"));
+    QCOMPARE(chooser->currentText(), QStringLiteral("Acme/Small"));
+    s.f.project()->setTargets({}, QStringLiteral("none"));
+    QCOMPARE(chooser->count(), 0);
+    QVERIFY(!chooser->isEnabled());
+}
+
+void TargetsWindowTest::wideTilesScrollSideways() {
+    TargetSession s;
+    TargetsDock& dock = *s.f.targetsDock;
+    dock.setFloating(true);
+    dock.resize(TargetsDock::kNarrowWidth, 600);
+    dock.show();
+    dock.zoomBox->setValue(2);
+    dock.grid->redrawNow();
+    QApplication::processEvents();
+    QScrollBar* across = dock.gridScroll->horizontalScrollBar();
+    QScrollBar* down = dock.gridScroll->verticalScrollBar();
+    // The 1024-pixel tile at 2x is not cut: the view scrolls to its right edge.
+    QVERIFY(dock.grid->width() >= 2048);
+    QVERIFY(across->maximum() > 0);
+    QVERIFY(down->maximum() > 0);
+    WheelDown(dock.gridScroll->viewport(), Qt::ShiftModifier);
+    QVERIFY(across->value() > 0);
+    QCOMPARE(down->value(), 0);
+    WheelDown(dock.gridScroll->viewport(), Qt::NoModifier);
+    QVERIFY(down->value() > 0);
+
+    // A single row with nothing below: the plain wheel goes sideways.
+    ProjectTarget wide;
+    wide.id = "Acme/Strip";
+    wide.width = 1000;
+    wide.height = 40;
+    s.f.project()->setTargets({wide}, QStringLiteral("strip"));
+    dock.zoomBox->setValue(1);
+    dock.grid->redrawNow();
+    QApplication::processEvents();
+    QCOMPARE(down->maximum(), 0);
+    across->setValue(0);
+    WheelDown(dock.gridScroll->viewport(), Qt::NoModifier);
+    QVERIFY(across->value() > 0);
+}
+
+void TargetsWindowTest::offScreenNamesShowWholeInATip() {
+    TargetSession s;
+    TargetsDock& dock = *s.f.targetsDock;
+    dock.toggleViewAction()->trigger();
+    // A long name that no tile's width holds.
+    s.design().renamePicture(s.design().layout().images()[1].get(),
+                             QStringLiteral("a_button_with_a_name_far_longer_than_any_tile"));
+    dock.grid->redrawNow();
+    const QRect first = dock.grid->rect().intersected(QRect(12, 12, 128, 200));
+    const QString tip = TipAt(dock.grid, first.center());
+    QVERIFY2(
+        tip.contains(QStringLiteral("超出屏幕：a_button_with_a_name_far_longer_than_any_tile")),
+        qPrintable(tip));
+    QVERIFY(tip.contains(QStringLiteral("Acme/Small")));
+}
+
+void TargetsWindowTest::aCheckRowShowsItsPictureOnItsTarget() {
+    TargetSession s;
+    TargetsDock& dock = *s.f.targetsDock;
+    dock.toggleViewAction()->trigger();
+    dock.tabs->setCurrentIndex(3);
+    dock.refresh();
+    int row = -1;
+    for (int r = 0; r < dock.checkTable->rowCount(); ++r)
+        if (dock.checkTable->item(r, TargetsDock::kCheckTarget)->text() ==
+                QStringLiteral("Acme/Small") &&
+            dock.checkTable->item(r, TargetsDock::kCheckName)->text() == QStringLiteral("button"))
+            row = r;
+    QVERIFY(row >= 0);
+    QApplication::processEvents();
+    const QRect reason = dock.checkTable->visualRect(
+        dock.checkTable->model()->index(row, TargetsDock::kCheckReason));
+    const QString whole = dock.checkTable->item(row, TargetsDock::kCheckReason)->text();
+    QCOMPARE(TipAt(dock.checkTable->viewport(), reason.center()), whole);
+
+    s.design().activatePicture(s.design().layout().images()[0].get());
+    const QRect name =
+        dock.checkTable->visualRect(dock.checkTable->model()->index(row, TargetsDock::kCheckName));
+    QTest::mouseClick(dock.checkTable->viewport(), Qt::LeftButton, {}, name.center());
+    QTest::mouseDClick(dock.checkTable->viewport(), Qt::LeftButton, {}, name.center());
+    QCOMPARE(s.f.shownTarget(), QStringLiteral("Acme/Small"));
+    QVERIFY(s.f.layout().selectedImage());
+    QCOMPARE(s.f.layout().selectedImage()->Hint(), std::string("button"));
+    QCOMPARE(dock.chosenTarget(), QStringLiteral("Acme/Small"));
+}
+
+void TargetsWindowTest::tilesKeepOnlyWhatIsInView() {
+    TargetSession s;
+    TargetsDock& dock = *s.f.targetsDock;
+    dock.setFloating(true);
+    dock.resize(TargetsDock::kNarrowWidth, 600);
+    dock.show();
+    // A hundred screens of 4096x4096 at 2x: 6.4 GB if each were kept whole at the zoom.
+    s.f.project()->setTargets(SquareTargets(100, 4096), QStringLiteral("big"));
+    dock.zoomBox->setValue(2);
+    dock.grid->redrawNow();
+    QWidget* view = dock.gridScroll->viewport();
+    const QImage top = view->grab().toImage();
+    QVERIFY(dock.grid->heldBytes() > 0);
+    QVERIFY2(dock.grid->heldBytes() <= 16 << 20,
+             qPrintable(QString::number(dock.grid->heldBytes())));
+    // The button stays at 220,300 on every target: 440,600 at 2x, inside the first tile.
+    QApplication::processEvents();
+    dock.gridScroll->horizontalScrollBar()->setValue(440 + 12 - 20);
+    dock.gridScroll->verticalScrollBar()->setValue(600 + 12 - 20);
+    QApplication::processEvents();
+    QCOMPARE(view->grab().toImage().pixelColor(20 + 4, 20 + 4), QColor(Qt::green));
+    // Far down, another tile is drawn as it comes into view, and the memory stays bounded.
+    QScrollBar* down = dock.gridScroll->verticalScrollBar();
+    for (int step = 1; step <= 8; ++step) {
+        down->setValue(down->maximum() * step / 8);
+        QApplication::processEvents();
+        view->grab();
+        QVERIFY2(dock.grid->heldBytes() <= TargetGrid::kHeldBytes + (16 << 20),
+                 qPrintable(QString::number(dock.grid->heldBytes())));
+    }
+    QVERIFY(top != view->grab().toImage());
+}
+
+void TargetsWindowTest::aTileThatCannotBeDrawnSaysSo() {
+    TargetSession s;
+    TargetsDock& dock = *s.f.targetsDock;
+    dock.toggleViewAction()->trigger();
+    // As when the memory for a part runs out.
+    dock.grid->setPartRenderer([](const LayoutState&, const PictureStore&, const ProjectTarget&,
+                                  const TargetPlacement&, QRect) { return QImage(); });
+    dock.grid->redrawNow();
+    const QImage shown = dock.grid->tileImage(0);
+    QVERIFY(!dock.grid->tileProblem(0).isEmpty());
+    QVERIFY(shown.pixelColor(2, 2) != QColor(Qt::white));
+    const QString tip = TipAt(dock.grid, QPoint(20, 20));
+    QVERIFY2(tip.contains(dock.grid->tileProblem(0)), qPrintable(tip));
+    // Drawn again when it can be.
+    dock.grid->setPartRenderer(RenderTargetPart);
+    dock.grid->redrawNow();
+    QVERIFY(dock.grid->tileImage(0).pixelColor(46, 44) == QColor(Qt::red));
+    QVERIFY(dock.grid->tileProblem(0).isEmpty());
 }
 
 QTEST_MAIN(TargetsWindowTest)

@@ -3,6 +3,7 @@
 #include "qt_text.h"
 
 #include <QAction>
+#include <QToolButton>
 #include <QUndoStack>
 
 namespace {
@@ -19,4 +20,17 @@ void ShowListHistory(const QUndoStack* history, QAction* undo, QAction* redo) {
     redo->setEnabled(history && history->canRedo());
     undo->setText(StepText(U(u8"撤销"), history ? history->undoText() : QString()));
     redo->setText(StepText(U(u8"重做"), history ? history->redoText() : QString()));
+}
+
+QToolButton* HistoryButton(QAction* action, const QString& verb, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setText(verb);
+    QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    const auto follow = [button, action] {
+        button->setEnabled(action->isEnabled());
+        button->setToolTip(action->text());
+    };
+    QObject::connect(action, &QAction::changed, button, follow);
+    follow();
+    return button;
 }

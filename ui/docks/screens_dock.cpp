@@ -89,20 +89,21 @@ ScreensDock::ScreensDock(QWidget* parent) : QDockWidget(U(u8"屏幕"), parent) {
     duplicateButton = new QPushButton(U(u8"复制"), body);
     renameButton = new QPushButton(U(u8"重命名…"), body);
     removeButton = new QPushButton(U(u8"删除"), body);
-    for (QPushButton* button : {addButton, duplicateButton, renameButton, removeButton})
+    // Three verbs a row: the dock stays usable 320 pixels wide.
+    for (QPushButton* button : {addButton, duplicateButton, renameButton})
         verbs->addWidget(button);
+    verbs->addStretch(1);
     column->addLayout(verbs);
 
     auto* history = new QHBoxLayout;
     undoAction = new QAction(U(u8"撤销"), this);
     redoAction = new QAction(U(u8"重做"), this);
-    undoButton = new QToolButton(body);
-    undoButton->setDefaultAction(undoAction);
-    redoButton = new QToolButton(body);
-    redoButton->setDefaultAction(redoAction);
+    undoButton = HistoryButton(undoAction, U(u8"撤销"), body);
+    redoButton = HistoryButton(redoAction, U(u8"重做"), body);
+    history->addWidget(removeButton);
+    history->addStretch(1);
     history->addWidget(undoButton);
     history->addWidget(redoButton);
-    history->addStretch(1);
     column->addLayout(history);
 
     auto* classes = new QGroupBox(U(u8"Java 类"), body);

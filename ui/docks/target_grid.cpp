@@ -5,9 +5,11 @@
 #include "target_render.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
@@ -19,9 +21,17 @@ QString TargetLabel(const ProjectTarget& target) {
            QString::number(target.height);
 }
 
+QString OffScreenText(const QStringList& names) {
+    return U(u8"超出屏幕：") + names.join(U(u8"，"));
+}
+
+QString NoMemoryText() {
+    return U(u8"内存不足，无法绘制这个机型的屏幕");
+}
+
 } // namespace
 
-TargetGrid::TargetGrid(QWidget* parent) : QWidget(parent) {
+TargetGrid::TargetGrid(QWidget* parent) : QWidget(parent), renderer_(RenderTargetPart) {
     setObjectName(QStringLiteral("targetGrid"));
     frameTimer_ = new QTimer(this);
     frameTimer_->setSingleShot(true);
@@ -34,10 +44,9 @@ TargetGrid::TargetGrid(QWidget* parent) : QWidget(parent) {
 
 void TargetGrid::setTargets(const std::vector<ProjectTarget>& targets) {
     // The dock shows the project again after every change; the tiles stay while the targets do.
-    if (std::equal(targets.begin(), targets.end(), tiles_.begin(), tiles_.end(),
-                   [](const ProjectTarget& target, const Tile& tile) {
-                       return target == tile.target;
-                   }))
+    if (std::equal(
+            targets.begin(), targets.end(), tiles_.begin(), tiles_.end(),
+            [](const ProjectTarget& target, const Tile& tile) { return target == tile.target; }))
         return;
     std::vector<Tile> tiles;
     tiles.reserve(targets.size());
@@ -78,6 +87,11 @@ void TargetGrid::setZoom(int zoom) {
         return;
     zoom_ = zoom;
     arrangedWidth_ = -1;
+    allStale();
+}
+
+void TargetGrid::setPartRenderer(PartRenderer renderer) {
+    renderer_ = std::move(renderer);
     allStale();
 }
 
@@ -124,14 +138,17 @@ void TargetGrid::drawStale() {
         tile.stale = false;
         const int lines = labelLines(tile);
         tile.offScreen.clear();
-        if (!document_) {
-            tile.image = {};
-        } else {
+        tile.outlines.clear();
+        // The parts are drawn again as they are painted, only those in view.
+        tile.image = {};
+        tile.part = {};
+        tile.failed = false;
+        if (document_) {
             const LayoutState& layout = document_->layout();
             const TargetPlacement placement = PlaceLayoutOnTarget(layout, tile.target);
             for (const std::size_t index : placement.offScreen)
                 tile.offScreen << ToQString(layout.images()[index]->Hint());
-            tile.image = RenderTarget(layout, document_->pictures(), tile.target, placement, zoom_);
+            tile.outlines = OffScreenParts(layout, tile.target, placement);
         }
         sizes = sizes || labelLines(tile) != lines;
     }
@@ -139,6 +156,76 @@ void TargetGrid::drawStale() {
         arrangedWidth_ = -1;
     arrange();
     update();
+}
+
+void TargetGrid::drawPart(Tile& tile, QRect wanted) {
+    tile.image = {};
+    tile.part = {};
+    tile.failed = false;
+    if (!document_)
+        return;
+    const QRect screen(0, 0, tile.target.width, tile.target.height);
+    const QRect part =
+        wanted.adjusted(-kMarginPixels, -kMarginPixels, kMarginPixels, kMarginPixels) & screen;
+    const LayoutState& layout = document_->layout();
+    tile.image = renderer_(layout, document_->pictures(), tile.target,
+                           PlaceLayoutOnTarget(layout, tile.target), part);
+    tile.failed = tile.image.isNull() || tile.image.size() != part.size();
+    if (tile.failed)
+        tile.image = {};
+    else
+        tile.part = part;
+}
+
+void TargetGrid::dropUnshown(std::uint64_t painted) {
+    // The least lately painted go first; what this paint drew stays whatever it costs.
+    std::vector<Tile*> held;
+    std::int64_t bytes = 0;
+    for (Tile& tile : tiles_)
+        if (!tile.image.isNull() && tile.used != painted) {
+            held.push_back(&tile);
+            bytes += tile.image.sizeInBytes();
+        }
+    std::sort(held.begin(), held.end(),
+              [](const Tile* a, const Tile* b) { return a->used < b->used; });
+    for (Tile* tile : held) {
+        if (bytes <= kHeldBytes)
+            break;
+        bytes -= tile->image.sizeInBytes();
+        tile->image = {};
+        tile->part = {};
+    }
+}
+
+std::int64_t TargetGrid::heldBytes() const {
+    std::int64_t bytes = 0;
+    for (const Tile& tile : tiles_)
+        bytes += tile.image.sizeInBytes();
+    return bytes;
+}
+
+QString TargetGrid::tileProblem(int target) const {
+    return tiles_.at(std::size_t(target)).failed ? NoMemoryText() : QString();
+}
+
+QString TargetGrid::tileText(int target) const {
+    const Tile& tile = tiles_.at(std::size_t(target));
+    QString text = TargetLabel(tile.target);
+    if (!tile.offScreen.isEmpty())
+        text += QLatin1Char('\n') + OffScreenText(tile.offScreen);
+    if (tile.failed)
+        text += QLatin1Char('\n') + NoMemoryText();
+    return text;
+}
+
+QRect TargetGrid::screenBox(const Tile& tile) const {
+    return QRect(tile.box.topLeft(), QSize(tile.target.width * zoom_, tile.target.height * zoom_));
+}
+
+QSize TargetGrid::tileSize(const Tile& tile, const QFontMetrics& metrics) const {
+    return QSize(
+        std::max(tile.target.width * zoom_, metrics.horizontalAdvance(TargetLabel(tile.target))),
+        tile.target.height * zoom_ + labelLines(tile) * (metrics.height() + 2) + 4);
 }
 
 int TargetGrid::labelLines(const Tile& tile) const {
@@ -154,9 +241,9 @@ void TargetGrid::arrange() {
     int y = kGap;
     int rowHeight = 0;
     for (Tile& tile : tiles_) {
-        const int w = std::max(tile.target.width * zoom_,
-                               metrics.horizontalAdvance(TargetLabel(tile.target)));
-        const int h = tile.target.height * zoom_ + labelLines(tile) * (metrics.height() + 2) + 4;
+        const QSize size = tileSize(tile, metrics);
+        const int w = size.width();
+        const int h = size.height();
         if (x > kGap && x + w > width() - kGap) {
             x = kGap;
             y += rowHeight + kGap;
@@ -175,9 +262,9 @@ int TargetGrid::heightForWidth(int width) const {
     int y = kGap;
     int rowHeight = 0;
     for (const Tile& tile : tiles_) {
-        const int w = std::max(tile.target.width * zoom_,
-                               metrics.horizontalAdvance(TargetLabel(tile.target)));
-        const int h = tile.target.height * zoom_ + labelLines(tile) * (metrics.height() + 2) + 4;
+        const QSize size = tileSize(tile, metrics);
+        const int w = size.width();
+        const int h = size.height();
         if (x > kGap && x + w > width - kGap) {
             x = kGap;
             y += rowHeight + kGap;
@@ -193,6 +280,14 @@ QSize TargetGrid::sizeHint() const {
     return QSize(400, heightForWidth(400));
 }
 
+QSize TargetGrid::minimumSizeHint() const {
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const Tile& tile : tiles_)
+        widest = std::max(widest, tileSize(tile, metrics).width());
+    return QSize(widest + 2 * kGap, 0);
+}
+
 void TargetGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     arrange();
@@ -202,15 +297,40 @@ void TargetGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().window());
     const QFontMetrics metrics(font());
-    for (const Tile& tile : tiles_) {
+    const std::uint64_t painted = ++paints_;
+    for (Tile& tile : tiles_) {
         if (!tile.box.intersects(event->rect()))
             continue;
-        const QRect screen(tile.box.topLeft(),
-                           QSize(tile.target.width * zoom_, tile.target.height * zoom_));
-        if (!tile.image.isNull())
-            painter.drawImage(screen.topLeft(), tile.image);
-        else
+        const QRect screen = screenBox(tile);
+        const QRect exposed = event->rect() & screen;
+        if (!exposed.isEmpty() && !tile.stale) {
+            // The screen pixels under the exposed part, rounded outwards.
+            const QPoint from = exposed.topLeft() - screen.topLeft();
+            const QPoint to = exposed.bottomRight() - screen.topLeft();
+            const QRect wanted(QPoint(from.x() / zoom_, from.y() / zoom_),
+                               QPoint(to.x() / zoom_, to.y() / zoom_));
+            if (!tile.part.contains(wanted) && !tile.failed)
+                drawPart(tile, wanted);
+            tile.used = painted;
+        }
+        if (!tile.image.isNull()) {
             painter.fillRect(screen, Qt::white);
+            // Each pixel as a zoom x zoom square: no smoothing, so the pixels a porter counts
+            // stay sharp.
+            painter.drawImage(
+                QRect(screen.topLeft() + tile.part.topLeft() * zoom_, tile.part.size() * zoom_),
+                tile.image);
+            for (const QRect& part : tile.outlines)
+                OutlineOffScreen(
+                    painter, QRect(screen.topLeft() + part.topLeft() * zoom_, part.size() * zoom_));
+        } else {
+            painter.fillRect(screen, tile.failed ? QColor(0xee, 0xee, 0xee) : QColor(Qt::white));
+            if (tile.failed) {
+                painter.setPen(QColor(200, 0, 0));
+                painter.drawText(screen.adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                                 NoMemoryText());
+            }
+        }
         painter.setPen(tile.target.id == ToUtf8(chosen_) ? QPen(palette().highlight(), 3)
                                                          : QPen(Qt::gray));
         painter.setBrush(Qt::NoBrush);
@@ -222,15 +342,31 @@ void TargetGrid::paintEvent(QPaintEvent* event) {
             y += metrics.height();
             painter.setPen(QColor(200, 0, 0));
             // On the baseline, unclipped: Chinese fallback glyphs stand taller than the font.
+            // The whole list shows in the tooltip.
             painter.drawText(QPoint(tile.box.left(), y),
-                             metrics.elidedText(U(u8"超出屏幕：") + tile.offScreen.join(U(u8"，")),
-                                                Qt::ElideRight, tile.box.width()));
+                             metrics.elidedText(OffScreenText(tile.offScreen), Qt::ElideRight,
+                                                tile.box.width()));
         }
     }
+    dropUnshown(painted);
 }
 
-QImage TargetGrid::tileImage(int target) const {
-    return tiles_.at(std::size_t(target)).image;
+bool TargetGrid::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (const int at = targetAt(help->pos()); at >= 0)
+            QToolTip::showText(help->globalPos(), tileText(at), this, tiles_[std::size_t(at)].box);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+QImage TargetGrid::tileImage(int target) {
+    return grab(screenBox(tiles_.at(std::size_t(target))))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QStringList TargetGrid::offScreenNames(int target) const {

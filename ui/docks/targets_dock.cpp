@@ -3,24 +3,34 @@
 #include "game_project.h"
 #include "handset_catalog.h"
 #include "handset_values.h"
+#include "layout_document.h"
+#include "list_history.h"
 #include "qt_text.h"
 #include "target_checks.h"
 #include "target_grid.h"
+#include "target_render.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -72,6 +82,36 @@ QTableWidget* Table(QWidget* parent, const QStringList& headers) {
     return table;
 }
 
+bool IsHistoryKey(const QKeyEvent* key) {
+    return key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+           key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y);
+}
+
+// The tiles side by side scroll sideways with Shift and the wheel, and with the wheel alone
+// when there is nothing to scroll down to: a row of wide tiles is otherwise out of reach of
+// the wheel.
+class TileScroll : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override {
+        const QPoint delta = event->angleDelta();
+        const bool sideways = (event->modifiers() & Qt::ShiftModifier) ||
+                              verticalScrollBar()->maximum() == verticalScrollBar()->minimum();
+        if (!sideways || delta.x() != 0 || delta.y() == 0) {
+            QScrollArea::wheelEvent(event);
+            return;
+        }
+        QWheelEvent turned(event->position(), event->globalPosition(),
+                           QPoint(event->pixelDelta().y(), 0), QPoint(delta.y(), 0),
+                           event->buttons(), event->modifiers() & ~Qt::ShiftModifier,
+                           event->phase(), event->inverted(), event->source());
+        QCoreApplication::sendEvent(horizontalScrollBar(), &turned);
+        event->setAccepted(turned.isAccepted());
+    }
+};
+
 } // namespace
 
 TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
@@ -89,11 +129,11 @@ TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
     zoomRow->addWidget(zoomBox);
     zoomRow->addStretch();
     sideLayout->addLayout(zoomRow);
-    auto* scroll = new QScrollArea(side);
-    scroll->setWidgetResizable(true);
-    grid = new TargetGrid(scroll);
-    scroll->setWidget(grid);
-    sideLayout->addWidget(scroll, 1);
+    gridScroll = new TileScroll(side);
+    gridScroll->setWidgetResizable(true);
+    grid = new TargetGrid(gridScroll);
+    gridScroll->setWidget(grid);
+    sideLayout->addWidget(gridScroll, 1);
     tabs->addTab(side, U(u8"并排"));
 
     auto* chosen = new QWidget(tabs);
@@ -101,13 +141,25 @@ TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
     targetTable = Table(chosen, {U(u8"机型"), U(u8"尺寸"), U(u8"用的尺寸"), U(u8"预处理符号"),
                                  U(u8"JAR 上限"), U(u8"堆")});
     chosenLayout->addWidget(targetTable, 2);
-    auto* targetButtons = new QHBoxLayout;
+    // Two short rows rather than one long one: the dock stays usable at kNarrowWidth.
+    auto* viewButtons = new QHBoxLayout;
     showButton = new QPushButton(U(u8"在窗口中显示"), chosen);
     designButton = new QPushButton(U(u8"设计屏幕"), chosen);
+    viewButtons->addWidget(showButton);
+    viewButtons->addWidget(designButton);
+    viewButtons->addStretch(1);
+    chosenLayout->addLayout(viewButtons);
+    auto* listButtons = new QHBoxLayout;
     removeButton = new QPushButton(U(u8"删除"), chosen);
-    for (QPushButton* button : {showButton, designButton, removeButton})
-        targetButtons->addWidget(button);
-    chosenLayout->addLayout(targetButtons);
+    undoAction = new QAction(U(u8"撤销"), this);
+    redoAction = new QAction(U(u8"重做"), this);
+    undoButton = HistoryButton(undoAction, U(u8"撤销"), chosen);
+    redoButton = HistoryButton(redoAction, U(u8"重做"), chosen);
+    listButtons->addWidget(removeButton);
+    listButtons->addStretch(1);
+    listButtons->addWidget(undoButton);
+    listButtons->addWidget(redoButton);
+    chosenLayout->addLayout(listButtons);
     message = new QLabel(chosen);
     message->setStyleSheet(QStringLiteral("color: red"));
     message->setWordWrap(true);
@@ -126,13 +178,27 @@ TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
     addRow->addWidget(sizeChoice);
     addButton = new QPushButton(U(u8"添加为目标机型"), chosen);
     addRow->addWidget(addButton);
-    ownHandsetButton = new QPushButton(U(u8"添加我的机型…"), chosen);
-    addRow->addWidget(ownHandsetButton);
+    addRow->addStretch(1);
     chosenLayout->addLayout(addRow);
+    auto* ownRow = new QHBoxLayout;
+    ownHandsetButton = new QPushButton(U(u8"添加我的机型…"), chosen);
+    ownRow->addWidget(ownHandsetButton);
+    ownRow->addStretch(1);
+    chosenLayout->addLayout(ownRow);
     tabs->addTab(chosen, U(u8"目标"));
 
     auto* places = new QWidget(tabs);
     auto* placesLayout = new QVBoxLayout(places);
+    auto* placeTargetRow = new QHBoxLayout;
+    placeTargetRow->addWidget(new QLabel(U(u8"机型"), places));
+    placeTarget = new QComboBox(places);
+    placeTarget->setObjectName(QStringLiteral("placeTarget"));
+    // A long identifier does not widen the dock; the list opens as wide as it needs.
+    placeTarget->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    placeTarget->setMinimumContentsLength(12);
+    placeTarget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    placeTargetRow->addWidget(placeTarget, 1);
+    placesLayout->addLayout(placeTargetRow);
     placeTable =
         Table(places, {U(u8"图片"), QStringLiteral("X"), QStringLiteral("Y"), U(u8"来自")});
     placesLayout->addWidget(placeTable);
@@ -170,19 +236,77 @@ TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
             chooseTarget(ToQString(project_->targets()[std::size_t(row)].id));
     });
     connect(placeTable, &QTableWidget::itemChanged, this, &TargetsDock::placeEdited);
+    connect(placeTarget, &QComboBox::activated, this,
+            [this](int index) { chooseTarget(placeTarget->itemText(index)); });
+    connect(checkTable, &QTableWidget::cellDoubleClicked, this, &TargetsDock::checkActivated);
+    connect(undoAction, &QAction::triggered, this, [this] {
+        say({});
+        if (project_)
+            project_->screenHistory()->undo();
+    });
+    connect(redoAction, &QAction::triggered, this, [this] {
+        say({});
+        if (project_)
+            project_->screenHistory()->redo();
+    });
+    // A list that is not editable takes any key as the start of an entry's name.
+    for (QComboBox* box : {sizeChoice, placeTarget})
+        box->installEventFilter(this);
+    showHistory();
     connect(clearPlaceButton, &QPushButton::clicked, this, &TargetsDock::clearChosenPlace);
 }
 
 void TargetsDock::setProject(GameProject* project) {
-    if (project_)
+    if (project_) {
         disconnect(project_, nullptr, this, nullptr);
+        disconnect(project_->screenHistory(), nullptr, this, nullptr);
+    }
     project_ = project;
     if (project_) {
+        QUndoStack* history = project_->screenHistory();
+        for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+            connect(history, signal, this, &TargetsDock::showHistory);
+        for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+            connect(history, signal, this, &TargetsDock::showHistory);
         connect(project_, &GameProject::targetsChanged, this, &TargetsDock::refresh);
         connect(project_, &GameProject::currentChanged, this, &TargetsDock::currentScreenChanged);
         connect(project_, &GameProject::changed, this, &TargetsDock::refreshLater);
     }
     currentScreenChanged();
+    showHistory();
+}
+
+void TargetsDock::showHistory() {
+    ShowListHistory(project_ ? project_->screenHistory() : nullptr, undoAction, redoAction);
+}
+
+bool TargetsDock::event(QEvent* event) {
+    // Inside the dock the history keys are the list's, not the window's: the dock claims them
+    // before the window's shortcuts see them, unless the focused field keeps them for its text.
+    if (event->type() == QEvent::ShortcutOverride && IsHistoryKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QDockWidget::event(event);
+}
+
+void TargetsDock::keyPressEvent(QKeyEvent* event) {
+    if (!IsHistoryKey(event)) {
+        QDockWidget::keyPressEvent(event);
+        return;
+    }
+    QAction* action = event->matches(QKeySequence::Undo) ? undoAction : redoAction;
+    if (action->isEnabled())
+        action->trigger();
+    event->accept();
+}
+
+bool TargetsDock::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && IsHistoryKey(static_cast<QKeyEvent*>(event))) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void TargetsDock::setCatalog(std::vector<Handset> catalog) {
@@ -199,11 +323,70 @@ void TargetsDock::chooseTarget(const QString& id) {
     chosen_ = project_ && project_->target(ToUtf8(id)) ? id : QString();
     grid->setChosen(chosen_);
     showing_ = true;
+    showPlaceTargets();
     for (int row = 0; row < targetTable->rowCount(); ++row)
         if (targetTable->item(row, kId)->text() == chosen_)
             targetTable->selectRow(row);
     showing_ = false;
     showPlaces();
+}
+
+void TargetsDock::showPlaceTargets() {
+    const std::vector<ProjectTarget> none;
+    const std::vector<ProjectTarget>& targets = project_ ? project_->targets() : none;
+    QStringList ids;
+    for (const ProjectTarget& target : targets)
+        ids << ToQString(target.id);
+    QStringList listed;
+    for (int i = 0; i < placeTarget->count(); ++i)
+        listed << placeTarget->itemText(i);
+    if (listed != ids) {
+        placeTarget->clear();
+        placeTarget->addItems(ids);
+    }
+    placeTarget->setCurrentIndex(static_cast<int>(ids.indexOf(chosen_)));
+    placeTarget->setEnabled(!ids.isEmpty());
+    placeTarget->setPlaceholderText(U(u8"没有目标机型"));
+}
+
+void TargetsDock::checkActivated(int row) {
+    if (!project_ || row < 0 || row >= int(checks_.size()))
+        return;
+    const TargetCheckItem item = checks_[std::size_t(row)];
+    const QString target = ToQString(item.target);
+    const ProjectTarget* shown = project_->target(item.target);
+    if (!shown)
+        return;
+    // The picture of that name, on the current screen first; one off the target's screen
+    // before one that is not, as the checks mostly name those.
+    int screenIndex = -1;
+    int pictureIndex = -1;
+    bool offScreen = false;
+    const int current = project_->currentIndex();
+    for (int n = 0; n < project_->count() && !offScreen; ++n) {
+        const int i = (current + n) % project_->count();
+        const LayoutState& layout = project_->screen(i)->layout();
+        const TargetPlacement placement = PlaceLayoutOnTarget(layout, *shown);
+        for (std::size_t p = 0; p < layout.images().size(); ++p) {
+            if (layout.images()[p]->Hint() != item.name)
+                continue;
+            const bool off =
+                std::binary_search(placement.offScreen.begin(), placement.offScreen.end(), p);
+            if (screenIndex < 0 || (off && !offScreen)) {
+                screenIndex = i;
+                pictureIndex = static_cast<int>(p);
+                offScreen = off;
+            }
+            if (offScreen)
+                break;
+        }
+    }
+    if (screenIndex >= 0 && screenIndex != current)
+        project_->setCurrent(screenIndex);
+    chooseTarget(target);
+    emit showTargetRequested(target);
+    if (pictureIndex >= 0)
+        emit pictureRequested(pictureIndex);
 }
 
 void TargetsDock::currentScreenChanged() {
@@ -229,6 +412,9 @@ void TargetsDock::refresh() {
                       ? ToQString(project_->targets().front().id)
                       : QString();
     grid->setChosen(chosen_);
+    showing_ = true;
+    showPlaceTargets();
+    showing_ = false;
     showPlaces();
     showChecks();
 }
@@ -311,15 +497,18 @@ void TargetsDock::showChecks() {
     if (project_)
         for (int i = 0; i < project_->count(); ++i)
             screens.push_back(project_->screen(i));
-    const std::vector<TargetCheckItem> items =
-        project_ ? CheckOpenTargets(screens, project_->targets(), facts_)
-                 : std::vector<TargetCheckItem>{};
+    checks_ = project_ ? CheckOpenTargets(screens, project_->targets(), facts_)
+                       : std::vector<TargetCheckItem>{};
+    const std::vector<TargetCheckItem>& items = checks_;
     checkTable->setRowCount(static_cast<int>(items.size()));
     for (std::size_t i = 0; i < items.size(); ++i) {
         const int row = static_cast<int>(i);
-        checkTable->setItem(row, 0, Cell(ToQString(items[i].target)));
-        checkTable->setItem(row, 1, Cell(ToQString(items[i].name)));
-        checkTable->setItem(row, 2, Cell(ToQString(items[i].reason)));
+        checkTable->setItem(row, kCheckTarget, Cell(ToQString(items[i].target)));
+        checkTable->setItem(row, kCheckName, Cell(ToQString(items[i].name)));
+        // A reason is often wider than the dock: the cell's tip holds it whole.
+        QTableWidgetItem* reason = Cell(ToQString(items[i].reason));
+        reason->setToolTip(reason->text());
+        checkTable->setItem(row, kCheckReason, reason);
     }
     tabs->setTabText(3, items.empty()
                             ? U(u8"检查")

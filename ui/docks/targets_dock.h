@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_checks.h"
 #include "handset.h"
 #include "handset_catalog.h"
 #include "picture_facts.h"
@@ -10,6 +11,7 @@
 
 class GameProject;
 class LayoutDocument;
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -19,19 +21,26 @@ class QSpinBox;
 class QTableWidget;
 class QTableWidgetItem;
 class QTabWidget;
+class QScrollArea;
 class QTimer;
+class QToolButton;
 class TargetGrid;
 
 // 机型: the handsets the game is ported to. Its tabs: every target's screen side by side; the
 // targets with the phones to choose them from; the current screen's pictures with their places
 // on the chosen target, which can be typed; and what goes wrong on each target. Every change goes
-// through the project or the screen's document, so that it is undoable and saved.
+// through the project or the screen's document, so that it is undoable and saved. The targets
+// are steps of the project's list history, which the dock takes back and again itself, and with
+// Ctrl+Z and its redo keys while the focus is inside it. Usable at 320 pixels of width.
 class TargetsDock : public QDockWidget {
     Q_OBJECT
 
 public:
     enum TargetColumn { kId, kSize, kUsedSize, kSymbol, kJar, kHeap, kTargetColumns };
     enum PlaceColumn { kPicture, kX, kY, kFrom, kPlaceColumns };
+    enum CheckColumn { kCheckTarget, kCheckName, kCheckReason, kCheckColumns };
+    // The width every tab fits in.
+    static constexpr int kNarrowWidth = 320;
 
     explicit TargetsDock(QWidget* parent);
 
@@ -57,20 +66,37 @@ public:
     QPushButton* showButton;   // shows the chosen target in the window
     QPushButton* designButton; // 设计屏幕
     QLabel* message;
+    QAction* undoAction; // the list's history, named after its next step
+    QAction* redoAction;
+    QToolButton* undoButton;
+    QToolButton* redoButton;
+    QComboBox* placeTarget; // the target whose places the 位置 tab shows
     QTableWidget* placeTable;
     QPushButton* clearPlaceButton;
     QTableWidget* checkTable;
+    QScrollArea* gridScroll;
 
 signals:
     // The window is asked to show the layout on that target; empty: on the design screen.
     void showTargetRequested(const QString& id);
     void ownHandsetRequested();
+    // The window is asked to select the current screen's picture at that index (bottom first)
+    // in what it shows.
+    void pictureRequested(int index);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showHandsets();
     void showTargets();
     void showPlaces();
     void showChecks();
+    void showHistory();
+    void showPlaceTargets();
+    void checkActivated(int row);
     void addChosenHandsets();
     void removeChosenTarget();
     void targetEdited(QTableWidgetItem* item);
@@ -86,6 +112,7 @@ private:
     HandsetSearch search_;                // of catalog_
     std::vector<std::size_t> listed_;     // the catalog's index of each row of the phone list
     std::vector<std::uint64_t> placeIds_; // the picture of each row of the place table
+    std::vector<TargetCheckItem> checks_; // what each row of the check table says
     QString chosen_;
     QTimer* refreshTimer_;
     PictureFactsCache facts_;

@@ -67,6 +67,11 @@ void TForm1::createDocks() {
     });
     connect(targetsDock, &TargetsDock::showTargetRequested, this, &TForm1::showTarget);
     connect(targetsDock, &TargetsDock::ownHandsetRequested, this, &TForm1::addOwnHandsetTriggered);
+    connect(targetsDock, &TargetsDock::pictureRequested, this, [this](int index) {
+        const LayoutState::Images& images = layout().images();
+        if (index >= 0 && std::size_t(index) < images.size())
+            document_->activatePicture(images[std::size_t(index)].get());
+    });
     for (QDockWidget* dock :
          {static_cast<QDockWidget*>(budgetDock), static_cast<QDockWidget*>(layersDock),
           static_cast<QDockWidget*>(screensDock), static_cast<QDockWidget*>(targetsDock)}) {

@@ -130,12 +130,16 @@ void BM_RedrawTargets30(benchmark::State& state) {
     (void)form.project()->setTargets(SomeTargets(30), QStringLiteral("targets"));
     TargetGrid& grid = *form.targetsDock->grid;
     grid.resize(800, 600);
+    // The tiles are drawn as they are painted: a frame is the gathering and the painting.
+    QImage frame(grid.size(), QImage::Format_RGB32);
     grid.redrawNow();
+    grid.render(&frame);
     PlacedImage& moved = *screen.layout().images().back();
     int step = 0;
     for (auto _ : state) {
         screen.placePicture(&moved, 100 + (step++ & 1), 50);
         grid.redrawNow();
+        grid.render(&frame);
     }
     FileDialog::SetScriptForTesting(nullptr);
     SetMessageHandlerForTesting(nullptr);

@@ -11,7 +11,7 @@ packages=(
   libwmf-dev fonts-urw-base35 libemf2svg-dev
   libjpeg62-turbo-dev libpng-dev libzopfli-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   desktop-file-utils appstream
-  fonts-noto-cjk fonts-liberation2 xvfb xauth x11-utils xdotool imagemagick
+  fonts-noto-cjk fonts-liberation2 xvfb xauth x11-utils xdotool imagemagick openbox
   # javac, for the test that compiles the generated sources.
   openjdk-17-jdk-headless
 )

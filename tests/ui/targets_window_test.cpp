@@ -352,9 +352,10 @@ void TargetsWindowTest::everyDockFitsANarrowColumn() {
     QStringList wide;
     for (QDockWidget* dock : s.f.findChildren<QDockWidget*>()) {
         dock->show();
-        if (dock->minimumSizeHint().width() > TargetsDock::kNarrowWidth)
-            wide << dock->windowTitle() + QStringLiteral(": ") +
-                        QString::number(dock->minimumSizeHint().width());
+        // Usable that wide, and asking for no more when it is first shown.
+        for (const QSize size : {dock->minimumSizeHint(), dock->sizeHint()})
+            if (size.width() > TargetsDock::kNarrowWidth)
+                wide << dock->windowTitle() + QStringLiteral(": ") + QString::number(size.width());
     }
     QVERIFY2(wide.isEmpty(), qPrintable(wide.join(QStringLiteral(", "))));
     // At that width no button of the 机型 dock's tabs is cut at the right.

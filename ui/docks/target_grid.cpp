@@ -277,7 +277,10 @@ int TargetGrid::heightForWidth(int width) const {
 }
 
 QSize TargetGrid::sizeHint() const {
-    return QSize(400, heightForWidth(400));
+    // Narrow enough for the dock to come up beside the form on a 1366-pixel screen; wider
+    // tiles wrap or scroll.
+    constexpr int kWidth = 280;
+    return QSize(kWidth, heightForWidth(kWidth));
 }
 
 QSize TargetGrid::minimumSizeHint() const {

@@ -283,9 +283,9 @@ void ScreensDock::showClasses() {
     QString leftProblem;
     // A new current screen: what was said of the other one's names no longer holds, and names
     // typed for it without Return are given to it rather than lost.
-    if (screen != shownScreen_) {
+    if (screen != shownScreen_.data()) {
         showMessage(nameMessage, {});
-        const int left = project_ ? project_->indexOf(shownScreen_) : -1;
+        const int left = project_ ? project_->indexOf(shownScreen_.data()) : -1;
         shownScreen_ = screen;
         if (left >= 0 &&
             (packageEdit->isModified() || classEdit->isModified() || midletEdit->isModified())) {

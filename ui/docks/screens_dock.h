@@ -74,6 +74,8 @@ private:
     // again. A screen leaves when it is destroyed, so that no other takes its thumbnail.
     QHash<const LayoutDocument*, QIcon> thumbnails_;
     QHash<const LayoutDocument*, QPointer<LayoutDocument>> watched_;
-    const LayoutDocument* shownScreen_ = nullptr; // whose class names the fields show
+    // Whose class names the fields show; a pointer that empties, so that a screen made where a
+    // removed one stood is never taken for it.
+    QPointer<const LayoutDocument> shownScreen_;
     bool showing_ = false; // the dock itself changes the list: no verb follows
 };

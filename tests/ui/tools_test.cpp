@@ -235,6 +235,7 @@ private slots:
     void slowImportCanBeCancelled();
     void longPhoneListsAreCutAndSaySo();
     void longImportReportKeepsTheBoxOnTheScreen();
+    void closedWindowGivesItsDatabaseReadUp();
 };
 
 void ToolsTest::handsetSizesApplyAsTheScreenButton_data() {
@@ -708,6 +709,21 @@ void ToolsTest::longImportReportKeepsTheBoxOnTheScreen() {
     QVERIFY2(shut.height() < screen.height(), qPrintable(QString::number(shut.height())));
     QVERIFY2(open.height() < screen.height(), qPrintable(QString::number(open.height())));
     QVERIFY(open.width() <= screen.width());
+}
+
+void ToolsTest::closedWindowGivesItsDatabaseReadUp() {
+    const QTemporaryDir dir;
+    DesignerSettings().setValue(
+        QStringLiteral("deviceDatabase"),
+        WriteDatabase(dir, QStringLiteral("db"), Device("Acme/Kept", "1x1")));
+    HeldReader reader;
+    {
+        Session s;
+        s.f.targetsDock->show();
+        QTRY_VERIFY(reader.started());
+    }
+    QTRY_VERIFY(reader.cancelled());
+    DesignerSettings().remove(QStringLiteral("deviceDatabase"));
 }
 
 QTEST_MAIN(ToolsTest)

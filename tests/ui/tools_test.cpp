@@ -5,6 +5,7 @@
 #include "database_progress.h"
 #include "designer_settings.h"
 #include "layers_dock.h"
+#include "message_box.h"
 #include "project_file.h"
 #include "targets_dock.h"
 
@@ -21,6 +22,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -232,6 +234,8 @@ private slots:
     void keptDatabaseIsReadOffTheWindowThread();
     void slowImportCanBeCancelled();
     void longPhoneListsAreCutAndSaySo();
+    void longImportReportKeepsTheBoxOnTheScreen();
+    void closedWindowGivesItsDatabaseReadUp();
 };
 
 void ToolsTest::handsetSizesApplyAsTheScreenButton_data() {
@@ -660,6 +664,66 @@ void ToolsTest::longPhoneListsAreCutAndSaySo() {
     QCOMPARE(dock.handsetList->count(), 1);
     QCOMPARE(dock.handsetList->item(0)->text(), U(u8"Other/Kept    全屏 176×208  画布 -  屏幕 -  "
                                                   u8"（FullCanvasSize 为空，尺寸只来自宽高变量）"));
+}
+
+void ToolsTest::longImportReportKeepsTheBoxOnTheScreen() {
+    DesignerSettings().remove(QStringLiteral("deviceDatabase"));
+    Session s;
+    // A loop of 5,000 devices with names of 200 letters, and 100 devices without a size.
+    constexpr int kLoop = 5000;
+    const QByteArray longName(200, 'n');
+    QByteArray devices;
+    for (int i = 0; i < kLoop; ++i)
+        devices += "<device><identifier>Acme/" + longName + QByteArray::number(i) +
+                   "</identifier><parent>Acme/" + longName + QByteArray::number((i + 1) % kLoop) +
+                   "</parent><capability name=\"ScreenSize\" value=\"1x1\"/></device>\n";
+    devices += SizelessDevices(99);
+    const QString folder = WriteDatabase(s.dir, QStringLiteral("db"), devices);
+    SetMessageHandlerForTesting(nullptr); // the real box
+    QSize shut;
+    QSize open;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || qobject_cast<QProgressDialog*>(box))
+            return;
+        QPushButton* more = nullptr;
+        QPushButton* ok = nullptr;
+        for (QPushButton* button : box->findChildren<QPushButton*>())
+            (button->text() == U(u8"详细信息…") ? more : ok) = button;
+        if (!more || !ok)
+            return;
+        if (shut.isEmpty()) {
+            shut = box->size();
+            more->click();
+            return;
+        }
+        open = box->size();
+        ok->click();
+    });
+    look.start(20);
+    ImportDatabase(s, folder);
+    look.stop();
+    const QSize screen = s.f.screen()->availableGeometry().size();
+    QVERIFY2(!shut.isEmpty() && !open.isEmpty(), "no box with details was shown");
+    QVERIFY2(shut.height() < screen.height(), qPrintable(QString::number(shut.height())));
+    QVERIFY2(open.height() < screen.height(), qPrintable(QString::number(open.height())));
+    QVERIFY(open.width() <= screen.width());
+}
+
+void ToolsTest::closedWindowGivesItsDatabaseReadUp() {
+    const QTemporaryDir dir;
+    DesignerSettings().setValue(
+        QStringLiteral("deviceDatabase"),
+        WriteDatabase(dir, QStringLiteral("db"), Device("Acme/Kept", "1x1")));
+    HeldReader reader;
+    {
+        Session s;
+        s.f.targetsDock->show();
+        QTRY_VERIFY(reader.started());
+    }
+    QTRY_VERIFY(reader.cancelled());
+    DesignerSettings().remove(QStringLiteral("deviceDatabase"));
 }
 
 QTEST_MAIN(ToolsTest)

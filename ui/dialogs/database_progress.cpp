@@ -68,6 +68,8 @@ void ReadDeviceDatabaseLater(QObject* receiver, const QString& folder,
     auto read = std::make_shared<Read>();
     read->receiver = receiver;
     read->done = std::move(done);
+    // A window that goes gives its read up, so that the pool is not kept busy past the exit.
+    QObject::connect(receiver, &QObject::destroyed, [read] { read->cancel = true; });
     Start(read, folder);
 }
 

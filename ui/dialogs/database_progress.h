@@ -18,7 +18,7 @@ std::optional<DeviceDatabase> ReadDeviceDatabaseWithProgress(QWidget* window,
                                                              const QString& folder);
 
 // Reads it on the pool without a dialog and gives what was read to done on receiver's thread,
-// unless receiver is gone by then.
+// unless receiver is gone by then; a receiver that goes gives the read up.
 void ReadDeviceDatabaseLater(QObject* receiver, const QString& folder,
                              std::function<void(DeviceDatabase)> done);
 

@@ -1,8 +1,10 @@
 #include "targets_dock.h"
 
+#include "builtin_handsets.h"
 #include "game_project.h"
 #include "handset_catalog.h"
 #include "handset_values.h"
+#include "preprocessor_symbols.h"
 #include "qt_text.h"
 #include "target_checks.h"
 #include "target_grid.h"
@@ -21,6 +23,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -143,6 +146,10 @@ TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
     checkTable = Table(tabs, {U(u8"机型"), U(u8"名称"), U(u8"原因")});
     checkTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabs->addTab(checkTable, U(u8"检查"));
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int) {
+        if (tabs->currentWidget() == checkTable && !database_.empty())
+            refreshLater();
+    });
     setWidget(tabs);
 
     refreshTimer_ = new QTimer(this);
@@ -311,19 +318,60 @@ void TargetsDock::showChecks() {
     if (project_)
         for (int i = 0; i < project_->count(); ++i)
             screens.push_back(project_->screen(i));
-    const std::vector<TargetCheckItem> items =
-        project_ ? CheckOpenTargets(screens, project_->targets(), facts_)
-                 : std::vector<TargetCheckItem>{};
-    checkTable->setRowCount(static_cast<int>(items.size()));
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const int row = static_cast<int>(i);
-        checkTable->setItem(row, 0, Cell(ToQString(items[i].target)));
-        checkTable->setItem(row, 1, Cell(ToQString(items[i].name)));
-        checkTable->setItem(row, 2, Cell(ToQString(items[i].reason)));
+    // The table holds a bounded number of rows; --check lists every one.
+    struct Row {
+        QString target, name, reason;
+    };
+    std::vector<Row> rows;
+    std::size_t problems = 0;
+    std::size_t left = 0;
+    std::optional<Row> coverage; // the last line, kept whatever goes before it
+    const auto keep = [&rows, &left](Row row) {
+        if (rows.size() < kMaxCheckRows)
+            rows.push_back(std::move(row));
+        else
+            ++left;
+    };
+    static const std::vector<Handset> builtin = BuiltinHandsets();
+    const KnownHandsets known{&database_, &builtin};
+    if (project_) {
+        EachOpenTargetCheck(
+            screens, project_->targets(), facts_, known, [&](const TargetCheckItem& item) {
+                ++problems;
+                keep({ToQString(item.target), ToQString(item.name), ToQString(item.reason)});
+            });
+        // What each phone of the database gets, while it is looked at.
+        if (!database_.empty() && tabs->currentWidget() == checkTable)
+            EachOpenCoverageLine(screens, project_->targets(), facts_, known, database_,
+                                 [&](const std::string& line) {
+                                     const QStringList cells = ToQString(line).split(u'\t');
+                                     Row row{cells.value(0), cells.value(1), cells.value(2)};
+                                     if (row.target == QLatin1String("fits"))
+                                         coverage = std::move(row);
+                                     else
+                                         keep(std::move(row));
+                                 });
     }
-    tabs->setTabText(3, items.empty()
+    if (left > 0)
+        rows.push_back({QString(), QString(),
+                        U(u8"…还有 ") + QString::number(left) + U(u8" 行，--check 列出全部")});
+    if (coverage)
+        rows.push_back(std::move(*coverage));
+    checkTable->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i);
+        checkTable->setItem(row, 0, Cell(rows[i].target));
+        checkTable->setItem(row, 1, Cell(rows[i].name));
+        checkTable->setItem(row, 2, Cell(rows[i].reason));
+    }
+    tabs->setTabText(3, problems == 0
                             ? U(u8"检查")
-                            : U(u8"检查 (") + QString::number(items.size()) + QStringLiteral(")"));
+                            : U(u8"检查 (") + QString::number(problems) + QStringLiteral(")"));
+}
+
+void TargetsDock::setDatabase(std::vector<Handset> handsets) {
+    database_ = std::move(handsets);
+    refreshLater();
 }
 
 void TargetsDock::say(const QString& text) {
@@ -375,9 +423,10 @@ void TargetsDock::targetEdited(QTableWidgetItem* item) {
         return;
     ProjectTarget& target = targets[std::size_t(item->row())];
     const QString symbol = item->text().trimmed();
-    static const QRegularExpression kSymbol(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!symbol.isEmpty() && !kSymbol.match(symbol).hasMatch()) {
-        say(U(u8"“") + symbol + U(u8"”不是预处理符号：只能有字母、数字和下划线，不以数字开头。"));
+    if (!symbol.isEmpty() && !IsPreprocessorSymbol(ToUtf8(symbol))) {
+        say(U(u8"“") + symbol +
+            U(u8"”不是预处理符号：以字母开头，其后只能有字母、数字和 _ - + . \ / ; :，"
+              u8"也不能是 true 或 false。"));
         showTargets();
         return;
     }

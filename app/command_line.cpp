@@ -127,8 +127,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             !line.target.empty() || !line.project.empty())
             return fail(U(u8"--list-handsets 只能与 --devices 同用"));
         line.mode = CommandLine::Mode::ListHandsets;
-    } else if (!line.devices.empty()) {
-        return fail(U(u8"--devices 须与 --list-handsets 同用"));
+    } else if (!line.devices.empty() && !checking && line.portedJava.empty()) {
+        return fail(U(u8"--devices 须与 --list-handsets 同用，或与 --check、--ported-java 同用"));
     } else if (checking) {
         if (exporting || outputs || tickGiven || !line.screen.empty() || !line.target.empty())
             return fail(U(u8"--check 须单独使用"));
@@ -174,12 +174,13 @@ std::string UsageText() {
              u8"      midp-designer --export 布局文件 [--screen 屏幕名] [--txt 文件]\n"
              u8"                    [--java 文件] [--jpg 文件] [--pictures 文件夹]\n"
              u8"                    [--sprites 文件夹 [--sprite-tick 毫秒]]\n"
-             u8"                    [--ported-java 文件 [--dialect polish|antenna]]\n"
+             u8"                    [--ported-java 文件 [--dialect polish|antenna]\n"
+             u8"                     [--devices 文件夹]]\n"
              u8"                    [--sheet 文件]\n"
              u8"      midp-designer --export 布局文件 [--java-dir 文件夹] [--txt-dir 文件夹]\n"
              u8"                    [--jpg-dir 文件夹] [--pictures 文件夹]\n"
              u8"                    [--sprites 文件夹 [--sprite-tick 毫秒]]\n"
-             u8"      midp-designer --check 布局文件\n"
+             u8"      midp-designer --check 布局文件 [--devices 文件夹]\n"
              u8"      midp-designer --list-handsets [--devices 文件夹]\n"
              u8"\n"
              u8"设计 MIDP 手机游戏的屏幕布局。给出布局文件（.midplayout）时，窗口打开它。\n"
@@ -198,6 +199,8 @@ std::string UsageText() {
              u8"                        坐标放在预处理分支中，设计屏幕的坐标在 #else 分支\n"
              u8"                        （GBK，CR LF）\n"
              u8"    --dialect 方言      --ported-java 的预处理器：polish（默认）或 antenna\n"
+             u8"    --devices 文件夹    按这个 J2ME Polish 设备库中手机的尺寸排列 polish 的分支，\n"
+             u8"                        使每个已知机型先遇到自己的分支（与 --check 用同一个）\n"
              u8"    --sheet 文件        每个目标机型的屏幕并排画成一张 PNG 总览图，每个屏幕\n"
              u8"                        一行（给出 --screen 时只画这个屏幕），超出屏幕的\n"
              u8"                        图片以红框标出并列出其名字\n"
@@ -217,6 +220,9 @@ std::string UsageText() {
              u8"                        （有多个屏幕时检查每个屏幕，每行先写屏幕名；\n"
              u8"                        没有问题时退出状态为 0，有问题或超出预算时为 1，\n"
              u8"                        布局文件有误时为 2）\n"
+             u8"    --devices 文件夹    再按 J2ME Polish 设备库中的每部手机检查预处理源码：\n"
+             u8"                        每个分支有几部手机采用、其中哪些放不下全部图片，\n"
+             u8"                        最后一行 fits<TAB>放得下的手机数<TAB>手机总数\n"
              u8"  --list-handsets       列出已知的手机，每行一部：标识、屏幕、画布、全屏画布、\n"
              u8"                        JAR 字节数、堆字节数，以制表符分隔，未知为 -；\n"
              u8"                        每个别名另占一行\n"

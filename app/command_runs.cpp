@@ -52,6 +52,19 @@ void PrintError(const QString& message) {
     std::fprintf(stderr, "midp-designer: %s\n", OneLine(message).constData());
 }
 
+// The database of --devices; false, with its line on stderr, where it cannot be read.
+bool ReadDatabase(const std::string& devices, DeviceDatabase& database) {
+    const QString folder = FromNativeName(devices);
+    NativeAliases aliases;
+    const QString reached = aliases.reach(folder);
+    database = reached.isEmpty() ? DeviceDatabase{U(u8"文件夹不存在"), {}, {}}
+                                 : ImportDeviceDatabase(reached);
+    if (database.error.isEmpty())
+        return true;
+    PrintError(U(u8"无法打开设备库“") + folder + U(u8"”：") + aliases.shown(database.error));
+    return false;
+}
+
 } // namespace
 
 int RunCheck(int argc, char* argv[], const CommandLine& line) {
@@ -59,9 +72,19 @@ int RunCheck(int argc, char* argv[], const CommandLine& line) {
     qInstallMessageHandler(QuietMessages);
     // The document alone: no widget is made.
     QGuiApplication app(argc, argv);
+    DeviceDatabase database;
+    CheckOptions options;
+    if (!line.devices.empty()) {
+        // No check could be made.
+        if (!ReadDatabase(line.devices, database))
+            return 2;
+        options.database = &database.handsets;
+    }
+    // The report goes out as it is made: a large one is never held whole.
+    options.write = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); };
     ProjectCheck check;
     try {
-        check = CheckProject(FromNativeName(line.project));
+        check = CheckProject(FromNativeName(line.project), options);
     } catch (const std::bad_alloc&) {
         PrintError(U(u8"内存不足，未能完成检查。"));
         return 2;
@@ -70,7 +93,7 @@ int RunCheck(int argc, char* argv[], const CommandLine& line) {
         PrintError(check.error);
         return 2;
     }
-    std::fputs(check.report.c_str(), stdout);
+    std::fflush(stdout);
     return check.passed ? 0 : 1;
 }
 
@@ -99,6 +122,12 @@ int RunExport(int argc, char* argv[], const CommandLine& line) {
     request.spriteTickMs = line.spriteTickMs;
     request.portedJava = FromNativeName(line.portedJava);
     request.dialect = DialectOfWord(line.dialect).value_or(PreprocessorDialect::Polish);
+    DeviceDatabase database;
+    if (!line.devices.empty()) {
+        if (!ReadDatabase(line.devices, database))
+            return 1;
+        request.database = &database.handsets;
+    }
     ExportOutcome outcome;
     try {
         outcome = ExportProject(request);
@@ -119,15 +148,9 @@ int RunListHandsets(const CommandLine& line) {
             std::fputs(HandsetLines(handset).c_str(), stdout);
         return 0;
     }
-    const QString folder = FromNativeName(line.devices);
-    NativeAliases aliases;
-    const QString reached = aliases.reach(folder);
-    const DeviceDatabase database = reached.isEmpty() ? DeviceDatabase{U(u8"文件夹不存在"), {}, {}}
-                                                      : ImportDeviceDatabase(reached);
-    if (!database.error.isEmpty()) {
-        PrintError(U(u8"无法打开设备库“") + folder + U(u8"”：") + aliases.shown(database.error));
+    DeviceDatabase database;
+    if (!ReadDatabase(line.devices, database))
         return 1;
-    }
     for (const Handset& handset : database.handsets)
         std::fputs(HandsetLines(handset).c_str(), stdout);
     for (const DeviceWarning& warning : database.warnings)

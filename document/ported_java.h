@@ -1,5 +1,6 @@
 #pragma once
 
+#include "handset.h"
 #include "ported_source.h"
 #include "project_document.h"
 
@@ -16,6 +17,9 @@ struct PortedJava {
 
 // The screen's source for every target at once, its coordinates chosen by a preprocessor, as
 // 保存KJava UI界面代码 would save it. Refused without targets, where a target puts a named
-// picture outside a Java short, or for a character GBK cannot hold.
+// picture outside a Java short, or for a character GBK cannot hold. The J2ME Polish branches
+// are ordered for the handsets whose sizes are known: those of the database given, else the
+// built-in ones.
 PortedJava PortedJavaFile(const LayoutDocument& document, const std::vector<ProjectTarget>& targets,
-                          PreprocessorDialect dialect);
+                          PreprocessorDialect dialect,
+                          const std::vector<Handset>* database = nullptr);

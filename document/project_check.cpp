@@ -1,5 +1,6 @@
 #include "project_check.h"
 
+#include "builtin_handsets.h"
 #include "check_report.h"
 #include "layout_document.h"
 #include "layout_report.h"
@@ -7,11 +8,18 @@
 #include "picture_facts.h"
 #include "qt_text.h"
 #include "target_checks.h"
+#include "utf8.h"
 
 #include <memory>
 
-ProjectCheck CheckProject(const QString& project) {
+ProjectCheck CheckProject(const QString& project, const CheckOptions& options) {
     ProjectCheck check;
+    const auto write = [&](std::string_view text) {
+        if (options.write)
+            options.write(text);
+        else
+            check.report += text;
+    };
     NativeAliases aliases;
     ProjectRead read = ReadNamedProject(project, aliases);
     if (read.status != ProjectRead::Status::Read) {
@@ -45,20 +53,42 @@ ProjectCheck CheckProject(const QString& project) {
         const std::vector<CheckItem> items =
             CheckLayout(screen.pictures, screen.screenWidth, screen.screenHeight);
         const BudgetTotals totals = ComputeBudget(costs.front());
-        check.report = CheckReport(screen.pictures, items, totals, budget);
-        check.passed = CheckPassed(items, totals, budget);
+        // What the export of the screen's source would refuse.
+        const std::string classFile = ClassFileProblem(screen.classes);
+        if (!classFile.empty())
+            write(DisplayUtf8(screen.classes.package + "." + screen.classes.className) + "\t" +
+                  classFile + "\n");
+        write(CheckReport(screen.pictures, items, totals, budget));
+        check.passed = CheckPassed(items, totals, budget) && classFile.empty();
     } else {
         const std::vector<GameCheckItem> items = CheckGame(screens);
-        check.report = GameCheckReport(screens, items, gameTotals, budget);
+        write(GameCheckReport(screens, items, gameTotals, budget));
         check.passed = GameCheckPassed(items, gameTotals, budget);
     }
     // Then what goes wrong on each handset the game is ported to.
     std::vector<const LayoutDocument*> open;
     for (const auto& document : documents)
         open.push_back(document.get());
-    for (const TargetCheckItem& item : CheckOpenTargets(open, read.targets, facts)) {
-        check.report += item.target + "\t" + item.name + "\t" + item.reason + "\n";
+    // A database loaded knows its phones better than the built-in list.
+    const std::vector<Handset> builtin = BuiltinHandsets();
+    KnownHandsets known;
+    if (options.database)
+        known.push_back(options.database);
+    known.push_back(&builtin);
+    // Written as they come: a game of many pictures and targets has more lines than it is
+    // worth holding.
+    std::string line;
+    EachOpenTargetCheck(open, read.targets, facts, known, [&](const TargetCheckItem& item) {
+        line.assign(item.target).append("\t").append(item.name).append("\t").append(item.reason);
+        line += '\n';
+        write(line);
         check.passed = false;
-    }
+    });
+    if (options.database)
+        EachOpenCoverageLine(open, read.targets, facts, known, *options.database,
+                             [&](const std::string& text) {
+                                 line.assign(text) += '\n';
+                                 write(line);
+                             });
     return check;
 }

@@ -676,7 +676,8 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
         // The design's screen: its places are the source's own, the targets' its branches.
         LayoutDocument document;
         document.show(CopyOf(read.screens[chosen.front()]));
-        PortedJava ported = PortedJavaFile(document, read.targets, request.dialect);
+        PortedJava ported =
+            PortedJavaFile(document, read.targets, request.dialect, request.database);
         if (!ported.error.isEmpty())
             return {ported.error};
         outputs.push_back({request.portedJava, std::move(ported.bytes)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "handset.h"
 #include "ported_source.h"
 
 #include <QString>
@@ -36,6 +37,9 @@ struct ExportRequest {
     // preprocessor.
     QString portedJava{};
     PreprocessorDialect dialect = PreprocessorDialect::Polish;
+    // The phones of a device database, whose sizes order the J2ME Polish branches; none: the
+    // built-in ones alone.
+    const std::vector<Handset>* database = nullptr;
 };
 
 struct ExportOutcome {

@@ -1,10 +1,12 @@
 #include "game_checks.h"
 
+#include "layout_state.h"
 #include "naming.h"
 #include "utf8.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -27,6 +29,21 @@ struct Loader {
 
 } // namespace
 
+std::string ClassFileProblem(const JavaClassNames& classes) {
+    constexpr std::size_t kMaxFileName = 255;
+    std::string_view package = classes.package;
+    while (!package.empty()) {
+        const std::size_t dot = package.find('.');
+        if (package.substr(0, dot).size() > kMaxFileName)
+            return Utf8(u8"包名中的一段超过 255 字节，不能用作文件夹名，导出时会被拒绝");
+        package = dot == std::string_view::npos ? std::string_view() : package.substr(dot + 1);
+    }
+    if (classes.className.size() + 5 > kMaxFileName)
+        return Utf8(u8"类名太长：") + std::to_string(classes.className.size()) +
+               Utf8(u8" 字节的类名加上 .java 超过文件名的 255 字节，导出时会被拒绝");
+    return {};
+}
+
 std::vector<GameCheckItem> CheckGame(const std::vector<CheckedScreen>& screens) {
     std::vector<GameCheckItem> items;
     std::unordered_map<std::string, std::size_t> classes; // javac's view, to its first screen
@@ -39,6 +56,8 @@ std::vector<GameCheckItem> CheckGame(const std::vector<CheckedScreen>& screens) 
             items.push_back({s, std::nullopt, problem});
             continue;
         }
+        if (const std::string problem = ClassFileProblem(screen.classes); !problem.empty())
+            items.push_back({s, std::nullopt, problem});
         const auto [first, added] = classes.emplace(JavaClassKey(screen.classes), s);
         if (!added)
             items.push_back({s, std::nullopt,
@@ -101,19 +120,21 @@ namespace {
 const PicturePlacing kNoPlacing; // where a screen gives no placings: the anchors' defaults
 
 // An earlier target whose branch of the preprocessor source a target takes, and in which
-// dialects: the same size test (polish), the same symbol (antenna).
+// dialects: the same size test (polish), the same symbol (antenna); for polish, the branch that
+// the target's known device reaches before its own.
 struct SharedBranch {
     const ProjectTarget* first;
     std::string dialects;
+    bool captured = false; // by another size test
 };
 
 std::vector<SharedBranch> SharedBranches(const std::vector<ProjectTarget>& targets,
-                                         std::size_t index) {
+                                         std::size_t index, const ProjectTarget* captor) {
     const ProjectTarget& target = targets[index];
     const auto symbol = [](const ProjectTarget& t) {
         return t.symbol.empty() ? DefaultTargetSymbol(t) : t.symbol;
     };
-    const ProjectTarget* polish = nullptr;
+    const ProjectTarget* polish = captor;
     const ProjectTarget* antenna = nullptr;
     for (std::size_t i = 0; i < index; ++i) {
         const ProjectTarget& other = targets[i];
@@ -124,11 +145,12 @@ std::vector<SharedBranch> SharedBranches(const std::vector<ProjectTarget>& targe
             antenna = &other;
     }
     std::vector<SharedBranch> shared;
-    if (polish && polish == antenna)
+    if (polish && polish == antenna && !captor)
         return {{polish, Utf8(u8"polish、antenna")}};
-    for (const ProjectTarget* first : {polish, antenna})
-        if (first)
-            shared.push_back({first, first == polish ? "polish" : "antenna"});
+    if (polish)
+        shared.push_back({polish, "polish", captor != nullptr});
+    if (antenna)
+        shared.push_back({antenna, "antenna"});
     return shared;
 }
 
@@ -138,68 +160,90 @@ std::string PlaceText(PicturePlace place) {
 
 } // namespace
 
-std::vector<TargetCheckItem> CheckTargets(const std::vector<CheckedScreen>& screens,
-                                          const std::vector<std::vector<PicturePlacing>>& placings,
-                                          const GameBudgetTotals& totals,
-                                          const std::vector<ProjectTarget>& targets) {
-    std::vector<TargetCheckItem> items;
+void EachTargetCheck(const std::vector<CheckedScreen>& screens,
+                     const std::vector<std::vector<PicturePlacing>>& placings,
+                     const GameBudgetTotals& totals, const std::vector<ProjectTarget>& targets,
+                     const std::vector<std::optional<DeviceSizes>>& devices,
+                     const std::function<void(TargetCheckItem)>& each) {
     const bool several = screens.size() > 1;
+    std::vector<const ProjectTarget*> captors(targets.size(), nullptr);
+    const PolishBranches branches(targets, devices);
+    for (const PolishBranches::Capture& capture : branches.captures())
+        captors[capture.target] = &targets[capture.takenFrom];
+    const auto placingOf = [&](std::size_t s, std::size_t p) -> const PicturePlacing& {
+        return s < placings.size() && p < placings[s].size() ? placings[s][p] : kNoPlacing;
+    };
     for (std::size_t t = 0; t < targets.size(); ++t) {
         const ProjectTarget& target = targets[t];
-        const std::vector<SharedBranch> shared = SharedBranches(targets, t);
+        const std::string id = DisplayUtf8(target.id);
+        const std::vector<SharedBranch> shared = SharedBranches(targets, t, captors[t]);
         for (std::size_t s = 0; s < screens.size(); ++s) {
             const CheckedScreen& screen = screens[s];
             const std::string where =
                 several ? Utf8(u8"屏幕") + Quote(screen.name) + Utf8(u8"：") : std::string();
-            std::vector<CheckedPicture> ported = screen.pictures;
-            for (std::size_t p = 0; p < ported.size(); ++p) {
-                const PicturePlacing& placing =
-                    s < placings.size() && p < placings[s].size() ? placings[s][p] : kNoPlacing;
-                const PicturePlace place = PlaceOnTarget(
-                    placing, target.id, {ported[p].left, ported[p].top}, screen.screenWidth,
-                    screen.screenHeight, target.width, target.height);
-                ported[p].left = place.x;
-                ported[p].top = place.y;
-            }
-            for (const CheckItem& item : CheckLayout(ported, target.width, target.height)) {
-                if (item.kind != CheckKind::kOffScreen && item.kind != CheckKind::kPartlyOffScreen)
-                    continue;
-                const CheckedPicture& picture = ported[item.picture];
+            const auto placeOn = [&](const ProjectTarget& on, std::size_t p) {
+                const CheckedPicture& picture = screen.pictures[p];
+                return PlaceOnTarget(placingOf(s, p), on.id, {picture.left, picture.top},
+                                     screen.screenWidth, screen.screenHeight, on.width, on.height);
+            };
+            for (std::size_t p = 0; p < screen.pictures.size(); ++p) {
+                const CheckedPicture& picture = screen.pictures[p];
+                const PicturePlace place = placeOn(target, p);
                 const std::string name = picture.uiName.empty() ? DisplayUtf8(picture.filePath)
                                                                 : DisplayUtf8(picture.uiName);
-                items.push_back({DisplayUtf8(target.id), name, where + item.reason});
+                // The outputs write a Java short; the export refuses what it cannot hold.
+                for (const int value : {place.x, place.y})
+                    if (value != LayoutState::ClampPosition(value)) {
+                        each({id, name,
+                              where + Utf8(u8"坐标 ") + std::to_string(value) +
+                                  Utf8(u8" 超出 -32768..32767（输出的 short "
+                                       u8"范围），导出时会被拒绝")});
+                        break;
+                    }
+                if (auto item = CheckPlaceOnScreen(p, place.x, place.y, picture.width,
+                                                   picture.height, target.width, target.height))
+                    each({id, name, where + item->reason});
             }
             // The ported source gives a target that shares a branch the first one's places.
             for (const SharedBranch& branch : shared)
-                for (std::size_t p = 0; p < ported.size(); ++p) {
+                for (std::size_t p = 0; p < screen.pictures.size(); ++p) {
                     const CheckedPicture& picture = screen.pictures[p];
                     if (picture.uiName.empty())
                         continue; // not in the source
-                    const PicturePlacing& placing =
-                        s < placings.size() && p < placings[s].size() ? placings[s][p] : kNoPlacing;
-                    const PicturePlace given = PlaceOnTarget(
-                        placing, branch.first->id, {picture.left, picture.top}, screen.screenWidth,
-                        screen.screenHeight, branch.first->width, branch.first->height);
-                    const PicturePlace own{ported[p].left, ported[p].top};
+                    const PicturePlace given = placeOn(*branch.first, p);
+                    const PicturePlace own = placeOn(target, p);
                     if (given == own)
                         continue;
-                    items.push_back({DisplayUtf8(target.id), DisplayUtf8(picture.uiName),
-                                     where + Utf8(u8"在预处理源码（") + branch.dialects +
-                                         Utf8(u8"）中与机型") + Quote(branch.first->id) +
-                                         Utf8(u8"共用一个分支，得到的坐标是 ") + PlaceText(given) +
-                                         Utf8(u8"，不是它自己的 ") + PlaceText(own)});
+                    const std::string how =
+                        branch.captured
+                            ? Utf8(u8"在预处理源码（polish）中，它的尺寸先满足机型") +
+                                  Quote(branch.first->id) + Utf8(u8"的分支")
+                            : Utf8(u8"在预处理源码（") + branch.dialects + Utf8(u8"）中与机型") +
+                                  Quote(branch.first->id) + Utf8(u8"共用一个分支");
+                    each({id, DisplayUtf8(picture.uiName),
+                          where + how + Utf8(u8"，得到的坐标是 ") + PlaceText(given) +
+                              Utf8(u8"，不是它自己的 ") + PlaceText(own)});
                 }
         }
         if (target.jarBytes && totals.jarBytes > *target.jarBytes)
-            items.push_back({DisplayUtf8(target.id), "JAR",
-                             std::to_string(totals.jarBytes) + " / " +
-                                 std::to_string(*target.jarBytes) + Utf8(u8" 字节，超出")});
+            each({id, "JAR",
+                  std::to_string(totals.jarBytes) + " / " + std::to_string(*target.jarBytes) +
+                      Utf8(u8" 字节，超出")});
         for (std::size_t s = 0; target.heapBytes && s < totals.screens.size(); ++s)
             if (totals.screens[s].heap32 > *target.heapBytes)
-                items.push_back({DisplayUtf8(target.id), DisplayUtf8(screens[s].name),
-                                 Utf8(u8"堆 ") + std::to_string(totals.screens[s].heap32) + " / " +
-                                     std::to_string(*target.heapBytes) +
-                                     Utf8(u8" 字节（32 位），超出")});
+                each({id, DisplayUtf8(screens[s].name),
+                      Utf8(u8"堆 ") + std::to_string(totals.screens[s].heap32) + " / " +
+                          std::to_string(*target.heapBytes) + Utf8(u8" 字节（32 位），超出")});
     }
+}
+
+std::vector<TargetCheckItem> CheckTargets(const std::vector<CheckedScreen>& screens,
+                                          const std::vector<std::vector<PicturePlacing>>& placings,
+                                          const GameBudgetTotals& totals,
+                                          const std::vector<ProjectTarget>& targets,
+                                          const std::vector<std::optional<DeviceSizes>>& devices) {
+    std::vector<TargetCheckItem> items;
+    EachTargetCheck(screens, placings, totals, targets, devices,
+                    [&items](TargetCheckItem item) { items.push_back(std::move(item)); });
     return items;
 }

@@ -4,9 +4,11 @@
 #include "budget.h"
 #include "java_class_names.h"
 #include "layout_checks.h"
+#include "polish_branches.h"
 #include "project_document.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,18 +35,32 @@ struct GameCheckItem {
 // (listed on the later screen).
 std::vector<GameCheckItem> CheckGame(const std::vector<CheckedScreen>& screens);
 
+// Why the export cannot write the screen's source where javac looks for it
+// (<package folders>/<class>.java): a folder or file name over the 255 bytes a file system
+// takes; empty when it can.
+std::string ClassFileProblem(const JavaClassNames& classes);
+
 struct TargetCheckItem {
     std::string target; // the handset's identifier
     std::string name;   // the picture, or JAR, or the screen whose heap it is
     std::string reason;
 };
 
-// What goes wrong on each target: pictures off its screen where their anchors or their own
-// positions put them, named pictures that the preprocessor source puts elsewhere because the
-// target shares an earlier target's branch (its size test or its symbol), the game's JAR over
-// its limit, a screen's heap over its heap. placings holds each screen's pictures' placings, in
-// the order of its pictures.
-std::vector<TargetCheckItem> CheckTargets(const std::vector<CheckedScreen>& screens,
-                                          const std::vector<std::vector<PicturePlacing>>& placings,
-                                          const GameBudgetTotals& totals,
-                                          const std::vector<ProjectTarget>& targets);
+// What goes wrong on each target, handed over one item at a time: pictures off its screen where
+// their anchors or their own positions put them, named pictures that the preprocessor source
+// puts elsewhere because the target shares an earlier target's branch (its size test or its
+// symbol) or because its known device (devices: one per target, or none) meets another
+// target's size test first, the game's JAR over its limit, a screen's heap over its heap.
+// placings holds each screen's pictures' placings, in the order of its pictures.
+void EachTargetCheck(const std::vector<CheckedScreen>& screens,
+                     const std::vector<std::vector<PicturePlacing>>& placings,
+                     const GameBudgetTotals& totals, const std::vector<ProjectTarget>& targets,
+                     const std::vector<std::optional<DeviceSizes>>& devices,
+                     const std::function<void(TargetCheckItem)>& each);
+
+// The same items, all of them.
+std::vector<TargetCheckItem>
+CheckTargets(const std::vector<CheckedScreen>& screens,
+             const std::vector<std::vector<PicturePlacing>>& placings,
+             const GameBudgetTotals& totals, const std::vector<ProjectTarget>& targets,
+             const std::vector<std::optional<DeviceSizes>>& devices = {});

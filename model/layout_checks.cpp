@@ -137,23 +137,23 @@ void CheckFormat(const CheckedPicture& picture, std::size_t i, std::vector<Check
         items.push_back({i, CheckKind::kNotPng, Utf8(u8"PNG 文件已损坏，无法解码")});
 }
 
-void CheckPlace(const CheckedPicture& picture, std::size_t i, int screenWidth, int screenHeight,
-                std::vector<CheckItem>& items) {
-    // A picture without pixels has nothing to show, on the screen or off it.
-    if (picture.width <= 0 || picture.height <= 0)
-        return;
-    // 64 bits: a far-off Left plus the width must not wrap around into the screen.
-    const std::int64_t left = picture.left;
-    const std::int64_t top = picture.top;
-    const std::int64_t right = left + picture.width;
-    const std::int64_t bottom = top + picture.height;
-    if (right <= 0 || bottom <= 0 || left >= screenWidth || top >= screenHeight)
-        items.push_back({i, CheckKind::kOffScreen, Utf8(u8"图片完全在手机屏幕之外")});
-    else if (left < 0 || top < 0 || right > screenWidth || bottom > screenHeight)
-        items.push_back({i, CheckKind::kPartlyOffScreen, Utf8(u8"图片有一部分在手机屏幕之外")});
-}
-
 } // namespace
+
+std::optional<CheckItem> CheckPlaceOnScreen(std::size_t picture, int left, int top, int width,
+                                            int height, int screenWidth, int screenHeight) {
+    // A picture without pixels has nothing to show, on the screen or off it.
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    // 64 bits: a far-off Left plus the width must not wrap around into the screen.
+    const std::int64_t right = std::int64_t(left) + width;
+    const std::int64_t bottom = std::int64_t(top) + height;
+    if (right <= 0 || bottom <= 0 || left >= screenWidth || top >= screenHeight)
+        return CheckItem{picture, CheckKind::kOffScreen, Utf8(u8"图片完全在手机屏幕之外")};
+    if (left < 0 || top < 0 || right > screenWidth || bottom > screenHeight)
+        return CheckItem{picture, CheckKind::kPartlyOffScreen,
+                         Utf8(u8"图片有一部分在手机屏幕之外")};
+    return std::nullopt;
+}
 
 std::vector<CheckItem> CheckLayout(const std::vector<CheckedPicture>& pictures, int screenWidth,
                                    int screenHeight) {
@@ -171,7 +171,9 @@ std::vector<CheckItem> CheckLayout(const std::vector<CheckedPicture>& pictures, 
             resources.check(pictures, i, items);
             CheckFormat(picture, i, items);
         }
-        CheckPlace(picture, i, screenWidth, screenHeight, items);
+        if (auto place = CheckPlaceOnScreen(i, picture.left, picture.top, picture.width,
+                                            picture.height, screenWidth, screenHeight))
+            items.push_back(std::move(*place));
     }
     return items;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct CheckItem {
     CheckKind kind;
     std::string reason; // for the user, in the program's language
 };
+
+// Whether a picture of that place and size stands off a screen of that size or partly off it;
+// none where it stands on it whole, or has no pixels.
+std::optional<CheckItem> CheckPlaceOnScreen(std::size_t picture, int left, int top, int width,
+                                            int height, int screenWidth, int screenHeight);
 
 // What in the layout will not compile or will not load, in picture order. A clash between two
 // pictures is listed on the later one.

@@ -117,5 +117,5 @@ GeneratedBlocks GenerateBlocksFromArrays(const LayoutState::Images& images,
 std::string JoinGameCanvas(const GeneratedBlocks& blocks, const JavaClassNames& names) {
     TextList output;
     JoinBlocks(BlockText(TitleBlockFor(names)), BlockText(BodyBlockFor(names)), blocks, output);
-    return output.text();
+    return output.release();
 }

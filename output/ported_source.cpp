@@ -3,21 +3,30 @@
 #include "code_generator.h"
 #include "coordinate_text.h"
 
+#include <unordered_set>
+
 namespace {
 
 // Both preprocessors read a line that starts so as a line of code they may switch on or off.
 constexpr std::string_view kInactive = "//# ";
 
-// The first target of each distinct condition, in the targets' order.
+// The first target of each distinct condition: for Antenna in the targets' order, since a
+// build defines its own target's symbol alone; for J2ME Polish in the order that lets each
+// known device reach its own size test first.
 std::vector<std::pair<std::string, const ProjectTarget*>>
-Branches(const std::vector<ProjectTarget>& targets, PreprocessorDialect dialect) {
+Branches(const std::vector<ProjectTarget>& targets, PreprocessorDialect dialect,
+         const std::vector<std::optional<DeviceSizes>>& devices) {
     std::vector<std::pair<std::string, const ProjectTarget*>> branches;
+    if (dialect == PreprocessorDialect::Polish) {
+        const PolishBranches polish(targets, devices);
+        for (const std::size_t t : polish.order())
+            branches.emplace_back(BranchCondition(targets[t], dialect), &targets[t]);
+        return branches;
+    }
+    std::unordered_set<std::string> listed;
     for (const ProjectTarget& target : targets) {
         std::string condition = BranchCondition(target, dialect);
-        bool listed = false;
-        for (const auto& branch : branches)
-            listed = listed || branch.first == condition;
-        if (!listed)
+        if (listed.insert(condition).second)
             branches.emplace_back(std::move(condition), &target);
     }
     return branches;
@@ -45,14 +54,15 @@ std::string BranchCondition(const ProjectTarget& target, PreprocessorDialect dia
 
 PortedSource GeneratePortedCanvas(const LayoutState& layout, const JavaClassNames& names,
                                   const std::vector<ProjectTarget>& targets,
-                                  PreprocessorDialect dialect) {
+                                  PreprocessorDialect dialect,
+                                  const std::vector<std::optional<DeviceSizes>>& devices) {
     std::vector<const PlacedImage*> named;
     for (const auto& image : layout.images())
         if (!image->Hint().empty())
             named.push_back(image.get());
 
     std::vector<std::string> lines;
-    const auto branches = Branches(targets, dialect);
+    const auto branches = Branches(targets, dialect, devices);
     // Without a named picture there is nothing to choose.
     const bool chain = !named.empty() && !branches.empty();
     if (chain) {
@@ -78,5 +88,8 @@ PortedSource GeneratePortedCanvas(const LayoutState& layout, const JavaClassName
         lines.push_back(CoordinateLine(*image));
     if (chain)
         lines.emplace_back("//#endif");
-    return {JoinGameCanvas(GenerateBlocksFromArrays(layout.images(), lines), names), std::nullopt};
+    const GeneratedBlocks blocks = GenerateBlocksFromArrays(layout.images(), lines);
+    // The lines are in the blocks now; a source of many targets need not hold them twice.
+    std::vector<std::string>().swap(lines);
+    return {JoinGameCanvas(blocks, names), std::nullopt};
 }

@@ -2,6 +2,7 @@
 
 #include "java_class_names.h"
 #include "layout_state.h"
+#include "polish_branches.h"
 #include "project_document.h"
 
 #include <optional>
@@ -34,9 +35,12 @@ struct PortedSource {
 
 // The layout's GameCanvas source, as GenerateGameCanvas writes it, for a preprocessor to
 // choose its coordinates: each drawing line reads its picture's array, and the coordinate lines
-// stand in one chain with a branch per distinct condition, in the targets' order, holding the
-// places of the first target with that condition; the design's places are the #else branch.
+// stand in one chain with a branch per distinct condition, holding the places of the first target
+// with that condition; the design's places are the #else branch. The branches keep the targets'
+// order, except that for J2ME Polish a target whose device is known (devices: one per target,
+// or none) stands before every other size test that holds on that device.
 // Lines of the other branches are commented out with "//# ", so the source compiles as it is.
 PortedSource GeneratePortedCanvas(const LayoutState& layout, const JavaClassNames& names,
                                   const std::vector<ProjectTarget>& targets,
-                                  PreprocessorDialect dialect);
+                                  PreprocessorDialect dialect,
+                                  const std::vector<std::optional<DeviceSizes>>& devices = {});

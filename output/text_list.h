@@ -14,6 +14,8 @@ public:
     void reserve(std::size_t bytes) { text_.reserve(bytes); }
 
     const std::string& text() const { return text_; }
+    // The text, leaving the list empty: a large source is not copied to be returned.
+    std::string release() { return std::move(text_); }
     std::size_t lineCount() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "project_file.h"
 
 #include "layout_state.h"
+#include "preprocessor_symbols.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -224,8 +225,7 @@ std::vector<ProjectTarget> TargetsOf(const QJsonValue& value) {
         if (object.contains(QLatin1String("symbol"))) {
             const QString symbol =
                 Text(object.value(QLatin1String("symbol")), at + QStringLiteral(".symbol"));
-            static const QRegularExpression kSymbol(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-            if (!kSymbol.match(symbol).hasMatch())
+            if (!IsPreprocessorSymbol(symbol.toStdString()))
                 throw Refusal{U(u8"字段 ") + at + QStringLiteral(".symbol") + U(u8" 的值“") +
                               symbol + U(u8"”不是预处理符号")};
             if (symbol != QString::fromStdString(DefaultTargetSymbol(target)))

@@ -77,6 +77,7 @@ class LayoutDocumentTest : public QObject {
 
 private slots:
     void initTestCase();
+    void lineEndsAsTheCodeBoxSavesThem();
     void openVerbsUndoRedoAndSave();
     void undoBringsARemovedPictureBackWithoutReadingIt();
     void refusedAndUnreadableProjects();
@@ -351,6 +352,20 @@ void LayoutDocumentTest::snapshotShowsTheFrameTheAnimationShows() {
     QCOMPARE(document.pictures().find(Picture(document, 0).Id())->image().pixelColor(5, 5),
              QColor(0, 0, 255));
     QCOMPARE(document.snapshot().pixelColor(15, 15), QColor(0, 0, 255));
+}
+
+// The saved source goes through the code box: the one pass makes what the box's way makes.
+void LayoutDocumentTest::lineEndsAsTheCodeBoxSavesThem() {
+    const char* texts[] = {
+        "", "a\r\nb\r\n", "a\nb", "a\r\r\nb", "a\rb", "\n\n", "x\xE2\x80\xA9y\r\n",
+        "\r\xE2\x80\xA9", "\xE4\xB8\xAD\n\xE6\x96\x87\r\n", "tail\r",
+    };
+    for (const char* text : texts) {
+        const std::string through = CrLfFromBoxText(BoxTextFromCrLf(text));
+        QCOMPARE(QByteArray::fromStdString(CrLfAsTheBoxSaves(text)),
+                 QByteArray::fromStdString(through));
+        QCOMPARE(EndsEveryLineWithCrLf(text), through == text);
+    }
 }
 
 QTEST_MAIN(LayoutDocumentTest)

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -147,6 +150,128 @@ TEST(PortedSource, DiffersFromTheScreensSourceOnlyInTheCoordinatesAndTheDrawing)
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'),
               std::count(text.begin(), text.end(), '\r'));
     EXPECT_EQ(text.substr(text.size() - 5), "}\r\n\r\n");
+}
+
+// What a preprocessor keeps of the coordinate chain for a device that defines these variables
+// and symbols: the first branch whose condition holds, else the #else branch. It reads the
+// conditions as both preprocessors do: "name == number" terms joined by "&&" (//#if, //#elif),
+// or one symbol (//#ifdef, //#elifdef).
+struct Device {
+    std::map<std::string, int> variables;
+    std::set<std::string> symbols;
+};
+
+bool Holds(const std::string& condition, const Device& device) {
+    std::istringstream words(condition);
+    std::string name, op, value, joint;
+    while (words >> name >> op >> value) {
+        if (op != "==")
+            return ADD_FAILURE() << "unknown operator " << op, false;
+        const auto defined = device.variables.find(name);
+        if (defined == device.variables.end() || defined->second != std::stoi(value))
+            return false;
+        if (words >> joint && joint != "&&")
+            return ADD_FAILURE() << "unknown joint " << joint, false;
+    }
+    return true;
+}
+
+Lines Preprocessed(const Lines& chain, const Device& device) {
+    Lines kept;
+    bool inChain = false;
+    bool taken = false;
+    bool active = false;
+    for (const std::string& line : chain) {
+        const auto after = [&](std::string_view head) {
+            return line.rfind(head, 0) == 0 ? std::optional(line.substr(head.size()))
+                                            : std::nullopt;
+        };
+        const auto test = after("//#if ") ? after("//#if ") : after("//#elif ");
+        const auto symbol = after("//#ifdef ") ? after("//#ifdef ") : after("//#elifdef ");
+        if (test || symbol) {
+            inChain = true;
+            active = !taken && (test ? Holds(*test, device) : device.symbols.count(*symbol) > 0);
+            taken = taken || active;
+        } else if (line == "//#else") {
+            active = !taken;
+            taken = true;
+        } else if (line == "//#endif") {
+            inChain = active = false;
+        } else if (!inChain) {
+            kept.push_back(line);
+        } else if (active) {
+            kept.push_back(after("//# ").value_or(line));
+        }
+    }
+    return kept;
+}
+
+Device PolishDevice(std::optional<SideSizes> screen, std::optional<SideSizes> canvas,
+                    std::optional<SideSizes> full) {
+    Device device;
+    for (const auto& [name, sides] :
+         {std::pair{"Screen", screen}, std::pair{"Canvas", canvas}, std::pair{"FullCanvas", full}})
+        if (sides) {
+            device.variables[std::string("polish.") + name + "Width"] = sides->width;
+            device.variables[std::string("polish.") + name + "Height"] = sides->height;
+        }
+    return device;
+}
+
+DeviceSizes SizesOf(std::optional<SideSizes> screen, std::optional<SideSizes> canvas,
+                    std::optional<SideSizes> full) {
+    return {screen, canvas, full};
+}
+
+TEST(PortedSource, EveryKnownDeviceTakesItsOwnTargetsBranch) {
+    // hero, centred: on 240x320 at 100,150; on 240x266 at 100,123; on 176x208 at 68,94.
+    const SideSizes s240x320{240, 320}, s240x266{240, 266}, s176x208{176, 208};
+    // A K800i-like phone: its canvas has bars, its screen and full canvas do not. A V3x-like
+    // phone knows only its screen.
+    const DeviceSizes k800i = SizesOf(s240x320, s240x266, s240x320);
+    const DeviceSizes v3x = SizesOf(s240x320, std::nullopt, std::nullopt);
+    const std::vector<ProjectTarget> targets = {
+        Target("Motorola/V3x", 240, 320, Size::Screen),
+        Target("Sony-Ericsson/K800i", 240, 266, Size::Canvas, "SE-K800i"),
+        Target("Nokia/6600", 176, 208, Size::FullCanvas, "screen.176x208"),
+    };
+    const struct {
+        const char* what;
+        Device device;
+        std::string hero;
+    } cases[] = {
+        {"the K800i-like phone", PolishDevice(s240x320, s240x266, s240x320),
+         "short[] heroPos = {100,123};"},
+        {"the V3x-like phone", PolishDevice(s240x320, std::nullopt, std::nullopt),
+         "short[] heroPos = {100,150};"},
+        {"a 176x208 phone", PolishDevice(s176x208, SideSizes{176, 144}, s176x208),
+         "short[] heroPos = {68,94};"},
+        {"a phone of no target", PolishDevice(SideSizes{128, 128}, std::nullopt, std::nullopt),
+         "short[] heroPos = {100,150};"},
+    };
+    const LayoutState layout = Pictures();
+    const Lines chain =
+        BlockAfter(SplitLines(GeneratePortedCanvas(layout, {}, targets, PreprocessorDialect::Polish,
+                                                   {v3x, k800i, std::nullopt})
+                                  .text),
+                   kCoordHead);
+    for (const auto& c : cases) {
+        const Lines kept = Preprocessed(chain, c.device);
+        EXPECT_EQ(kept, (Lines{"short[] bgPos = {10,20};", c.hero})) << c.what;
+    }
+    // Antenna's builds define the target's own symbol alone, any symbol of its grammar: the
+    // targets' order holds.
+    const Lines antenna = BlockAfter(
+        SplitLines(GeneratePortedCanvas(layout, {}, targets, PreprocessorDialect::Antenna,
+                                        {v3x, k800i, std::nullopt})
+                       .text),
+        kCoordHead);
+    for (const auto& [symbol, hero] : {std::pair{"SE-K800i", "short[] heroPos = {100,123};"},
+                                       std::pair{"SCREEN_240x320", "short[] heroPos = {100,150};"},
+                                       std::pair{"screen.176x208", "short[] heroPos = {68,94};"}})
+        EXPECT_EQ(Preprocessed(antenna, Device{{}, {symbol}}),
+                  (Lines{"short[] bgPos = {10,20};", hero}))
+            << symbol;
 }
 
 TEST(PortedSource, WithoutANamedPictureThereIsNothingToChoose) {

@@ -130,6 +130,10 @@ TEST(ProjectFile, BadFilesAreRefusedWithTheirProblem) {
          R"({"format": "midp-screen-layout", "version": 1, "screen": {"width": 1, "height": 1},
             "targets": [{"id": "A/1", "width": 1, "height": 1, "symbol": "1 x"}]})",
          "不是预处理符号"},
+        {"target symbol that Antenna reads without its underscore",
+         R"({"format": "midp-screen-layout", "version": 1, "screen": {"width": 1, "height": 1},
+            "targets": [{"id": "A/1", "width": 1, "height": 1, "symbol": "_S208"}]})",
+         "“_S208”不是预处理符号"},
         {"anchor word unknown",
          Minimal(R"([{"file": "a.png", "x": 0, "y": 0, "anchor": {"x": "top"}}])"),
          "pictures[0].anchor.x 的值“top”"},
@@ -334,4 +338,14 @@ TEST(ProjectFile, TargetsAnchorsAndOverridesReadBackAndStayOutWhileDefault) {
     EXPECT_EQ(symbol.project.targets[0].symbol, "");
     EXPECT_EQ(DefaultTargetSymbol(symbol.project.targets[0]), "SCREEN_128x160");
     EXPECT_EQ(symbol.project.targets[0].size, ProjectTarget::Size::FullCanvas);
+    // Antenna's symbols beyond a Java name's letters.
+    for (const char* own : {"SE-K800i", "screen.240x320", "Nokia/6230i"}) {
+        const ProjectReadResult read = ParseProject(
+            QByteArray(R"({"format": "midp-screen-layout", "version": 1,
+            "screen": {"width": 1, "height": 1},
+            "targets": [{"id": "A/1", "width": 1, "height": 1, "symbol": ")") +
+            own + R"("}]})");
+        ASSERT_TRUE(read.ok) << own << ": " << read.message.toStdString();
+        EXPECT_EQ(read.project.targets[0].symbol, own);
+    }
 }

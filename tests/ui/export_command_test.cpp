@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -171,6 +172,8 @@ private slots:
     void everyScreenExportWritesNothingOnAFault();
     void checkCoversEveryScreen();
     void listsTheHandsetsOfADatabase();
+    void checkFollowsEveryDeviceOfADatabase();
+    void checkSaysWhatTheExportWouldRefuse();
     void listsTheBuiltInHandsets();
     void aDatabaseThatCannotBeReadIsRefused_data();
     void aDatabaseThatCannotBeReadIsRefused();
@@ -372,6 +375,8 @@ void ExportCommandTest::usage_data() {
                                               << U(u8"--devices 须与 --list-handsets 同用");
     QTest::newRow("devices of an export") << QStringList{exportIt, p, devices, QStringLiteral("d")}
                                           << 2 << U(u8"--devices 须与 --list-handsets 同用");
+    QTest::newRow("help names the check's database")
+        << QStringList{QStringLiteral("--help")} << 0 << U(u8"--check 布局文件 [--devices 文件夹]");
     QTest::newRow("devices without folder")
         << QStringList{list, devices} << 2 << U(u8"--devices 后面需要文件夹名");
     QTest::newRow("list with check") << QStringList{list, QStringLiteral("--check"), p} << 2
@@ -1127,6 +1132,116 @@ void ExportCommandTest::checkCoversEveryScreen() {
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.contains("GUICanvas.GUICanvas") && run.out.isEmpty(), run.err.constData());
+}
+
+void ExportCommandTest::checkFollowsEveryDeviceOfADatabase() {
+    // A screen's target before a canvas's: the built-in K800i has both, so its branch goes
+    // first and the check has nothing to say of the targets; then each phone of the database
+    // by the branch it takes.
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {240, 266}, Qt::red));
+    WriteFile(dir, QStringLiteral("hero.png"), PictureBytes("png", {16, 16}, Qt::blue));
+    const QString project = WriteFile(dir, QStringLiteral("game.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 2,
+        "targets": [{"id": "Motorola/V3x", "width": 240, "height": 320, "size": "screen"},
+                    {"id": "Sony-Ericsson/K800i", "width": 240, "height": 266, "size": "canvas"}],
+        "screens": [{"name": "menu", "screen": {"width": 240, "height": 320},
+            "budget": {"class": "jar256k"},
+            "pictures": [{"file": "bg.png", "name": "bg", "x": 0, "y": 0},
+                         {"file": "hero.png", "name": "hero", "x": 100, "y": 150,
+                          "anchor": {"x": "centre", "y": "centre"}}]}]})");
+    const QString devices = dir.filePath(QStringLiteral("db"));
+    QVERIFY(QDir().mkpath(devices));
+    WriteFile(dir, QStringLiteral("db/devices.xml"), R"(<devices>
+        <device><identifier>Sony-Ericsson/K800i, Sony-Ericsson/K790i</identifier>
+          <capability name="ScreenSize" value="240x320"/>
+          <capability name="CanvasSize" value="240x266"/>
+          <capability name="FullCanvasSize" value="240x320"/></device>
+        <device><identifier>Acme/Bars</identifier>
+          <capability name="ScreenSize" value="240x320"/>
+          <capability name="CanvasSize" value="240x260"/></device>
+        <device><identifier>Acme/Small</identifier>
+          <capability name="ScreenSize" value="176x208"/>
+          <capability name="FullCanvasSize" value="176x208"/></device>
+        </devices>)");
+    WriteFile(dir, QStringLiteral("db/groups.xml"), "<groups/>");
+    Run run = Designer({QStringLiteral("--check"), project, QStringLiteral("--devices"), devices});
+    QCOMPARE(QString::fromUtf8(run.err), QString());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+    const QStringList coverage = lines.mid(lines.indexOf(QRegularExpression(U(u8"分支\t.*"))));
+    QCOMPARE(coverage, (QStringList{U(u8"分支\tSony-Ericsson/K800i\t2 台机型"),
+                                    U(u8"分支\tMotorola/V3x\t1 台机型"),
+                                    U(u8"Motorola/V3x\tAcme/Bars\t图片“bg”超出画布 240×260"),
+                                    U(u8"分支\t#else\t1 台机型"),
+                                    U(u8"#else\tAcme/Small\t图片“bg”超出全屏画布 176×208"),
+                                    QStringLiteral("fits\t2\t4"), QString()}));
+
+    // A database that cannot be read: no check could be made.
+    run = Designer({QStringLiteral("--check"), project, QStringLiteral("--devices"),
+                    dir.filePath(QStringLiteral("none"))});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY(run.out.isEmpty());
+
+    // The ported source orders its branches by the same database: Acme/Bars, known only there,
+    // has the 240x320 screen of the target before it.
+    const QString bars = WriteFile(dir, QStringLiteral("bars.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 2,
+        "targets": [{"id": "Motorola/V3x", "width": 240, "height": 320, "size": "screen"},
+                    {"id": "Acme/Bars", "width": 240, "height": 260, "size": "canvas"}],
+        "screens": [{"name": "menu", "screen": {"width": 240, "height": 320},
+            "pictures": [{"file": "hero.png", "name": "hero", "x": 100, "y": 150}]}]})");
+    const QString java = dir.filePath(QStringLiteral("Ported.java"));
+    const auto firstTest = [&](const QStringList& more) {
+        const Run made = Designer(
+            QStringList{QStringLiteral("--export"), bars, QStringLiteral("--ported-java"), java} +
+            more);
+        if (made.exitCode != 0)
+            return QByteArray("exit ") + QByteArray::number(made.exitCode) + ": " + made.err;
+        QFile file(java);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray text = file.readAll();
+        const qsizetype at = text.indexOf("//#if ");
+        return text.mid(at, text.indexOf('\r', at) - at);
+    };
+    QCOMPARE(firstTest({}),
+             QByteArray("//#if polish.ScreenWidth == 240 && polish.ScreenHeight == 320"));
+    QCOMPARE(firstTest({QStringLiteral("--devices"), devices}),
+             QByteArray("//#if polish.CanvasWidth == 240 && polish.CanvasHeight == 260"));
+}
+
+void ExportCommandTest::checkSaysWhatTheExportWouldRefuse() {
+    // A class name the file system cannot take, and a place past a short once anchored:
+    // proportional across, 30000 * 400 / 240 = 50000 on the wide target.
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("p.png"), PictureBytes("png", {4, 4}, Qt::red));
+    const QString json = QStringLiteral(R"({"format": "midp-screen-layout", "version": 2,
+        "targets": [{"id": "Wide/One", "width": 400, "height": 320}],
+        "screens": [{"name": "menu", "class": "%1", "screen": {"width": 240, "height": 320},
+            "pictures": [{"file": "p.png", "name": "far", "x": %2, "y": 0,
+                          "anchor": {"x": "proportional"}}]}]})");
+    const QString longClass(300, QLatin1Char('A'));
+    const struct {
+        QString classes;
+        int x;
+        QString line;
+    } cases[] = {
+        {longClass, 0, QStringLiteral("GUICanvas.") + longClass + U(u8"\t类名太长")},
+        {QStringLiteral("Menu"), 30000, U(u8"Wide/One\tfar\t坐标 50000 超出")},
+    };
+    for (const auto& c : cases) {
+        const QString project = WriteFile(dir, QStringLiteral("game.midplayout"),
+                                          json.arg(c.classes).arg(c.x).toUtf8());
+        const Run run = Designer({QStringLiteral("--check"), project});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(QString::fromUtf8(run.out).contains(c.line), run.out.constData());
+        // The export does refuse it.
+        const Run exported =
+            Designer({QStringLiteral("--export"), project, QStringLiteral("--targets-dir"),
+                      dir.filePath(QStringLiteral("out"))});
+        QCOMPARE(exported.exitCode, 1);
+    }
 }
 
 void ExportCommandTest::listsTheHandsetsOfADatabase() {

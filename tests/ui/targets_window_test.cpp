@@ -107,6 +107,7 @@ private slots:
     void aCheckRowShowsItsPictureOnItsTarget();
     void tilesKeepOnlyWhatIsInView();
     void aTileThatCannotBeDrawnSaysSo();
+    void theChecksFollowADatabaseAndKeepTheirRowsBounded();
 };
 
 void TargetsWindowTest::theDockShowsEveryTargetAndFollowsChanges() {
@@ -291,6 +292,12 @@ void TargetsWindowTest::targetsAreChosenFromTheHandsets() {
     QCOMPARE(s.f.project()->targets().back().symbol, std::string("BIG_SCREEN"));
     QVERIFY(!dock.message->isHidden());
     QVERIFY(dock.message->text().contains(QStringLiteral("2 words")));
+    // Antenna's symbols, not Java's names.
+    dock.targetTable->item(2, TargetsDock::kSymbol)->setText(QStringLiteral("_S208"));
+    QCOMPARE(s.f.project()->targets().back().symbol, std::string("BIG_SCREEN"));
+    dock.targetTable->item(2, TargetsDock::kSymbol)->setText(QStringLiteral("SE-K800i"));
+    QCOMPARE(s.f.project()->targets().back().symbol, std::string("SE-K800i"));
+    s.f.project()->screenHistory()->undo();
     // Each is a step of the project's own list.
     s.f.project()->screenHistory()->undo();
     QVERIFY(s.f.project()->targets().back().symbol.empty());
@@ -580,6 +587,46 @@ void TargetsWindowTest::aTileThatCannotBeDrawnSaysSo() {
     dock.grid->redrawNow();
     QVERIFY(dock.grid->tileImage(0).pixelColor(46, 44) == QColor(Qt::red));
     QVERIFY(dock.grid->tileProblem(0).isEmpty());
+}
+
+void TargetsWindowTest::theChecksFollowADatabaseAndKeepTheirRowsBounded() {
+    TargetSession s;
+    TargetsDock& dock = *s.f.targetsDock;
+    // Acme/Small takes its own branch, where the button stands off its 128x160; X/Big takes
+    // the tablet's, where both pictures stand on its canvas.
+    Handset small{"Acme/Small", {}, PixelSize{128, 160}, PixelSize{128, 140}, PixelSize{128, 160}};
+    Handset big{"X/Big", {}, PixelSize{1024, 768}, PixelSize{1024, 700}, PixelSize{1024, 768}};
+    dock.setDatabase({small, big});
+    dock.tabs->setCurrentWidget(dock.checkTable);
+    dock.refresh();
+    QStringList rows;
+    for (int row = 0; row < dock.checkTable->rowCount(); ++row)
+        rows << dock.checkTable->item(row, 0)->text() + QLatin1Char('|') +
+                    dock.checkTable->item(row, 1)->text();
+    QVERIFY2(rows.contains(U(u8"分支|Acme/Small")), qPrintable(rows.join(u' ')));
+    QVERIFY2(rows.contains(QStringLiteral("Acme/Small|Acme/Small")), qPrintable(rows.join(u' ')));
+    QCOMPARE(rows.back(), QStringLiteral("fits|1"));
+    QCOMPARE(dock.checkTable->item(dock.checkTable->rowCount() - 1, 2)->text(),
+             QStringLiteral("2"));
+    // The database's lines are no problems: the tab counts the button off the small screen.
+    QCOMPARE(dock.tabs->tabText(3), U(u8"检查 (1)"));
+
+    // 1,200 narrow targets, the button off each: the table keeps 1,000 rows and says the rest.
+    dock.setDatabase({});
+    std::vector<ProjectTarget> targets;
+    for (int t = 0; t < 1200; ++t)
+        targets.push_back({"N/" + std::to_string(t), 128, 160 + t});
+    s.f.project()->setTargets(targets, QStringLiteral("many"));
+    dock.refresh();
+    QCOMPARE(dock.checkTable->rowCount(), 1001);
+    QVERIFY(dock.checkTable->item(1000, 2)->text().contains(QStringLiteral("200")));
+    QCOMPARE(dock.tabs->tabText(3), U(u8"检查 (1200)"));
+    // With the database again, its coverage line still ends the table.
+    dock.setDatabase({small, big});
+    dock.refresh();
+    QCOMPARE(dock.checkTable->rowCount(), 1002);
+    QCOMPARE(dock.checkTable->item(1001, 0)->text(), QStringLiteral("fits"));
+    QCOMPARE(dock.checkTable->item(1001, 2)->text(), QStringLiteral("2"));
 }
 
 QTEST_MAIN(TargetsWindowTest)

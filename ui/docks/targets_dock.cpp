@@ -1,10 +1,12 @@
 #include "targets_dock.h"
 
+#include "builtin_handsets.h"
 #include "game_project.h"
 #include "handset_catalog.h"
 #include "handset_values.h"
 #include "layout_document.h"
 #include "list_history.h"
+#include "preprocessor_symbols.h"
 #include "qt_text.h"
 #include "target_checks.h"
 #include "target_grid.h"
@@ -31,6 +33,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <optional>
 
 namespace {
 
@@ -209,6 +212,10 @@ TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
     checkTable = Table(tabs, {U(u8"机型"), U(u8"名称"), U(u8"原因")});
     checkTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabs->addTab(checkTable, U(u8"检查"));
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int) {
+        if (tabs->currentWidget() == checkTable && !database_.empty())
+            refreshLater();
+    });
     setWidget(tabs);
 
     refreshTimer_ = new QTimer(this);
@@ -497,22 +504,67 @@ void TargetsDock::showChecks() {
     if (project_)
         for (int i = 0; i < project_->count(); ++i)
             screens.push_back(project_->screen(i));
-    checks_ = project_ ? CheckOpenTargets(screens, project_->targets(), facts_)
-                       : std::vector<TargetCheckItem>{};
-    const std::vector<TargetCheckItem>& items = checks_;
-    checkTable->setRowCount(static_cast<int>(items.size()));
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    // The table holds a bounded number of rows; --check lists every one. The check rows come
+    // first, so a row below checks_.size() is the check a double-click goes to.
+    struct Row {
+        QString target, name, reason;
+    };
+    std::vector<Row> rows;
+    checks_.clear();
+    std::size_t problems = 0;
+    std::size_t left = 0;
+    std::optional<Row> coverage; // the last line, kept whatever goes before it
+    const auto keep = [&rows, &left](Row row) {
+        if (rows.size() < kMaxCheckRows)
+            rows.push_back(std::move(row));
+        else
+            ++left;
+    };
+    static const std::vector<Handset> builtin = BuiltinHandsets();
+    const KnownHandsets known{&database_, &builtin};
+    if (project_) {
+        EachOpenTargetCheck(
+            screens, project_->targets(), facts_, known, [&](const TargetCheckItem& item) {
+                ++problems;
+                if (rows.size() < kMaxCheckRows)
+                    checks_.push_back(item);
+                keep({ToQString(item.target), ToQString(item.name), ToQString(item.reason)});
+            });
+        // What each phone of the database gets, while it is looked at.
+        if (!database_.empty() && tabs->currentWidget() == checkTable)
+            EachOpenCoverageLine(screens, project_->targets(), facts_, known, database_,
+                                 [&](const std::string& line) {
+                                     const QStringList cells = ToQString(line).split(u'\t');
+                                     Row row{cells.value(0), cells.value(1), cells.value(2)};
+                                     if (row.target == QLatin1String("fits"))
+                                         coverage = std::move(row);
+                                     else
+                                         keep(std::move(row));
+                                 });
+    }
+    if (left > 0)
+        rows.push_back({QString(), QString(),
+                        U(u8"…还有 ") + QString::number(left) + U(u8" 行，--check 列出全部")});
+    if (coverage)
+        rows.push_back(std::move(*coverage));
+    checkTable->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i);
-        checkTable->setItem(row, kCheckTarget, Cell(ToQString(items[i].target)));
-        checkTable->setItem(row, kCheckName, Cell(ToQString(items[i].name)));
+        checkTable->setItem(row, kCheckTarget, Cell(rows[i].target));
+        checkTable->setItem(row, kCheckName, Cell(rows[i].name));
         // A reason is often wider than the dock: the cell's tip holds it whole.
-        QTableWidgetItem* reason = Cell(ToQString(items[i].reason));
+        QTableWidgetItem* reason = Cell(rows[i].reason);
         reason->setToolTip(reason->text());
         checkTable->setItem(row, kCheckReason, reason);
     }
-    tabs->setTabText(3, items.empty()
+    tabs->setTabText(3, problems == 0
                             ? U(u8"检查")
-                            : U(u8"检查 (") + QString::number(items.size()) + QStringLiteral(")"));
+                            : U(u8"检查 (") + QString::number(problems) + QStringLiteral(")"));
+}
+
+void TargetsDock::setDatabase(std::vector<Handset> handsets) {
+    database_ = std::move(handsets);
+    refreshLater();
 }
 
 void TargetsDock::say(const QString& text) {
@@ -564,9 +616,10 @@ void TargetsDock::targetEdited(QTableWidgetItem* item) {
         return;
     ProjectTarget& target = targets[std::size_t(item->row())];
     const QString symbol = item->text().trimmed();
-    static const QRegularExpression kSymbol(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!symbol.isEmpty() && !kSymbol.match(symbol).hasMatch()) {
-        say(U(u8"“") + symbol + U(u8"”不是预处理符号：只能有字母、数字和下划线，不以数字开头。"));
+    if (!symbol.isEmpty() && !IsPreprocessorSymbol(ToUtf8(symbol))) {
+        say(U(u8"“") + symbol +
+            U(u8"”不是预处理符号：以字母开头，其后只能有字母、数字和 _ - + . \ / ; :，"
+              u8"也不能是 true 或 false。"));
         showTargets();
         return;
     }

@@ -47,6 +47,8 @@ public:
     void setProject(GameProject* project);
     // The phones offered, in order.
     void setCatalog(std::vector<Handset> catalog);
+    // A device database loaded: the 检查 tab follows each of its phones into the ported source.
+    void setDatabase(std::vector<Handset> handsets);
     // The target whose places the dock shows; empty: none.
     QString chosenTarget() const;
     void chooseTarget(const QString& id);
@@ -109,7 +111,9 @@ private:
     QPointer<GameProject> project_;
     QPointer<LayoutDocument> screen_;
     std::vector<Handset> catalog_;
-    HandsetSearch search_;                // of catalog_
+    HandsetSearch search_; // of catalog_
+    std::vector<Handset> database_;
+    static constexpr std::size_t kMaxCheckRows = 1000;
     std::vector<std::size_t> listed_;     // the catalog's index of each row of the phone list
     std::vector<std::uint64_t> placeIds_; // the picture of each row of the place table
     std::vector<TargetCheckItem> checks_; // what each row of the check table says

@@ -76,8 +76,11 @@ void TForm1::exportPortedJavaTriggered() {
         return;
     const PreprocessorDialect dialect =
         answer == 0 ? PreprocessorDialect::Polish : PreprocessorDialect::Antenna;
-    // The design screen's, whichever target the window shows.
-    const PortedJava made = PortedJavaFile(*historyDocument(), project_->targets(), dialect);
+    // The design screen's, whichever target the window shows; the database's phones order the
+    // branches as they take them.
+    const std::vector<Handset> database = importedHandsetsRead();
+    const PortedJava made =
+        PortedJavaFile(*historyDocument(), project_->targets(), dialect, &database);
     if (!made.error.isEmpty()) {
         ShowMessage(this, U(u8"源代码未保存：") + made.error, MessageIcon::Error);
         return;

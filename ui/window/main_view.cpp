@@ -125,6 +125,7 @@ void TForm1::refreshHandsetCatalog() {
     }
     sizes.insert(sizes.end(), std::begin(kHandsets), std::end(kHandsets));
     std::vector<Handset> phones = importedHandsetsRead();
+    targetsDock->setDatabase(phones);
     const std::vector<Handset> own = ownHandsets();
     phones.insert(phones.end(), own.begin(), own.end());
     targetsDock->setCatalog(HandsetCatalog(phones, sizes));

@@ -5,6 +5,7 @@
 #include "budget_dock.h"
 #include "captions.h"
 #include "designer_settings.h"
+#include "dialog_title.h"
 #include "handset_catalog.h"
 #include "layers_dock.h"
 #include "message_box.h"
@@ -17,9 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 
@@ -65,8 +68,14 @@ void TForm1::createDocks() {
         if (visible)
             refreshHandsetCatalog();
     });
-    connect(targetsDock, &TargetsDock::showTargetRequested, this, &TForm1::showTarget);
-    connect(targetsDock, &TargetsDock::ownHandsetRequested, this, &TForm1::addOwnHandsetTriggered);
+    connect(targetsDock, &TargetsDock::showTargetRequested, this, [this](const QString& id) {
+        const DialogTitle title(U(u8"显示机型"));
+        showTarget(id);
+    });
+    connect(targetsDock, &TargetsDock::ownHandsetRequested, this, [this] {
+        const DialogTitle title(U(u8"添加我的机型"));
+        addOwnHandsetTriggered();
+    });
     connect(targetsDock, &TargetsDock::pictureRequested, this, [this](int index) {
         const LayoutState::Images& images = layout().images();
         if (index >= 0 && std::size_t(index) < images.size())
@@ -86,7 +95,7 @@ void TForm1::createDocks() {
         });
     }
     QSettings settings = DesignerSettings();
-    restoreGeometry(settings.value(QStringLiteral("windowGeometry")).toByteArray());
+    placeKept_ = restoreGeometry(settings.value(QStringLiteral("windowGeometry")).toByteArray());
     restoreState(settings.value(QStringLiteral("windowState")).toByteArray());
 }
 
@@ -104,6 +113,30 @@ void TForm1::makeRoomForDocks() {
     // Kept on the screen: moved left as far as the growth needs.
     if (frameGeometry().right() > room.right())
         move(std::max(room.left(), room.right() - frameGeometry().width() + 1), y());
+}
+
+bool TForm1::placeForFirstStart(const QRect& available) {
+    if (placeKept_)
+        return false;
+    // The form in full: the designed content below the menu bar, and the docks' column with
+    // the separator that a dock area keeps beside the central widget.
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const QSize client(content_->width() + separator + kDockColumnWidth,
+                       content_->height() + menuBar()->sizeHint().height());
+    // Before the window is shown its frame is not known: that of the designed outer size 994x734
+    // around its 978x696 client area.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 38);
+    if (client.width() + frame.width() > available.width() ||
+        client.height() + frame.height() > available.height()) {
+        // Kept as designed for when the window system takes the maximised state back.
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return true;
+    }
+    resize(client);
+    const QPoint designed = available.topLeft() + QPoint(21, 0);
+    move(std::min(designed.x(), available.right() + 1 - client.width() - frame.width()),
+         designed.y());
+    return true;
 }
 
 void TForm1::restackSelected(int step) {
@@ -151,7 +184,10 @@ void TForm1::rebuildHandsetMenu() {
         add(parts.value(0).toInt(), parts.value(1).toInt());
     }
     handsetMenu->addSeparator();
-    handsetMenu->addAction(U(u8"添加当前尺寸"), this, &TForm1::addCurrentHandsetSize);
+    handsetMenu->addAction(U(u8"添加当前尺寸"), this, [this] {
+        const DialogTitle title(U(u8"添加当前尺寸"));
+        addCurrentHandsetSize();
+    });
     markHandsetSize();
 }
 

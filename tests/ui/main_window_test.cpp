@@ -3,6 +3,7 @@
 #include "app_font.h"
 #include "captions.h"
 #include "designer_settings.h"
+#include "layers_dock.h"
 #include "screen_image.h"
 
 #include <QGroupBox>
@@ -32,6 +33,7 @@ private slots:
     void firstStartShowsTheWholeForm_data();
     void firstStartShowsTheWholeForm();
     void dialogsAreTitledByTheirCommand();
+    void aDockShownKeepsTheWholeFormInView();
 };
 
 void MainWindowTest::controlsStandWhereTheLayoutPutsThem_data() {
@@ -261,6 +263,25 @@ void MainWindowTest::dialogsAreTitledByTheirCommand() {
     s.f.quitAction->trigger();
     QCOMPARE(dialogs.titles, QStringList{U(u8"退出")});
     QVERIFY(s.f.isVisible());
+}
+
+void MainWindowTest::aDockShownKeepsTheWholeFormInView() {
+    const QRect screen(0, 0, 1920, 1080);
+    TForm1 form;
+    QVERIFY(form.placeForFirstStart(screen));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // A dock wider than the column the first start kept for it.
+    form.layersDock->setMinimumWidth(TForm1::kDockColumnWidth + 100);
+    form.layersDock->show();
+    QCoreApplication::processEvents();
+    form.makeRoomForDocks(screen);
+    QCoreApplication::processEvents();
+    auto* area = form.findChild<QScrollArea*>();
+    QVERIFY2(area->viewport()->width() >= form.content()->width(),
+             qPrintable(QString::number(area->viewport()->width())));
+    QVERIFY(area->viewport()->height() >= form.content()->height());
+    QVERIFY(screen.contains(form.geometry()));
 }
 
 QTEST_MAIN(MainWindowTest)

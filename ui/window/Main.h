@@ -152,6 +152,9 @@ public:
     // column beside it, on a screen with that much room, else maximised. False, changing
     // nothing, when the window took a kept size and place.
     bool placeForFirstStart(const QRect& available);
+    // Grows the window by what the shown docks take beside the whole form, as far as the room
+    // on the screen allows; run when a dock is shown.
+    void makeRoomForDocks(const QRect& room);
     // Several imports at once, files dropped on the window, keyboard moves.
     FileDialog ImportDialog{FileDialog::Mode::OpenMany};
     void importPicturesTriggered();
@@ -288,8 +291,7 @@ private:
     void rebuildHandsetMenu();
     // Checks the 手机屏幕 entry of the size in use.
     void markHandsetSize();
-    // Grows the window by what the shown docks take, as far as the screen allows.
-    void makeRoomForDocks();
+
     void layoutReplaced();
     // The files of a several-file import or a drop that could not be read, in one message.
     void showUnreadable(const QStringList& files);

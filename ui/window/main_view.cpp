@@ -86,7 +86,10 @@ void TForm1::createDocks() {
           static_cast<QDockWidget*>(screensDock), static_cast<QDockWidget*>(targetsDock)}) {
         connect(dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
             if (visible)
-                QTimer::singleShot(0, this, &TForm1::makeRoomForDocks);
+                QTimer::singleShot(0, this, [this] {
+                    if (screen())
+                        makeRoomForDocks(screen()->availableGeometry());
+                });
         });
         // Asked for from the menu, a dock comes to the front of its tabs.
         connect(dock->toggleViewAction(), &QAction::triggered, dock, [dock](bool shown) {
@@ -99,14 +102,13 @@ void TForm1::createDocks() {
     restoreState(settings.value(QStringLiteral("windowState")).toByteArray());
 }
 
-void TForm1::makeRoomForDocks() {
-    if (isMaximized() || isFullScreen() || !screen())
+void TForm1::makeRoomForDocks(const QRect& room) {
+    if (isMaximized() || isFullScreen())
         return;
-    // What the docks take now beside the content's own designed width.
+    // What the docks take now beside the whole content, which then needs no scroll bar.
     const int docks = width() - centralWidget()->width();
-    const QRect room = screen()->availableGeometry();
     const int frame = frameGeometry().width() - width();
-    const int wanted = std::min(kDesignedClientWidth + docks, room.width() - frame);
+    const int wanted = std::min(content_->width() + docks, room.width() - frame);
     if (wanted <= width())
         return;
     resize(wanted, height());

@@ -148,8 +148,14 @@ void TForm1::restackSelected(int step) {
 
 void TForm1::saveDockState() {
     QSettings settings = DesignerSettings();
-    settings.setValue(QStringLiteral("windowGeometry"), saveGeometry());
-    settings.setValue(QStringLiteral("windowState"), saveState());
+    // Only what changed: any value set rewrites the file with two disk syncs (its lock and the
+    // file), which at the exit the user waits for.
+    const std::pair<QString, QByteArray> values[] = {
+        {QStringLiteral("windowGeometry"), saveGeometry()},
+        {QStringLiteral("windowState"), saveState()}};
+    for (const auto& [key, value] : values)
+        if (settings.value(key).toByteArray() != value)
+            settings.setValue(key, value);
 }
 
 void TForm1::refreshHandsetCatalog() {

@@ -429,6 +429,8 @@ void ScreensDockTest::aReasonMovesNoRow() {
     QCOMPARE(s.dock.list->geometry(), list);
     QCOMPARE(s.dock.addButton->geometry(), add);
     QCOMPARE(s.dock.classEdit->geometry(), classes);
+}
+
 void ScreensDockTest::aDraggedRowStreamsWithoutAWarning() {
     DockSession s;
     s.project.addScreen();

@@ -588,6 +588,8 @@ void TargetsWindowTest::aTileThatCannotBeDrawnSaysSo() {
     dock.grid->redrawNow();
     QVERIFY(dock.grid->tileImage(0).pixelColor(46, 44) == QColor(Qt::red));
     QVERIFY(dock.grid->tileProblem(0).isEmpty());
+}
+
 void TargetsWindowTest::aTargetShownHasItsEdgeInTheWindowOnly() {
     TargetSession s;
     // The button (20x10) stays at 220,300: past the 128x160 screen's edge.

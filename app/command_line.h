@@ -32,3 +32,5 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help.
 std::string UsageText();
+// What a usage error shows after its reason: the forms of the command and where to read more.
+std::string ShortUsageText();

@@ -2,10 +2,12 @@
 #include "app_font.h"
 #include "command_line.h"
 #include "command_runs.h"
+#include "dialog_title.h"
 #include "file_writer.h"
 #include "qt_translation.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <string>
@@ -30,7 +32,7 @@ int main(int argc, char* argv[]) {
         std::printf("midp-designer %s\n", kVersion);
         return 0;
     case CommandLine::Mode::UsageError:
-        std::fprintf(stderr, "midp-designer: %s\n%s", line.error.c_str(), UsageText().c_str());
+        std::fprintf(stderr, "midp-designer: %s\n%s", line.error.c_str(), ShortUsageText().c_str());
         return 2;
     case CommandLine::Mode::Export:
         return RunExport(argc, argv, line);
@@ -48,10 +50,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QString());
     UseDesignerFont();
     TForm1 form;
+    if (const QScreen* screen = form.screen())
+        form.placeForFirstStart(screen->availableGeometry());
     form.show();
     const QString project = QString::fromLocal8Bit(line.project.c_str());
     QTimer::singleShot(0, &form, [&form, project] {
         form.offerRecovery();
+        const DialogTitle title(QString::fromUtf8(u8"打开布局"));
         if (!project.isEmpty() && form.maybeSaveChanges())
             form.openProject(project);
     });

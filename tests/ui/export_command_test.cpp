@@ -398,6 +398,12 @@ void ExportCommandTest::usage() {
     QVERIFY2(QString::fromUtf8(shown).contains(output), shown.constData());
     if (exitCode == 0)
         QCOMPARE(run.err, QByteArray());
+    // A usage error: its reason, the command's forms and a pointer to --help, not the whole help.
+    if (exitCode == 2) {
+        QVERIFY2(run.err.count('\n') <= 6, run.err.constData());
+        QVERIFY(QString::fromUtf8(run.err).contains(QStringLiteral("midp-designer --help")));
+        QVERIFY(run.err.startsWith("midp-designer: "));
+    }
 }
 
 namespace {

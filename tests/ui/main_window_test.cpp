@@ -2,6 +2,8 @@
 
 #include "app_font.h"
 #include "captions.h"
+#include "designer_settings.h"
+#include "layers_dock.h"
 #include "screen_image.h"
 
 #include <QGroupBox>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +30,10 @@ private slots:
     void startUpState();
     void windowCaption();
     void generatorButtonsFillTheirBoxes();
+    void firstStartShowsTheWholeForm_data();
+    void firstStartShowsTheWholeForm();
+    void dialogsAreTitledByTheirCommand();
+    void aDockShownKeepsTheWholeFormInView();
 };
 
 void MainWindowTest::controlsStandWhereTheLayoutPutsThem_data() {
@@ -192,6 +199,89 @@ void MainWindowTest::generatorButtonsFillTheirBoxes() {
     QCOMPARE(code.split(QLatin1Char('\n')).size(), 176);
     QVERIFY(code.contains(QStringLiteral("\nbg = Tools.createImage(\"/bg\");\n")));
     QVERIFY(code.contains(QStringLiteral("\ng.drawImage(bg, 0, 0, 0);\n")));
+}
+
+void MainWindowTest::firstStartShowsTheWholeForm_data() {
+    QTest::addColumn<QRect>("screen"); // the room the desktop gives the window
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << true;
+    QTest::newRow("1280x1024, too narrow for the column") << QRect(0, 0, 1280, 1024) << true;
+    QTest::newRow("1366x700, too low") << QRect(0, 0, 1366, 700) << true;
+    QTest::newRow("1600x900") << QRect(0, 0, 1600, 900) << false;
+    QTest::newRow("1920x1080 beside a panel") << QRect(60, 0, 1860, 1050) << false;
+}
+
+void MainWindowTest::firstStartShowsTheWholeForm() {
+    QFETCH(QRect, screen);
+    QFETCH(bool, maximised);
+    TForm1 form;
+    QVERIFY(form.placeForFirstStart(screen));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.isMaximized(), maximised);
+    if (maximised)
+        return; // the window system gives the room
+    // The form in full with the docks' column beside it, on the screen.
+    auto* area = form.findChild<QScrollArea*>();
+    QVERIFY(area->viewport()->width() >= form.content()->width() + TForm1::kDockColumnWidth);
+    QVERIFY(area->viewport()->height() >= form.content()->height());
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+    QVERIFY(screen.contains(form.geometry()));
+    // Later starts keep the place the window was left at instead.
+    form.saveDockState();
+    TForm1 next;
+    QVERIFY(!next.placeForFirstStart(screen));
+    QSettings settings = DesignerSettings();
+    settings.remove(QStringLiteral("windowGeometry"));
+    settings.remove(QStringLiteral("windowState"));
+}
+
+void MainWindowTest::dialogsAreTitledByTheirCommand() {
+    Session s;
+    ScriptedDialogs& dialogs = s.shown.dialogs;
+    const QString unreadable = WriteFile(s.dir, QStringLiteral("bad.png"), "not a picture");
+    // The form's own buttons keep the application's empty title for their boxes.
+    s.f.Button4Click();
+    QCOMPARE(dialogs.messages.last(), U(u8"错误 : 未选定图片"));
+    Import(s.shown, unreadable);
+    QCOMPARE(dialogs.messages.last(), U(u8"不可识别的图片"));
+    QCOMPARE(dialogs.titles, QStringList(3, QString()));
+    // The program's own commands name themselves.
+    dialogs.titles.clear();
+    dialogs.answer(unreadable);
+    s.f.importPicturesAction->trigger();
+    QCOMPARE(dialogs.titles, QStringList(2, U(u8"导入图片")));
+    s.import({4, 4});
+    dialogs.titles.clear();
+    dialogs.reply(U(u8"不保存"));
+    s.f.newLayoutAction->trigger();
+    QCOMPARE(dialogs.titles, QStringList{U(u8"新建布局")});
+    s.import({4, 4});
+    dialogs.titles.clear();
+    dialogs.reply(U(u8"取消"));
+    s.f.quitAction->trigger();
+    QCOMPARE(dialogs.titles, QStringList{U(u8"退出")});
+    QVERIFY(s.f.isVisible());
+}
+
+void MainWindowTest::aDockShownKeepsTheWholeFormInView() {
+    const QRect screen(0, 0, 1920, 1080);
+    TForm1 form;
+    QVERIFY(form.placeForFirstStart(screen));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // A dock wider than the column the first start kept for it.
+    form.layersDock->setMinimumWidth(TForm1::kDockColumnWidth + 100);
+    form.layersDock->show();
+    QCoreApplication::processEvents();
+    form.makeRoomForDocks(screen);
+    QCoreApplication::processEvents();
+    auto* area = form.findChild<QScrollArea*>();
+    QVERIFY2(area->viewport()->width() >= form.content()->width(),
+             qPrintable(QString::number(area->viewport()->width())));
+    QVERIFY(area->viewport()->height() >= form.content()->height());
+    QVERIFY(screen.contains(form.geometry()));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -3,10 +3,12 @@
 #include "app_font.h"
 #include "jpeg_encoder.h"
 #include "layout_state.h"
+#include "message_box.h"
 #include "project_file.h"
 #include "recovery_store.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -148,6 +151,8 @@ private slots:
     void missingPicturesStayAsPlaceholders();
     void unsavedChangesAreAskedFor_data();
     void unsavedChangesAreAskedFor();
+    void returnPressesTheFocusedAnswer_data();
+    void returnPressesTheFocusedAnswer();
     void titleShowsTheProjectAndItsChanges();
     void coordinatesBeyondShortAreNotSaved();
     void recentLayoutsAreKept();
@@ -370,6 +375,44 @@ void ProjectTest::unsavedChangesAreAskedFor() {
         QCOMPARE(s.f.projectPath(), otherProject);
         QVERIFY(s.f.layout().images().empty());
     }
+}
+
+void ProjectTest::returnPressesTheFocusedAnswer_data() {
+    QTest::addColumn<int>("tabs"); // presses of Tab from the default answer, 保存
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("保存") << 0 << true << true;
+    QTest::newRow("不保存") << 1 << true << false;
+    QTest::newRow("取消") << 2 << false << false;
+}
+
+void ProjectTest::returnPressesTheFocusedAnswer() {
+    QFETCH(int, tabs);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, saved);
+    Session s;
+    Base(s);
+    const QString project = s.dir.filePath(QStringLiteral("p.midplayout"));
+    SaveAs(s, project);
+    const QByteArray before = ReadAll(project);
+    Move(s);
+    // The real box, answered from the keyboard.
+    SetQuestionHandlerForTesting(nullptr);
+    bool answered = false;
+    QTimer::singleShot(0, &s.f, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QApplication::setActiveWindow(box);
+        QVERIFY(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        answered = !box->isVisible();
+        box->close(); // a box still open fails the test instead of waiting for ever
+    });
+    QCOMPARE(s.f.maybeSaveChanges(), goesOn);
+    QVERIFY(answered);
+    QCOMPARE(ReadAll(project) != before, saved);
 }
 
 void ProjectTest::titleShowsTheProjectAndItsChanges() {

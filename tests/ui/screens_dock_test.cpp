@@ -12,13 +12,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -91,6 +94,7 @@ private slots:
     void f2RightAfterAddingNamesTheNewScreen();
     void aClassNameTypedWithoutReturnGoesToItsScreen();
     void aReasonMovesNoRow();
+    void aDraggedRowStreamsWithoutAWarning();
 };
 
 void ScreensDockTest::verbsAndUndoKeepTheListInProjectOrder() {
@@ -425,6 +429,20 @@ void ScreensDockTest::aReasonMovesNoRow() {
     QCOMPARE(s.dock.list->geometry(), list);
     QCOMPARE(s.dock.addButton->geometry(), add);
     QCOMPARE(s.dock.classEdit->geometry(), classes);
+}
+
+void ScreensDockTest::aDraggedRowStreamsWithoutAWarning() {
+    DockSession s;
+    s.project.addScreen();
+    QCOMPARE(s.dock.list->count(), 2);
+    // A drag puts the row's every role in its data, as a stream of values.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QVariant::save")));
+    const std::unique_ptr<QMimeData> dragged(
+        s.dock.list->model()->mimeData({s.dock.list->model()->index(0, 0)}));
+    QVERIFY(dragged && !dragged->formats().isEmpty());
+    // Dropped, the row still knows its screen.
+    s.drag(0, 2);
+    QCOMPARE(s.screens(), s.rows());
 }
 
 QTEST_MAIN(ScreensDockTest)

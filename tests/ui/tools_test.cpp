@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <condition_variable>
 #include <mutex>
+#include <sys/stat.h>
 
 namespace {
 
@@ -219,6 +220,7 @@ private slots:
     void savedHandsetSizesAreKept();
     void handsetMenuMarksTheSizeInUse();
     void windowKeepsItsPlaceAndItsDocks();
+    void aCloseThatChangesNoPlaceLeavesTheSettingsAlone();
     void dockFollowsTheLayout();
     void checkRowSelectsWithoutMoving();
     void budgetIsKeptWithTheProject();
@@ -333,6 +335,29 @@ void ToolsTest::windowKeepsItsPlaceAndItsDocks() {
     QVERIFY(next.layersDock->isVisibleTo(&next));
     QVERIFY(!next.budgetDock->isVisibleTo(&next));
     // Later windows of this run start as designed again.
+    QSettings settings = DesignerSettings();
+    settings.remove(QStringLiteral("windowGeometry"));
+    settings.remove(QStringLiteral("windowState"));
+}
+
+void ToolsTest::aCloseThatChangesNoPlaceLeavesTheSettingsAlone() {
+    Session s;
+    s.f.saveDockState();
+    const QString file = DesignerSettings().fileName();
+    // The file as the first save left it: a rewrite replaces it, and with it its inode.
+    const auto inode = [&file] {
+        struct stat facts {};
+        return ::stat(QFile::encodeName(file).constData(), &facts) == 0 ? facts.st_ino : 0;
+    };
+    const auto first = inode();
+    QVERIFY(first != 0);
+    s.f.saveDockState();
+    QCOMPARE(inode(), first);
+    // A change is still kept.
+    s.f.layersDock->show();
+    QCoreApplication::processEvents();
+    s.f.saveDockState();
+    QVERIFY(inode() != first);
     QSettings settings = DesignerSettings();
     settings.remove(QStringLiteral("windowGeometry"));
     settings.remove(QStringLiteral("windowState"));

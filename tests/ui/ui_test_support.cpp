@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include "desktop.h"
+#include "dialog_title.h"
 #include "message_box.h"
 
 #include <QBuffer>
@@ -26,12 +27,14 @@ const PrivateUserFolders privateUserFolders;
 ScriptedDialogs::ScriptedDialogs() {
     SetMessageHandlerForTesting([this](const QString& text, MessageIcon icon) {
         messages << text;
+        titles << DialogTitle::current();
         if (icon == MessageIcon::Error)
             errorMessages << text;
     });
     SetDetailsHandlerForTesting([this](const QString& text) { details << text; });
     FileDialog::SetScriptForTesting([this](FileDialog& dialog) {
         proposedNames << dialog.FileName;
+        titles << DialogTitle::current();
         filters << dialog.Filter;
         if (answers_.empty())
             return false;
@@ -46,6 +49,7 @@ ScriptedDialogs::ScriptedDialogs() {
     SetQuestionHandlerForTesting([this](const QString& text, const QStringList& answers,
                                         int defaultAnswer, int escapeAnswer) {
         questions << text;
+        titles << DialogTitle::current();
         defaultReplies << answers.value(defaultAnswer);
         if (replies_.empty())
             return escapeAnswer;

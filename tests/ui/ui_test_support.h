@@ -35,6 +35,8 @@ public:
     QStringList openedAddresses;
     QStringList questions;      // every question's text, in order
     QStringList defaultReplies; // the default button of each question
+    // The title of each message, question and file dialog, in the order they came.
+    QStringList titles;
 
 private:
     std::deque<std::optional<QString>> answers_;

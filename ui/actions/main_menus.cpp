@@ -5,6 +5,7 @@
 #include "budget_dock.h"
 #include "captions.h"
 #include "designer_settings.h"
+#include "dialog_title.h"
 #include "layers_dock.h"
 #include "screens_dock.h"
 #include "targets_dock.h"
@@ -42,26 +43,41 @@ struct Nudge {
     int dy;
 };
 
+// A command of a menu whose dialogs and messages carry its caption as their title.
+template <typename Handler>
+QAction* AddCommand(QMenu* menu, const QString& caption, const QKeySequence& key, QObject* context,
+                    Handler handler) {
+    QAction* action = menu->addAction(caption);
+    action->setShortcut(key);
+    QObject::connect(action, &QAction::triggered, context, [caption, handler] {
+        const DialogTitle title(TitleOfCaption(caption));
+        handler();
+    });
+    return action;
+}
+
 } // namespace
 
 void TForm1::createMenus() {
     QMenuBar* bar = menuBar();
 
     fileMenu = bar->addMenu(U(u8"文件"));
-    newLayoutAction = fileMenu->addAction(U(u8"新建布局"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
-                                          &TForm1::newLayoutTriggered);
-    openLayoutAction = fileMenu->addAction(U(u8"打开布局…"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                                           this, &TForm1::openLayoutTriggered);
-    saveLayoutAction = fileMenu->addAction(U(u8"保存布局"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                                           this, [this] { saveLayoutTriggered(); });
+    newLayoutAction = AddCommand(fileMenu, U(u8"新建布局"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                                 this, [this] { newLayoutTriggered(); });
+    openLayoutAction = AddCommand(fileMenu, U(u8"打开布局…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                                  this, [this] { openLayoutTriggered(); });
+    saveLayoutAction = AddCommand(fileMenu, U(u8"保存布局"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                                  this, [this] { saveLayoutTriggered(); });
     saveLayoutAsAction =
-        fileMenu->addAction(U(u8"布局另存为…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                            this, [this] { saveLayoutAsTriggered(); });
-    importPicturesAction = fileMenu->addAction(U(u8"导入图片…"), QKeySequence(Qt::CTRL | Qt::Key_I),
-                                               this, &TForm1::importPicturesTriggered);
+        AddCommand(fileMenu, U(u8"布局另存为…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                   this, [this] { saveLayoutAsTriggered(); });
+    importPicturesAction =
+        AddCommand(fileMenu, U(u8"导入图片…"), QKeySequence(Qt::CTRL | Qt::Key_I), this,
+                   [this] { importPicturesTriggered(); });
     fileMenu->addSeparator();
     recentMenu = fileMenu->addMenu(U(u8"最近打开的布局"));
     fileMenu->addSeparator();
+    // Closing asks about unsaved changes under the window's own title (closeEvent).
     quitAction = fileMenu->addAction(U(u8"退出"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
                                      [this] { close(); });
     for (QAction* action :
@@ -74,10 +90,11 @@ void TForm1::createMenus() {
     rebuildRecentMenu();
 
     editMenu = bar->addMenu(U(u8"编辑"));
-    undoAction = editMenu->addAction(U(u8"撤销"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
-                                     &TForm1::undoTriggered);
+    undoAction = AddCommand(editMenu, U(u8"撤销"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
+                            [this] { undoTriggered(); });
     undoAction->setEnabled(false);
-    redoAction = editMenu->addAction(U(u8"重做"), this, &TForm1::redoTriggered);
+    redoAction =
+        AddCommand(editMenu, U(u8"重做"), QKeySequence(), this, [this] { redoTriggered(); });
     redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redoAction->setEnabled(false);
@@ -93,6 +110,7 @@ void TForm1::createMenus() {
     };
     for (const Restack& restack : restacks) {
         QAction* action = editMenu->addAction(U(restack.caption));
+        restackActions << action;
         action->setShortcut(restack.key);
         const int step = restack.step;
         connect(action, &QAction::triggered, this, [this, step, action] {
@@ -129,11 +147,16 @@ void TForm1::createMenus() {
         action->setShortcutContext(Qt::WindowShortcut);
 
     toolsMenu = bar->addMenu(U(u8"工具"));
-    toolsMenu->addAction(U(u8"导出精灵条…"), this, &TForm1::exportSpriteStripTriggered);
-    toolsMenu->addAction(U(u8"导出优化图片…"), this, &TForm1::exportJarPicturesTriggered);
-    toolsMenu->addAction(U(u8"导入机型库…"), this, &TForm1::importDeviceDatabaseTriggered);
-    toolsMenu->addAction(U(u8"导出多机型源代码…"), this, &TForm1::exportPortedJavaTriggered);
+    AddCommand(toolsMenu, U(u8"导出精灵条…"), QKeySequence(), this,
+               [this] { exportSpriteStripTriggered(); });
+    AddCommand(toolsMenu, U(u8"导出优化图片…"), QKeySequence(), this,
+               [this] { exportJarPicturesTriggered(); });
+    AddCommand(toolsMenu, U(u8"导入机型库…"), QKeySequence(), this,
+               [this] { importDeviceDatabaseTriggered(); });
+    AddCommand(toolsMenu, U(u8"导出多机型源代码…"), QKeySequence(), this,
+               [this] { exportPortedJavaTriggered(); });
     FolderDialog.FileName = QString();
+    PortedJavaDialog.Filter = QStringLiteral("*.java|*.java");
 
     // Ctrl+arrow moves the selected picture by 1 pixel, Ctrl+Shift+arrow by 10. As shortcuts
     // they come before the focused control, so that a slider does not take them as its own;

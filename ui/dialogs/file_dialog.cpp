@@ -1,5 +1,7 @@
 #include "file_dialog.h"
 
+#include "dialog_title.h"
+
 #include <QAbstractItemView>
 #include <QFileDialog>
 #include <QItemSelectionModel>
@@ -75,7 +77,7 @@ bool FileDialog::Execute(QWidget* parent) {
 
     QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(QString());
+    dialog.setWindowTitle(DialogTitle::current());
     if (mode_ == Mode::Folder) {
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);

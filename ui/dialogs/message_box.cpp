@@ -1,5 +1,6 @@
 #include "message_box.h"
 
+#include "dialog_title.h"
 #include "qt_text.h"
 
 #include <QDialog>
@@ -39,7 +40,7 @@ int AskQuestion(QWidget* parent, const QString& text, const QStringList& answers
     if (Questions())
         return Questions()(text, answers, defaultAnswer, escapeAnswer);
     QDialog box(parent);
-    box.setWindowTitle(QString());
+    box.setWindowTitle(DialogTitle::current());
     box.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* label = new QLabel(text, &box);
     label->setWordWrap(true);
@@ -47,8 +48,10 @@ int AskQuestion(QWidget* parent, const QString& text, const QStringList& answers
     int chosen = escapeAnswer;
     for (int i = 0; i < answers.size(); ++i) {
         QPushButton* button = buttons->addButton(answers.at(i), QDialogButtonBox::ActionRole);
+        // Return presses the button that has the focus, and the default one while no button
+        // has it.
+        button->setAutoDefault(true);
         button->setDefault(i == defaultAnswer);
-        button->setAutoDefault(i == defaultAnswer);
         QObject::connect(button, &QPushButton::clicked, &box, [&box, &chosen, i] {
             chosen = i;
             box.accept();
@@ -86,7 +89,7 @@ void ShowMessageWithDetails(QWidget* parent, const QString& text, const QString&
         return;
     }
     QDialog box(parent);
-    box.setWindowTitle(QString());
+    box.setWindowTitle(DialogTitle::current());
     box.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* row = new QHBoxLayout;

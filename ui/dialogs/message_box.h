@@ -8,8 +8,8 @@ class QWidget;
 
 enum class MessageIcon { None, Error };
 
-// A modal box with one OK button and the application's empty title, centred on the screen; its
-// text wraps at half the screen's width.
+// A modal box with one OK button and the title of the command that shows it (DialogTitle),
+// centred on the screen; its text wraps at half the screen's width.
 void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon = MessageIcon::None);
 
 // The same box with details below its text: a 详细信息 button shows them in a scrolling field
@@ -25,8 +25,9 @@ void SetMessageHandlerForTesting(MessageHandler handler);
 using DetailsHandler = std::function<void(const QString& details)>;
 void SetDetailsHandlerForTesting(DetailsHandler handler);
 
-// A modal question with one button per answer and the application's empty title; returns the
-// index of the button chosen, or escapeAnswer when the box is closed without one.
+// A modal question with one button per answer and the command's title; Return presses the
+// focused button, or the default one while none has the focus. Returns the index of the button
+// chosen, or escapeAnswer when the box is closed without one.
 int AskQuestion(QWidget* parent, const QString& text, const QStringList& answers, int defaultAnswer,
                 int escapeAnswer);
 

@@ -1,5 +1,7 @@
 #include "read_progress.h"
 
+#include "dialog_title.h"
+
 #include "input_hold.h"
 #include "picture_reads.h"
 #include "qt_text.h"
@@ -38,7 +40,7 @@ ReadPicturesWithProgress(QWidget* window, const QStringList& paths, const QStrin
         // One file has no count to show: the bar only says that it goes on.
         const int maximum = reads.count() > 1 ? reads.count() : 0;
         QProgressDialog dialog(caption, U(u8"取消"), 0, maximum, window);
-        dialog.setWindowTitle(QString());
+        dialog.setWindowTitle(DialogTitle::current());
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setMinimumDuration(0);
         dialog.setAutoReset(false);

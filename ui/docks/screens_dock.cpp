@@ -229,7 +229,8 @@ void ScreensDock::setProject(GameProject* project) {
 LayoutDocument* ScreensDock::screenAt(int row) const {
     if (!project_ || !list->item(row))
         return nullptr;
-    auto* screen = static_cast<LayoutDocument*>(list->item(row)->data(kScreenRole).value<void*>());
+    auto* screen = reinterpret_cast<LayoutDocument*>(
+        static_cast<quintptr>(list->item(row)->data(kScreenRole).toULongLong()));
     return project_->indexOf(screen) >= 0 ? screen : nullptr;
 }
 
@@ -259,7 +260,8 @@ void ScreensDock::showList() {
         const QString tip = screen->screenName() + QLatin1Char('\n') + ClassName(screen->classes());
         if (item->toolTip() != tip)
             item->setToolTip(tip);
-        const QVariant key = QVariant::fromValue(static_cast<void*>(screen));
+        // A number, not a pointer: a dragged row's data is streamed, and a pointer cannot be.
+        const QVariant key = QVariant::fromValue(qulonglong(reinterpret_cast<quintptr>(screen)));
         if (item->data(kScreenRole) != key) {
             item->setData(kScreenRole, key);
             const auto thumbnail = thumbnails_.constFind(screen);

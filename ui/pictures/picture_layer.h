@@ -17,8 +17,8 @@ class PictureLayer : public QObject {
     Q_OBJECT
 
 public:
-    // New widgets go just under lowestControl, the lowest windowed control, which puts each
-    // over every earlier picture.
+    // New widgets go just under lowestControl, the lowest widget over the pictures, which puts
+    // each over every earlier picture.
     PictureLayer(QWidget* surface, QWidget* lowestControl, PictureEvents* events,
                  LayoutDocument& document);
     // The widgets go with the layer: another screen's layer takes the surface.

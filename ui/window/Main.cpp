@@ -2,6 +2,7 @@
 
 #include "budget_dock.h"
 #include "captions.h"
+#include "dialog_title.h"
 #include "graphic_label.h"
 #include "layers_dock.h"
 #include "maker_settings.h"
@@ -15,6 +16,7 @@
 #include "screens_dock.h"
 #include "slider.h"
 #include "start_state.h"
+#include "target_edge.h"
 #include "target_view.h"
 #include "targets_dock.h"
 
@@ -101,7 +103,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(scrollArea_);
 
     createControls();
-    pictures_ = std::make_unique<PictureLayer>(content_, Button1, this, *document_);
+    // Over every picture and under every windowed control.
+    targetEdge = new TargetEdge(content_,
+                                QSize(LayoutState::kMaxScreenWidth, LayoutState::kMaxScreenHeight));
+    targetEdge->stackUnder(Button1);
+    pictures_ = std::make_unique<PictureLayer>(content_, targetEdge, this, *document_);
     connectHandlers();
     new PointerRouter(content_, this);
     createDocks();
@@ -254,12 +260,15 @@ void TForm1::connectProject() {
         showScreensDockIfNeeded();
     });
     connect(project_, &GameProject::pictureUnreadable, this, [this](const QString& path) {
+        const DialogTitle title(U(u8"图片文件已改变"));
         ShowMessage(this, U(u8"图片文件已改变，但无法识别，仍显示原来的图片：") + path);
     });
     connect(project_, &GameProject::pictureOverCap, this, [this](const QString& path) {
+        const DialogTitle title(U(u8"图片文件已改变"));
         ShowMessage(this, DecodedCapPassed() + U(u8"：图片文件已改变，仍显示原来的图片：") + path);
     });
     connect(project_, &GameProject::recoveryUnwritable, this, [this](const QString& folder) {
+        const DialogTitle title(U(u8"自动恢复"));
         ShowMessage(this, U(u8"无法写入恢复文件夹，自动恢复已停止：") + folder +
                               U(u8"\n程序意外结束时，未保存的修改将无法恢复。"));
     });

@@ -19,6 +19,7 @@ class LayersDock;
 class PictureLayer;
 class ScreensDock;
 class TargetsDock;
+class TargetEdge;
 class TargetView;
 class QAction;
 class QDialog;
@@ -89,6 +90,8 @@ public:
     QPushButton* btn_removeImg;
     QPushButton* btn_SaveCode;
     QPushButton* Button10;
+    // The edge of the target shown, over the pictures; hidden on the design screen.
+    TargetEdge* targetEdge;
 
     FileDialog OpenDialog1{FileDialog::Mode::Open};
     FileDialog SaveDialog1{FileDialog::Mode::Save};
@@ -126,6 +129,7 @@ public:
     LayoutDocument* historyDocument() const;
     // 工具 → 导出多机型源代码…: the design screen's source for every target, for a preprocessor.
     void exportPortedJavaTriggered();
+    FileDialog PortedJavaDialog{FileDialog::Mode::Save};
     QAction* nextScreenAction;
     QAction* previousScreenAction;
     // +1 the next screen, -1 the previous one; nothing past either end.
@@ -133,6 +137,8 @@ public:
 
     void undoTriggered();
     void redoTriggered();
+    // 上移一层, 下移一层, 置于顶层, 置于底层.
+    QList<QAction*> restackActions;
     // +1 one place up, -1 one down, +2 to the top, -2 to the bottom.
     void restackSelected(int step);
     // Keeps the window's size and place and the docks' visibility and places for the next
@@ -140,6 +146,15 @@ public:
     void saveDockState();
     // The designed client width: the content in full, without scrolling sideways.
     static constexpr int kDesignedClientWidth = 978;
+    // The column the docks take beside the form, at which each of them is usable.
+    static constexpr int kDockColumnWidth = 320;
+    // At a first start, with no size and place kept from before: the whole form and a dock
+    // column beside it, on a screen with that much room, else maximised. False, changing
+    // nothing, when the window took a kept size and place.
+    bool placeForFirstStart(const QRect& available);
+    // Grows the window by what the shown docks take beside the whole form, as far as the room
+    // on the screen allows; run when a dock is shown.
+    void makeRoomForDocks(const QRect& room);
     // Several imports at once, files dropped on the window, keyboard moves.
     FileDialog ImportDialog{FileDialog::Mode::OpenMany};
     void importPicturesTriggered();
@@ -276,8 +291,7 @@ private:
     void rebuildHandsetMenu();
     // Checks the 手机屏幕 entry of the size in use.
     void markHandsetSize();
-    // Grows the window by what the shown docks take, as far as the screen allows.
-    void makeRoomForDocks();
+
     void layoutReplaced();
     // The files of a several-file import or a drop that could not be read, in one message.
     void showUnreadable(const QStringList& files);
@@ -288,6 +302,11 @@ private:
     PictureFileReader readerWithProgress(const QString& caption);
     // Before an undo or redo of the design screen's history while a target shows it.
     void forgetDesignControls();
+    // What only the design screen can do (import, remove, restack, its size) is disabled while a
+    // target shows, rather than refused once done.
+    void enableDesignCommands();
+    // The screen size's sliders and captions of a view kept by viewState.
+    void showSizeControls(const ViewState& state);
 
     // What the window's controls showed of a screen when it was left, to show it again.
     struct ScreenView {
@@ -295,6 +314,10 @@ private:
         ViewStatePtr controls;
         QString coordinates; // Memo1
         QString code;        // txt_GameCanvasCode
+        QSize screen;        // the layout's screen size then
+        // An undo or redo changed the screen elsewhere: only its size controls still hold, and
+        // only while the size is the same.
+        bool stale = false;
     };
     GameProject* project_;
     LayoutDocument* document_; // the current screen
@@ -335,6 +358,7 @@ public:
     std::function<std::optional<Handset>()> ownHandsetAsked;
 
 private:
+    bool placeKept_ = false; // the window took its size and place from the settings
     QString importedFolder_; // the folder importedHandsets_ was read from; empty: none yet
     std::vector<Handset> importedHandsets_;
     QString readingFolder_; // the folder read on the pool now; empty: none

@@ -100,7 +100,24 @@ void TForm1::redoTriggered() {
 
 void TForm1::forgetDesignControls() {
     // The design screen's controls, kept as the window left it, would not show where its undo
-    // or redo on a target put its pictures: it is shown afresh when the window returns.
-    if (targetView_)
-        screenViews_.erase(targetView_->design());
+    // or redo on a target put its pictures: it is shown afresh when the window returns, with the
+    // screen size's sliders and captions as they were left where that size still holds.
+    if (!targetView_)
+        return;
+    if (const auto view = screenViews_.find(targetView_->design()); view != screenViews_.end())
+        view->second.stale = true;
+}
+
+void TForm1::showSizeControls(const ViewState& state) {
+    const auto& controls = static_cast<const ControlsView&>(state);
+    for (std::size_t i = 0; i < 2; ++i) {
+        QScrollBar* slider = i == 0 ? ScrollBar1 : ScrollBar2;
+        // The layout has that size already; the change handlers would set it again.
+        const QSignalBlocker blocker(slider);
+        slider->setValue(controls.sliders[i]);
+        QLabel* label = i == 0 ? Label1 : Label2;
+        if (label->text() != controls.captions[i])
+            SetCaption(label, controls.captions[i]);
+    }
+    noteSliders();
 }

@@ -3,6 +3,7 @@
 #include "Main.h"
 
 #include "captions.h"
+#include "dialog_title.h"
 #include "qt_text.h"
 
 #include <QDragEnterEvent>
@@ -56,12 +57,13 @@ void TForm1::importPicturesTriggered() {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (!LocalFiles(event->mimeData()).isEmpty())
+    // A target shown takes no new pictures: they are the design screen's.
+    if (shownTarget().isEmpty() && !LocalFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* event) {
-    if (!LocalFiles(event->mimeData()).isEmpty())
+    if (shownTarget().isEmpty() && !LocalFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
@@ -73,7 +75,10 @@ void TForm1::dropEvent(QDropEvent* event) {
     const QPoint at = content_->mapFrom(this, event->position().toPoint());
     // After the drop has ended: the program the files came from need not wait for the reads
     // and their messages.
-    QTimer::singleShot(0, this, [this, files, at] { dropFiles(files, at); });
+    QTimer::singleShot(0, this, [this, files, at] {
+        const DialogTitle title(U(u8"导入拖放的图片"));
+        dropFiles(files, at);
+    });
 }
 
 void TForm1::dropFiles(const QStringList& files, QPoint at) {

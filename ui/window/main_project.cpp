@@ -4,6 +4,7 @@
 
 #include "captions.h"
 #include "designer_settings.h"
+#include "dialog_title.h"
 #include "maker_settings.h"
 #include "message_box.h"
 #include "picture_reads.h"
@@ -62,6 +63,7 @@ bool TForm1::maybeSaveChanges() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    const DialogTitle title(U(u8"退出"));
     if (!maybeSaveChanges()) {
         event->ignore();
         return;
@@ -215,6 +217,7 @@ void TForm1::rebuildRecentMenu() {
     const QStringList recent = recentProjects();
     for (const QString& path : recent) {
         recentMenu->addAction(path, this, [this, path] {
+            const DialogTitle title(U(u8"打开布局"));
             if (maybeSaveChanges())
                 openProject(path);
         });
@@ -223,6 +226,7 @@ void TForm1::rebuildRecentMenu() {
 }
 
 void TForm1::offerRecovery() {
+    const DialogTitle title(U(u8"恢复布局"));
     const QStringList leftBehind = project_->claimLeftBehind();
     // One that cannot be read would be met at every start: it goes aside, kept, and is told of
     // once.

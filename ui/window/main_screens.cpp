@@ -8,6 +8,7 @@
 #include "qt_text.h"
 #include "screen_image.h"
 #include "screens_dock.h"
+#include "target_edge.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -59,7 +60,8 @@ void TForm1::showScreen(LayoutDocument* screen) {
     }
     // Kept for a removed screen too: undoing the removal shows it as it was left.
     screenViews_[document_] = {document_, viewState(false), Memo1->toPlainText(),
-                               txt_GameCanvasCode->toPlainText()};
+                               txt_GameCanvasCode->toPlainText(),
+                               QSize(layout().screenWidth(), layout().screenHeight())};
 
     disconnect(document_, nullptr, this, nullptr);
     document_->setView(nullptr);
@@ -67,7 +69,7 @@ void TForm1::showScreen(LayoutDocument* screen) {
     document_ = screen;
     document_->setView(this);
     screenImg->setDocument(*document_);
-    pictures_ = std::make_unique<PictureLayer>(content_, Button1, this, *document_);
+    pictures_ = std::make_unique<PictureLayer>(content_, targetEdge, this, *document_);
     pictures_->setSelectionOutlined(precisePlacement_);
     connectDocument();
     bindHistory();
@@ -80,7 +82,15 @@ void TForm1::showScreen(LayoutDocument* screen) {
         screenViews_.erase(view);
         view = screenViews_.end();
     }
-    if (view != screenViews_.end()) {
+    if (view != screenViews_.end() && view->second.stale) {
+        const ScreenView left = std::move(view->second);
+        screenViews_.erase(view);
+        layoutReplaced();
+        if (left.screen == QSize(layout().screenWidth(), layout().screenHeight()))
+            showSizeControls(*left.controls);
+        if (PlacedImage* selected = document_->layout().selectedImage())
+            selectWithoutMoving(*selected);
+    } else if (view != screenViews_.end()) {
         showViewState(*view->second.controls, true);
         Memo1->setPlainText(view->second.coordinates);
         txt_GameCanvasCode->setPlainText(view->second.code);

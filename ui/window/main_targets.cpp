@@ -2,15 +2,23 @@
 #include "Main.h"
 
 #include "file_writer.h"
+#include "java_class_names.h"
 #include "message_box.h"
 #include "ported_java.h"
 #include "qt_text.h"
 #include "save_names.h"
 #include "screen_image.h"
+#include "target_edge.h"
 #include "target_view.h"
 #include "targets_dock.h"
 
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
 
 QString TForm1::shownTarget() const {
     return targetView_ ? ToQString(targetView_->target().id) : QString();
@@ -29,6 +37,8 @@ void TForm1::showTarget(const QString& id) {
         // The view goes once the window has left it.
         std::unique_ptr<TargetView> leaving = std::move(targetView_);
         showScreen(design);
+        targetEdge->showEdge(QSize());
+        enableDesignCommands();
         bindHistory();
         updateTitle();
         Timer1Timer();
@@ -58,10 +68,23 @@ void TForm1::showTarget(const QString& id) {
         targetView_ = std::move(view);
         showScreen(targetView_->document());
     }
+    targetEdge->showEdge(QSize(target->width, target->height));
+    enableDesignCommands();
     bindHistory();
     updateTitle();
     Timer1Timer();
     targetsDock->chooseTarget(id);
+}
+
+void TForm1::enableDesignCommands() {
+    const bool design = !targetView_;
+    QWidget* const controls[] = {Button1, ScrollBar1, ScrollBar2, Button5, btn_removeImg};
+    for (QWidget* control : controls)
+        control->setEnabled(design);
+    importPicturesAction->setEnabled(design);
+    handsetMenu->menuAction()->setEnabled(design);
+    for (QAction* action : restackActions)
+        action->setEnabled(design);
 }
 
 void TForm1::exportPortedJavaTriggered() {
@@ -69,27 +92,39 @@ void TForm1::exportPortedJavaTriggered() {
         ShowMessage(this, U(u8"项目还没有目标机型：请先在 视图 → 目标机型 中添加。"));
         return;
     }
+    // The design screen's, whichever target the window shows.
+    const LayoutDocument& screen = *historyDocument();
+    const JavaClassNames& names = screen.classes();
+    const QString className = ToQString(names.package + "." + names.className);
     const int answer =
-        AskQuestion(this, U(u8"源代码给哪种预处理器？"),
+        AskQuestion(this,
+                    U(u8"导出屏幕“") + screen.screenName() + U(u8"”（") + className +
+                        U(u8"）适用于所有目标机型的源代码。\n源代码给哪种预处理器？"),
                     {QStringLiteral("J2ME Polish"), QStringLiteral("Antenna"), U(u8"取消")}, 0, 2);
     if (answer == 2)
         return;
     const PreprocessorDialect dialect =
         answer == 0 ? PreprocessorDialect::Polish : PreprocessorDialect::Antenna;
-    // The design screen's, whichever target the window shows; the database's phones order the
-    // branches as they take them.
+    // The database's phones order the branches as they take them.
     const std::vector<Handset> database = importedHandsetsRead();
-    const PortedJava made =
-        PortedJavaFile(*historyDocument(), project_->targets(), dialect, &database);
+    const PortedJava made = PortedJavaFile(screen, project_->targets(), dialect, &database);
     if (!made.error.isEmpty()) {
         ShowMessage(this, U(u8"源代码未保存：") + made.error, MessageIcon::Error);
         return;
     }
-    SaveDialog1.Filter = QStringLiteral("*.java|*.java");
-    if (!SaveDialog1.Execute(this))
+    // javac wants the file named after the class; the folder is the one chosen last, or the
+    // project's.
+    const QString folder = !PortedJavaDialog.FileName.isEmpty()
+                               ? QFileInfo(PortedJavaDialog.FileName).absolutePath()
+                           : projectPath().isEmpty() ? QString()
+                                                     : QFileInfo(projectPath()).absolutePath();
+    const QString file = QFileInfo(ToQString(JavaSourcePath(names))).fileName();
+    PortedJavaDialog.FileName = folder.isEmpty() ? file : QDir(folder).filePath(file);
+    if (!PortedJavaDialog.Execute(this))
         return;
-    SaveDialog1.FileName = ToQString(WithRequiredExtension(ToUtf8(SaveDialog1.FileName), ".java"));
-    const WriteResult written = WriteFileReplacing(ToUtf8(SaveDialog1.FileName), made.bytes);
+    PortedJavaDialog.FileName =
+        ToQString(WithRequiredExtension(ToUtf8(PortedJavaDialog.FileName), ".java"));
+    const WriteResult written = WriteFileReplacing(ToUtf8(PortedJavaDialog.FileName), made.bytes);
     if (!written.ok)
         ShowMessage(this, ToQString(written.message), MessageIcon::Error);
 }

@@ -2,6 +2,7 @@
 #include "Main.h"
 
 #include "captions.h"
+#include "dialog_title.h"
 #include "file_writer.h"
 #include "gbk.h"
 #include "input_hold.h"
@@ -69,6 +70,7 @@ void TForm1::exportSpriteStripTriggered() {
     remake();
     connect(tick, &QSpinBox::valueChanged, &dialog, remake);
     connect(saveStrip, &QPushButton::clicked, &dialog, [&] {
+        const DialogTitle title(U(u8"保存精灵条"));
         FileDialog save{FileDialog::Mode::Save};
         save.Filter = QStringLiteral("*.png|*.png");
         save.FileName = made.stripFile;
@@ -79,6 +81,7 @@ void TForm1::exportSpriteStripTriggered() {
             ShowMessage(&dialog, U(u8"精灵条未保存：") + error, MessageIcon::Error);
     });
     connect(saveCode, &QPushButton::clicked, &dialog, [&] {
+        const DialogTitle title(U(u8"保存精灵条代码"));
         FileDialog save{FileDialog::Mode::Save};
         save.Filter = QStringLiteral("*.txt|*.txt|*.java|*.java");
         save.FileName = made.snippetFile;

@@ -5,6 +5,7 @@
 #include "budget_dock.h"
 #include "captions.h"
 #include "designer_settings.h"
+#include "dialog_title.h"
 #include "handset_catalog.h"
 #include "layers_dock.h"
 #include "message_box.h"
@@ -17,9 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 
@@ -65,8 +68,14 @@ void TForm1::createDocks() {
         if (visible)
             refreshHandsetCatalog();
     });
-    connect(targetsDock, &TargetsDock::showTargetRequested, this, &TForm1::showTarget);
-    connect(targetsDock, &TargetsDock::ownHandsetRequested, this, &TForm1::addOwnHandsetTriggered);
+    connect(targetsDock, &TargetsDock::showTargetRequested, this, [this](const QString& id) {
+        const DialogTitle title(U(u8"显示机型"));
+        showTarget(id);
+    });
+    connect(targetsDock, &TargetsDock::ownHandsetRequested, this, [this] {
+        const DialogTitle title(U(u8"添加我的机型"));
+        addOwnHandsetTriggered();
+    });
     connect(targetsDock, &TargetsDock::pictureRequested, this, [this](int index) {
         const LayoutState::Images& images = layout().images();
         if (index >= 0 && std::size_t(index) < images.size())
@@ -77,7 +86,10 @@ void TForm1::createDocks() {
           static_cast<QDockWidget*>(screensDock), static_cast<QDockWidget*>(targetsDock)}) {
         connect(dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
             if (visible)
-                QTimer::singleShot(0, this, &TForm1::makeRoomForDocks);
+                QTimer::singleShot(0, this, [this] {
+                    if (screen())
+                        makeRoomForDocks(screen()->availableGeometry());
+                });
         });
         // Asked for from the menu, a dock comes to the front of its tabs.
         connect(dock->toggleViewAction(), &QAction::triggered, dock, [dock](bool shown) {
@@ -86,24 +98,47 @@ void TForm1::createDocks() {
         });
     }
     QSettings settings = DesignerSettings();
-    restoreGeometry(settings.value(QStringLiteral("windowGeometry")).toByteArray());
+    placeKept_ = restoreGeometry(settings.value(QStringLiteral("windowGeometry")).toByteArray());
     restoreState(settings.value(QStringLiteral("windowState")).toByteArray());
 }
 
-void TForm1::makeRoomForDocks() {
-    if (isMaximized() || isFullScreen() || !screen())
+void TForm1::makeRoomForDocks(const QRect& room) {
+    if (isMaximized() || isFullScreen())
         return;
-    // What the docks take now beside the content's own designed width.
+    // What the docks take now beside the whole content, which then needs no scroll bar.
     const int docks = width() - centralWidget()->width();
-    const QRect room = screen()->availableGeometry();
     const int frame = frameGeometry().width() - width();
-    const int wanted = std::min(kDesignedClientWidth + docks, room.width() - frame);
+    const int wanted = std::min(content_->width() + docks, room.width() - frame);
     if (wanted <= width())
         return;
     resize(wanted, height());
     // Kept on the screen: moved left as far as the growth needs.
     if (frameGeometry().right() > room.right())
         move(std::max(room.left(), room.right() - frameGeometry().width() + 1), y());
+}
+
+bool TForm1::placeForFirstStart(const QRect& available) {
+    if (placeKept_)
+        return false;
+    // The form in full: the designed content below the menu bar, and the docks' column with
+    // the separator that a dock area keeps beside the central widget.
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const QSize client(content_->width() + separator + kDockColumnWidth,
+                       content_->height() + menuBar()->sizeHint().height());
+    // Before the window is shown its frame is not known: that of the designed outer size 994x734
+    // around its 978x696 client area.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 38);
+    if (client.width() + frame.width() > available.width() ||
+        client.height() + frame.height() > available.height()) {
+        // Kept as designed for when the window system takes the maximised state back.
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return true;
+    }
+    resize(client);
+    const QPoint designed = available.topLeft() + QPoint(21, 0);
+    move(std::min(designed.x(), available.right() + 1 - client.width() - frame.width()),
+         designed.y());
+    return true;
 }
 
 void TForm1::restackSelected(int step) {
@@ -113,8 +148,14 @@ void TForm1::restackSelected(int step) {
 
 void TForm1::saveDockState() {
     QSettings settings = DesignerSettings();
-    settings.setValue(QStringLiteral("windowGeometry"), saveGeometry());
-    settings.setValue(QStringLiteral("windowState"), saveState());
+    // Only what changed: any value set rewrites the file with two disk syncs (its lock and the
+    // file), which at the exit the user waits for.
+    const std::pair<QString, QByteArray> values[] = {
+        {QStringLiteral("windowGeometry"), saveGeometry()},
+        {QStringLiteral("windowState"), saveState()}};
+    for (const auto& [key, value] : values)
+        if (settings.value(key).toByteArray() != value)
+            settings.setValue(key, value);
 }
 
 void TForm1::refreshHandsetCatalog() {
@@ -152,7 +193,10 @@ void TForm1::rebuildHandsetMenu() {
         add(parts.value(0).toInt(), parts.value(1).toInt());
     }
     handsetMenu->addSeparator();
-    handsetMenu->addAction(U(u8"添加当前尺寸"), this, &TForm1::addCurrentHandsetSize);
+    handsetMenu->addAction(U(u8"添加当前尺寸"), this, [this] {
+        const DialogTitle title(U(u8"添加当前尺寸"));
+        addCurrentHandsetSize();
+    });
     markHandsetSize();
 }
 

@@ -7,6 +7,7 @@
 #include "qt_text.h"
 
 #include <QAction>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,7 @@ private slots:
     void classFieldsRefuseOrApply_data();
     void classFieldsRefuseOrApply();
     void onlyTheChangedScreensThumbnailIsDrawnAgain();
+    void addingStopsAtTheScreensAFileHolds();
 };
 
 void ScreensDockTest::verbsAndUndoKeepTheListInProjectOrder() {
@@ -349,6 +351,30 @@ void ScreensDockTest::onlyTheChangedScreensThumbnailIsDrawnAgain() {
     s.project.current()->undo();
     QTRY_VERIFY(Centre(s.thumbnail(0)) != QColor(Qt::red));
     QCOMPARE(s.dock.list->item(2)->icon().cacheKey(), firstKey);
+}
+
+void ScreensDockTest::addingStopsAtTheScreensAFileHolds() {
+    QTemporaryDir dir;
+    QByteArray json = R"({"format": "midp-screen-layout", "version": 2, "screens": [)";
+    for (int i = 0; i < kMaxScreens; ++i)
+        json += (i ? ", " : "") + QByteArray(R"({"name": "s)") + QByteArray::number(i) +
+                R"(", "class": "C)" + QByteArray::number(i) +
+                R"(", "screen": {"width": 1, "height": 1}, "pictures": []})";
+    const QString path = dir.filePath(QStringLiteral("full.midplayout"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(json + "]}");
+    file.close();
+    DockSession s;
+    QCOMPARE(s.project.open(path, ReadPictureFiles).status, ProjectRead::Status::Read);
+    for (QPushButton* button : {s.dock.addButton, s.dock.duplicateButton}) {
+        button->click();
+        QCOMPARE(s.project.count(), kMaxScreens);
+        QCOMPARE(s.dock.list->count(), kMaxScreens);
+        QVERIFY(s.dock.nameMessage->isVisible());
+        QVERIFY2(s.dock.nameMessage->text().contains(QStringLiteral("200")),
+                 qPrintable(s.dock.nameMessage->text()));
+    }
 }
 
 QTEST_MAIN(ScreensDockTest)

@@ -141,14 +141,12 @@ ScreensDock::ScreensDock(QWidget* parent) : QDockWidget(U(u8"屏幕"), parent) {
     connect(list, &QListWidget::itemChanged, this, &ScreensDock::itemEdited);
 
     connect(addButton, &QPushButton::clicked, this, [this] {
-        showMessage(nameMessage, {});
         if (project_)
-            project_->addScreen();
+            showMessage(nameMessage, project_->addScreen());
     });
     connect(duplicateButton, &QPushButton::clicked, this, [this] {
-        showMessage(nameMessage, {});
         if (project_)
-            project_->duplicateScreen(project_->currentIndex());
+            showMessage(nameMessage, project_->duplicateScreen(project_->currentIndex()));
     });
     connect(renameButton, &QPushButton::clicked, this, [this] {
         showMessage(nameMessage, {});

@@ -69,6 +69,10 @@ void TForm1::exportPortedJavaTriggered() {
         ShowMessage(this, U(u8"项目还没有目标机型：请先在 视图 → 目标机型 中添加。"));
         return;
     }
+    if (const QString clash = project_->javaClash(project_->currentIndex()); !clash.isEmpty()) {
+        ShowMessage(this, U(u8"源代码未保存：") + clash, MessageIcon::Error);
+        return;
+    }
     const int answer =
         AskQuestion(this, U(u8"源代码给哪种预处理器？"),
                     {QStringLiteral("J2ME Polish"), QStringLiteral("Antenna"), U(u8"取消")}, 0, 2);

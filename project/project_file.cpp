@@ -26,10 +26,34 @@ constexpr qint64 kMinCoordinate = LayoutState::kMinPosition;
 constexpr qint64 kMaxCoordinate = LayoutState::kMaxPosition;
 // Far beyond any layout, and far from overflowing the counter that names the next import.
 constexpr qint64 kMaxTag = qint64(1) << 30;
+// The largest game holds about 2.3 million: nine values a picture, four a position on a target
+// with its picture's overrides object, eight a target.
+constexpr qint64 kMaxJsonValues = 4000000;
 
 struct Refusal {
     QString message;
 };
+
+// The values of a JSON text, counted from its commas and the starts of its objects and arrays
+// outside strings, without parsing it; stops counting once past the limit.
+qint64 JsonValuesAtLeast(const QByteArray& json) {
+    qint64 values = 1;
+    bool inString = false;
+    for (qsizetype i = 0; i < json.size() && values <= kMaxJsonValues; ++i) {
+        const char c = json.at(i);
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == ',' || c == '[' || c == '{') {
+            ++values;
+        }
+    }
+    return values;
+}
 
 // The reader's words for a count past its limit, which a save uses too.
 QString OverLimit(const char8_t* what, qint64 count, const char8_t* unit, qint64 limit) {
@@ -492,6 +516,14 @@ QJsonObject ScreenObject(const ProjectDocument& document) {
 
 ProjectReadResult ParseProject(const QByteArray& json, ProjectRange range) {
     ProjectReadResult result;
+    // Qt's parser keeps 16 bytes and more for each value: a file of tiny values would take
+    // ten times its size before any count could refuse it.
+    if (const qint64 values = JsonValuesAtLeast(json); values > kMaxJsonValues) {
+        result.message = U(u8"它有 ") + QString::number(values) +
+                         U(u8" 个以上的 JSON 值，超过布局文件 ") + QString::number(kMaxJsonValues) +
+                         U(u8" 个的上限");
+        return result;
+    }
     QJsonParseError error{};
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -524,16 +556,18 @@ ProjectReadResult ReadProjectFile(const QString& path, ProjectRange range, qint6
         result.message = U(u8"无法读取：") + file.errorString();
         return result;
     }
-    // One byte past the limit at most rather than trust a size that may change under us; a
-    // buffer of the file's size, not of the limit, for the files that are small.
-    QByteArray json = file.read(std::min(file.size(), limit) + 1);
-    while (json.size() <= limit && file.error() == QFileDevice::NoError) {
+    // A buffer of the file's size, not of the limit, and one byte past the limit at most rather
+    // than trust a size that may change under us.
+    QByteArray json;
+    if (file.size() <= limit)
+        json = file.read(file.size() + 1);
+    while (file.size() <= limit && json.size() <= limit && file.error() == QFileDevice::NoError) {
         const QByteArray more = file.read(limit + 1 - json.size());
         if (more.isEmpty())
             break;
         json += more;
     }
-    if (json.size() > limit) {
+    if (file.size() > limit || json.size() > limit) {
         result.message = U(u8"它大于 ") + Megabytes(limit) + U(u8"，不是布局文件");
         return result;
     }

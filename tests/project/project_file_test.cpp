@@ -125,6 +125,8 @@ TEST(ProjectFile, BadFilesAreRefusedWithTheirProblem) {
             "pictures": [], "screens": [{"name": "a", "screen": {"width": 1, "height": 1},
             "pictures": []}]})",
          "版本 2 的文件顶层不能有字段 pictures、screen"},
+        {"values past any layout",
+         Minimal("[" + QByteArray(4000000, '0').replace("0", "0,") + "0]"), "4000000 个的上限"},
         {"v2 class no identifier",
          Screens(
              R"({"name": "b", "class": "class", "screen": {"width": 1, "height": 1}, "pictures": []})"),
@@ -414,7 +416,9 @@ TEST(ProjectFile, TheLargestGameFitsTheCap) {
     const qint64 picture = (size(2, 2, 1, 0) - base) / 2;
     const qint64 screen = size(3, 1, 1, 0) - base - picture;
     const qint64 target = size(2, 1, 2, 0) - base;
-    const qint64 place = (size(2, 2, 2, 2) - size(2, 2, 2, 1)) / 4;
+    // A picture's first position brings the overrides object with it: the widest game gives
+    // each position a picture of its own.
+    const qint64 place = (size(2, 2, 2, 1) - size(2, 2, 2, 0)) / 4;
     const qint64 largest = base + (kMaxScreens - 2) * screen + (kMaxGamePictures - 2) * picture +
                            kMaxGamePlaces * place + (kMaxTargets - 1) * target;
     std::printf("largest game: %lld bytes (screen %lld, picture %lld, place %lld, target %lld)\n",

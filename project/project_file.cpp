@@ -562,7 +562,8 @@ ProjectReadResult ReadProjectFile(const QString& path, ProjectRange range, qint6
     if (file.size() <= limit)
         json = file.read(file.size() + 1);
     while (file.size() <= limit && json.size() <= limit && file.error() == QFileDevice::NoError) {
-        const QByteArray more = file.read(limit + 1 - json.size());
+        // In small steps: a read allocates all it may get before it finds the end.
+        const QByteArray more = file.read(std::min<qint64>(limit + 1 - json.size(), 1 << 16));
         if (more.isEmpty())
             break;
         json += more;

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QUndoCommand>
 #include <QUndoStack>
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <unordered_set>
@@ -174,7 +175,16 @@ void GameProject::insertScreen(const QString& text, OpenedProject opened, int at
         std::move(screen)));
 }
 
-void GameProject::addScreen() {
+QString GameProject::screenLimitProblem() const {
+    if (count() >= kMaxScreens)
+        return U(u8"项目已有 ") + QString::number(count()) + U(u8" 个屏幕，项目文件最多容纳 ") +
+               QString::number(kMaxScreens) + U(u8" 个，不能再添加");
+    return {};
+}
+
+QString GameProject::addScreen() {
+    if (QString problem = screenLimitProblem(); !problem.isEmpty())
+        return problem;
     const LayoutDocument* shown = current();
     OpenedProject empty;
     empty.path = path_;
@@ -184,12 +194,23 @@ void GameProject::addScreen() {
     empty.document.name = ToUtf8(freeName(U(u8"屏幕")));
     empty.document.classes = freeClass(shown->classes());
     insertScreen(U(u8"添加屏幕"), std::move(empty), current_ + 1, current_);
+    return {};
 }
 
-void GameProject::duplicateScreen(int index) {
+QString GameProject::duplicateScreen(int index) {
     if (index < 0 || index >= count())
-        return;
+        return {};
+    if (QString problem = screenLimitProblem(); !problem.isEmpty())
+        return problem;
     const LayoutDocument* source = screen(index);
+    qint64 pictures = 0;
+    for (const auto& screen : screens_)
+        pictures += qint64(screen->layout().images().size());
+    const qint64 copied = qint64(source->layout().images().size());
+    if (pictures + copied > kMaxGamePictures)
+        return U(u8"复制后项目的屏幕共有 ") + QString::number(pictures + copied) +
+               U(u8" 张图片，超过项目文件 ") + QString::number(kMaxGamePictures) +
+               U(u8" 张的上限，不能复制");
     OpenedProject copy;
     copy.path = path_;
     copy.document = source->projectDocument(std::string());
@@ -200,6 +221,7 @@ void GameProject::duplicateScreen(int index) {
         copy.pictures.push_back(shown ? shown->copy() : ShownPicture{});
     }
     insertScreen(U(u8"复制屏幕"), std::move(copy), index + 1, index);
+    return {};
 }
 
 QString GameProject::renameScreen(int index, const QString& name) {
@@ -218,6 +240,19 @@ QString GameProject::renameScreen(int index, const QString& name) {
     };
     screenHistory_->push(new ListStep(*this, U(u8"重命名屏幕"), named(name), named(before)));
     return {};
+}
+
+QString GameProject::javaClash(int index) const {
+    if (index < 0 || index >= count())
+        return {};
+    const int other = indexOfClass(screen(index)->classes(), index);
+    if (other < 0)
+        return {};
+    const JavaClassNames& classes = screen(index)->classes();
+    const auto [first, second] = std::minmax(other, index);
+    return U(u8"屏幕“") + screen(first)->screenName() + U(u8"”和“") + screen(second)->screenName() +
+           U(u8"”是同一个 Java 类 ") + ToQString(classes.package + "." + classes.className) +
+           U(u8"，请先修改其中一个的类名。");
 }
 
 int GameProject::indexOfClass(const JavaClassNames& classes, int except) const {
@@ -259,10 +294,16 @@ const ProjectTarget* GameProject::target(const std::string& id) const {
 QString GameProject::setTargets(std::vector<ProjectTarget> targets, const QString& text) {
     std::set<std::string> ids;
     // Only what the project file takes, so that a save opens again.
+    if (qint64(targets.size()) > kMaxTargets)
+        return U(u8"目标机型有 ") + QString::number(targets.size()) +
+               U(u8" 个，项目文件最多容纳 ") + QString::number(kMaxTargets) + U(u8" 个");
     for (const ProjectTarget& target : targets) {
         const QString id = ToQString(target.id);
         if (id.trimmed().isEmpty())
             return U(u8"机型名不能为空");
+        // It names the target's folder of outputs.
+        if (const QString hidden = HiddenCharacter(id); !hidden.isEmpty())
+            return U(u8"机型名“") + id + U(u8"”含有控制字符或不可见字符 ") + hidden;
         if (!ids.insert(target.id).second)
             return U(u8"机型“") + id + U(u8"”已经是目标机型");
         if (target.width <= 0 || target.height <= 0)
@@ -438,13 +479,12 @@ QString GameProject::save(const QString& path) {
         if (const int other = indexOfName(screen(i)->screenName()); other != i)
             return U(u8"布局未保存：有两个屏幕都叫“") + screen(i)->screenName() +
                    U(u8"”，请先重命名其中一个。");
-        if (const int other = indexOfClass(screen(i)->classes(), i); other >= 0 && count() > 1)
-            return U(u8"布局未保存：屏幕“") + screen(other)->screenName() + U(u8"”和“") +
-                   screen(i)->screenName() + U(u8"”是同一个 Java 类，请先修改其中一个的类名。");
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    const QByteArray json = ProjectJson(contents(ProjectFolder(absolute)));
-    const WriteResult written = WriteFileReplacing(absolute, json);
+    const ProjectBytes made = CheckedProjectJson(contents(ProjectFolder(absolute)));
+    if (!made.problem.isEmpty())
+        return U(u8"布局未保存：") + made.problem + U(u8"。原来的文件没有改动。");
+    const WriteResult written = WriteFileReplacing(absolute, made.json);
     if (!written.ok)
         return U(u8"布局未保存：") + ToQString(written.message);
     setPath(absolute);
@@ -505,7 +545,16 @@ bool GameProject::writeRecovery() {
     }
     ProjectContents held = contents(std::string());
     held.projectFile = ToUtf8(path_);
-    if (recovery_->write(ProjectJson(held)))
+    const ProjectBytes made = CheckedProjectJson(held, ProjectRange::Recovery);
+    if (!made.problem.isEmpty()) {
+        // The last file that opens stays; the user hears why once.
+        if (!recoveryRefusedSaid_) {
+            recoveryRefusedSaid_ = true;
+            emit recoveryRefused(made.problem);
+        }
+        return false;
+    }
+    if (recovery_->write(made.json))
         return true;
     // The timer tries again after every change; the user hears of it once.
     if (!recoveryUnwritableSaid_) {
@@ -524,8 +573,10 @@ void GameProject::closeRecovery() {
 QString ScreenNameProblem(const QString& name) {
     if (name.trimmed().isEmpty())
         return U(u8"屏幕名不能为空");
+    if (const QString hidden = HiddenCharacter(name); !hidden.isEmpty())
+        return U(u8"屏幕名含有控制字符或不可见字符 ") + hidden + U(u8"，不能用作文件名");
     if (name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+        name.contains(QLatin1Char('/')))
         return U(u8"屏幕名“") + name + U(u8"”不能用作文件名");
     // A name and ".txt" or ".jpg" within the 255 bytes that a file name may take.
     if (name.toUtf8().size() > 250)

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-// Why a screen cannot have this name wherever a screen's name becomes a file's: empty, or no
-// file name.
+// Why a screen cannot have this name wherever a screen's name becomes a file's: empty, holding a
+// control or invisible character, or no file name.
 QString ScreenNameProblem(const QString& name);
 
 class QTimer;
@@ -39,10 +39,12 @@ public:
 
     // The list's own steps; each can be taken back with the list's history.
     QUndoStack* screenHistory() const { return screenHistory_; }
-    // A new empty screen after the current one, at the current screen's size, made current.
-    void addScreen();
-    // A copy of the screen after it, its pictures sharing their pixels, made current.
-    void duplicateScreen(int index);
+    // A new empty screen after the current one, at the current screen's size, made current;
+    // why not, when the project file holds no more screens.
+    QString addScreen();
+    // A copy of the screen after it, its pictures sharing their pixels, made current; why not,
+    // when the project file holds no more screens or pictures.
+    QString duplicateScreen(int index);
     // Why the name cannot be the screen's, or nothing once it is.
     QString renameScreen(int index, const QString& name);
     void moveScreen(int from, int to);
@@ -53,6 +55,10 @@ public:
     QString setClasses(int index, const JavaClassNames& classes);
     // Why a screen may not be named so: empty, no file name, or another screen's name.
     QString nameProblem(const QString& name, int except) const;
+    // Why the screen's Java may not be written: another screen is the same class, and javac
+    // would take one for the other (a file may hold such a clash, so that it can be mended).
+    // Empty when the class is its own.
+    QString javaClash(int index) const;
     // The screen other than except whose source is that class; -1 when none is.
     int indexOfClass(const JavaClassNames& classes, int except = -1) const;
 
@@ -113,6 +119,9 @@ signals:
     // The recovery file cannot be written into folder: a crash would lose the changes. Said
     // once; later changes try again without a word.
     void recoveryUnwritable(const QString& folder);
+    // The game is past what a project file may hold (why): the recovery file keeps the last
+    // state that opens. Said once.
+    void recoveryRefused(const QString& why);
     // A picture file of any screen, shown or not, changed and cannot be read, or would take
     // the pixels past the cap: each told once, as the screen's document tells it.
     void pictureUnreadable(const QString& path);
@@ -126,6 +135,7 @@ private:
     std::unique_ptr<LayoutDocument> release(int index);
     std::unique_ptr<LayoutDocument> makeScreen() const;
     QString freeName(const QString& base) const;
+    QString screenLimitProblem() const;
     JavaClassNames freeClass(JavaClassNames classes) const;
     // A step that puts the screen at; taken back, back is current again.
     void insertScreen(const QString& text, OpenedProject screen, int at, int back);
@@ -146,4 +156,5 @@ private:
     std::unique_ptr<RecoveryStore> recovery_;
     QTimer* recoveryTimer_;
     bool recoveryUnwritableSaid_ = false;
+    bool recoveryRefusedSaid_ = false;
 };

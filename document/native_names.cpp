@@ -2,6 +2,8 @@
 
 #include "utf8.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <fcntl.h>
 #include <string_view>
@@ -87,4 +89,19 @@ QString NativeAliases::shown(QString message) const {
     for (const auto& [alias, name] : aliases)
         message.replace(alias, name);
     return message;
+}
+
+QString HiddenCharacter(const QString& name) {
+    for (const char32_t c : name.toUcs4()) {
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+        default:
+            break;
+        }
+    }
+    return {};
 }

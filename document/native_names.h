@@ -33,3 +33,8 @@ private:
     std::vector<int> descriptors_;
     std::vector<std::pair<QString, QString>> aliases_; // alias, name
 };
+
+// The first character of a name that no file name should hold, as "U+200B": a control
+// character, a format character (zero-width ones, direction marks) or a line or paragraph
+// separator, which a file list shows as nothing or as another name. Empty when there is none.
+QString HiddenCharacter(const QString& name);

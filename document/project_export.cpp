@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -308,6 +309,9 @@ QString FolderProblem(const ExportRequest& request, const ProjectRead& read) {
         for (const ProjectTarget& target : read.targets) {
             const QString id = ToQString(target.id);
             const QString folder = TargetFolderName(target.id);
+            if (const QString hidden = HiddenCharacter(id); !hidden.isEmpty())
+                return U(u8"机型") + Quoted(id) + U(u8"的名字含有控制字符或不可见字符 ") + hidden +
+                       U(u8"，不能用作文件夹名，未写出任何文件。");
             if (folder == QLatin1String(".") || folder == QLatin1String("..") ||
                 folder.contains(QChar(0)) || folder.toUtf8().size() > 255)
                 return U(u8"机型") + Quoted(id) + U(u8"的名字不能用作文件夹名，未写出任何文件。");
@@ -347,7 +351,7 @@ QString FolderProblem(const ExportRequest& request, const ProjectRead& read) {
             return problems.join(U(u8"；")) + U(u8"。");
     }
     if (!request.javaDir.isEmpty() || !request.targetsDir.isEmpty()) {
-        // The reader refuses both, but the source's place depends on them: checked again.
+        // The source's place depends on them; a file may hold two screens of one class.
         QHash<QString, QString> classes; // javac's view of each class, to the screen that has it
         for (const OpenedProject& screen : read.screens) {
             const QString name = ToQString(screen.document.name);
@@ -361,6 +365,21 @@ QString FolderProblem(const ExportRequest& request, const ProjectRead& read) {
                        U(u8"，未写出任何文件。");
             classes.insert(key, name);
         }
+    }
+    return {};
+}
+
+// Why the source of that screen may not be written: another screen of the game is the same class.
+QString JavaClash(const ProjectRead& read, std::size_t index) {
+    const JavaClassNames& names = read.screens[index].document.classes;
+    const std::string key = JavaClassKey(names);
+    for (std::size_t other = 0; other < read.screens.size(); ++other) {
+        if (other == index || JavaClassKey(read.screens[other].document.classes) != key)
+            continue;
+        const auto [first, second] = std::minmax(other, index);
+        return U(u8"屏幕") + Quoted(ToQString(read.screens[first].document.name)) + U(u8"和") +
+               Quoted(ToQString(read.screens[second].document.name)) + U(u8"是同一个 Java 类 ") +
+               ToQString(names.package + "." + names.className) + U(u8"，未写出任何文件。");
     }
     return {};
 }
@@ -560,6 +579,9 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     }
     if (everyScreen)
         if (QString why = FolderProblem(request, read); !why.isEmpty())
+            return {why};
+    if (!request.java.isEmpty() || !request.portedJava.isEmpty())
+        if (QString why = JavaClash(read, chosen.front()); !why.isEmpty())
             return {why};
     if (!request.portedJava.isEmpty() && read.targets.empty())
         return {U(u8"布局“") + request.project +

@@ -72,6 +72,19 @@ QStringList RecoveryStore::claimLeftBehind() {
         claimed_.push_back(std::move(lock));
         result << file.absoluteFilePath();
     }
+    // A lock without its file was left by a window killed after its file had gone (saved, or
+    // recovered by another window, then killed): taken and let go, which removes it, only when
+    // its window is gone; a running window's lock cannot be taken.
+    for (const QFileInfo& left :
+         folder.entryInfoList({QStringLiteral("*") + kLockExtension}, QDir::Files)) {
+        const QString id = left.completeBaseName();
+        if (id == id_ || QFileInfo::exists(folder.filePath(id + kExtension)))
+            continue;
+        QLockFile lock(left.absoluteFilePath());
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0))
+            lock.unlock();
+    }
     return result;
 }
 

@@ -24,7 +24,7 @@ public:
     void remove();
 
     // The files left behind, newest first; each is this window's to restore or discard until
-    // the store goes.
+    // the store goes. The locks of ended windows that left no file are cleared.
     QStringList claimLeftBehind();
     void discard(const QString& leftBehind);
     // Moves a claimed file that cannot be read out of the way of later starts, kept for whoever

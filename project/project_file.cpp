@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,10 +27,57 @@ constexpr qint64 kMinCoordinate = LayoutState::kMinPosition;
 constexpr qint64 kMaxCoordinate = LayoutState::kMaxPosition;
 // Far beyond any layout, and far from overflowing the counter that names the next import.
 constexpr qint64 kMaxTag = qint64(1) << 30;
+// The largest game holds about 2.3 million: nine values a picture, four a position on a target
+// with its picture's overrides object, eight a target.
+constexpr qint64 kMaxJsonValues = 4000000;
 
 struct Refusal {
     QString message;
 };
+
+// The values of a JSON text, counted from its commas and the starts of its objects and arrays
+// outside strings, without parsing it; stops counting once past the limit.
+qint64 JsonValuesAtLeast(const QByteArray& json) {
+    qint64 values = 1;
+    bool inString = false;
+    for (qsizetype i = 0; i < json.size() && values <= kMaxJsonValues; ++i) {
+        const char c = json.at(i);
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == ',' || c == '[' || c == '{') {
+            ++values;
+        }
+    }
+    return values;
+}
+
+// The reader's words for a count past its limit, which a save uses too.
+QString OverLimit(const char8_t* what, qint64 count, const char8_t* unit, qint64 limit) {
+    return U(what) + QString::number(count) + U(unit) + U(u8"，超过每个项目 ") +
+           QString::number(limit) + U(unit) + U(u8"的上限");
+}
+
+QString OverGamePictures(qint64 count) {
+    return OverLimit(u8"项目的屏幕共有 ", count, u8" 张图片", kMaxGamePictures);
+}
+
+QString OverTargets(qint64 count) {
+    return OverLimit(u8"项目有 ", count, u8" 个目标机型", kMaxTargets);
+}
+
+QString OverPlaces(qint64 count) {
+    return OverLimit(u8"图片在目标机型上的位置共有 ", count, u8" 个", kMaxGamePlaces);
+}
+
+QString Megabytes(qint64 bytes) {
+    return QString::number(double(bytes) / double(1 << 20), 'f', bytes % (1 << 20) ? 1 : 0) +
+           QStringLiteral(" MB");
+}
 
 // Line and column (both from 1, the column in characters) of a byte offset into UTF-8 text.
 QString Place(const QByteArray& json, qsizetype offset) {
@@ -180,6 +226,8 @@ std::vector<ProjectTarget> TargetsOf(const QJsonValue& value) {
     std::vector<ProjectTarget> targets;
     QSet<QString> ids;
     const QJsonArray list = value.toArray();
+    if (list.size() > kMaxTargets)
+        throw Refusal{OverTargets(list.size())};
     for (qsizetype i = 0; i < list.size(); ++i) {
         const QString at = QStringLiteral("targets[") + QString::number(i) + QLatin1Char(']');
         const QJsonObject object = Object(list.at(i), at);
@@ -241,6 +289,12 @@ void CheckOverrides(const ProjectContents& contents) {
     std::set<std::string> listed;
     for (const ProjectTarget& target : contents.targets)
         listed.insert(target.id);
+    qint64 places = 0;
+    for (const ProjectDocument& screen : contents.screens)
+        for (const ProjectPicture& picture : screen.pictures)
+            places += qint64(picture.placing.overrides.size());
+    if (places > kMaxGamePlaces)
+        throw Refusal{OverPlaces(places)};
     for (std::size_t s = 0; s < contents.screens.size(); ++s)
         for (std::size_t p = 0; p < contents.screens[s].pictures.size(); ++p)
             for (const auto& [id, place] : contents.screens[s].pictures[p].placing.overrides)
@@ -318,7 +372,10 @@ ProjectDocument NamedScreenOf(const QJsonValue& value, qsizetype index, ProjectR
     if (!object.contains(QLatin1String("name")))
         throw Refusal{U(u8"缺少字段 ") + prefix + QStringLiteral("name")};
     const QString name = Text(object.value(QLatin1String("name")), prefix + QStringLiteral("name"));
-    if (name.trimmed().isEmpty() || name.contains(QChar(0)))
+    if (name.contains(QChar(0)))
+        throw Refusal{U(u8"字段 ") + prefix + QStringLiteral("name") +
+                      U(u8" 含有空字符 U+0000，不能作屏幕名")};
+    if (name.trimmed().isEmpty())
         throw Refusal{U(u8"字段 ") + prefix + QStringLiteral("name") + U(u8" 不能为空")};
     document.name = name.toStdString();
     for (const auto& [key, target] : {std::pair{"package", &document.classes.package},
@@ -348,6 +405,23 @@ ProjectContents ContentsOf(const QJsonObject& root, ProjectRange range) {
     if (version < 1)
         throw Refusal{U(u8"字段 version 的值 ") + QString::number(version) + U(u8" 无效")};
 
+    // A key of the other version would be dropped without a word, and lost by the next save.
+    static const QStringList kScreenKeys{QStringLiteral("budget"), QStringLiteral("loadedCount"),
+                                         QStringLiteral("pictures"), QStringLiteral("screen"),
+                                         QStringLiteral("screenTexts")};
+    static const QStringList kSecondKeys{QStringLiteral("class"), QStringLiteral("midlet"),
+                                         QStringLiteral("name"), QStringLiteral("package"),
+                                         QStringLiteral("screens")};
+    QStringList mixed;
+    for (const QString& key : version == 1 ? kSecondKeys : kScreenKeys)
+        if (root.contains(key))
+            mixed << key;
+    if (!mixed.isEmpty())
+        throw Refusal{version == 1 ? U(u8"版本 1 的文件不能有字段 ") + mixed.join(U(u8"、")) +
+                                         U(u8"（它们属于版本 2）")
+                                   : U(u8"版本 2 的文件顶层不能有字段 ") + mixed.join(U(u8"、")) +
+                                         U(u8"（它们属于 screens 中的每个屏幕）")};
+
     if (version == 1) {
         contents.screens.push_back(ScreenOf(root, QString(), false, range));
     } else {
@@ -363,21 +437,19 @@ ProjectContents ContentsOf(const QJsonObject& root, ProjectRange range) {
             throw Refusal{U(u8"它有 ") + QString::number(list.size()) +
                           U(u8" 个屏幕，超过每个项目 ") + QString::number(kMaxScreens) +
                           U(u8" 个的上限")};
+        // Two screens of one class open, so that the user can mend them; the checks list the
+        // clash and the Java outputs refuse it. A name is the key of --screen and of file names.
         QSet<QString> names;
-        QHash<QString, QString> classes; // javac's view of each class, to the screen that has it
+        qint64 pictures = 0;
         for (qsizetype i = 0; i < list.size(); ++i) {
             ProjectDocument screen = NamedScreenOf(list.at(i), i, range);
             const QString name = QString::fromStdString(screen.name);
             if (names.contains(name))
                 throw Refusal{U(u8"有两个屏幕都叫“") + name + U(u8"”")};
             names.insert(name);
-            const QString key = QString::fromStdString(JavaClassKey(screen.classes));
-            if (const auto other = classes.constFind(key); other != classes.constEnd())
-                throw Refusal{U(u8"屏幕“") + *other + U(u8"”和“") + name +
-                              U(u8"”是同一个 Java 类 ") +
-                              QString::fromStdString(screen.classes.package + "." +
-                                                     screen.classes.className)};
-            classes.insert(key, name);
+            pictures += qint64(screen.pictures.size());
+            if (pictures > kMaxGamePictures)
+                throw Refusal{OverGamePictures(pictures)};
             contents.screens.push_back(std::move(screen));
         }
     }
@@ -444,6 +516,14 @@ QJsonObject ScreenObject(const ProjectDocument& document) {
 
 ProjectReadResult ParseProject(const QByteArray& json, ProjectRange range) {
     ProjectReadResult result;
+    // Qt's parser keeps 16 bytes and more for each value: a file of tiny values would take
+    // ten times its size before any count could refuse it.
+    if (const qint64 values = JsonValuesAtLeast(json); values > kMaxJsonValues) {
+        result.message = U(u8"它有 ") + QString::number(values) +
+                         U(u8" 个以上的 JSON 值，超过布局文件 ") + QString::number(kMaxJsonValues) +
+                         U(u8" 个的上限");
+        return result;
+    }
     QJsonParseError error{};
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -464,7 +544,7 @@ ProjectReadResult ParseProject(const QByteArray& json, ProjectRange range) {
     return result;
 }
 
-ProjectReadResult ReadProjectFile(const QString& path, ProjectRange range) {
+ProjectReadResult ReadProjectFile(const QString& path, ProjectRange range, qint64 limit) {
     ProjectReadResult result;
     QFile file(path);
     const QFileInfo info(path);
@@ -476,10 +556,20 @@ ProjectReadResult ReadProjectFile(const QString& path, ProjectRange range) {
         result.message = U(u8"无法读取：") + file.errorString();
         return result;
     }
-    // Read one byte past the limit rather than trust a size that may change under us.
-    const QByteArray json = file.read(kProjectFileLimit + 1);
-    if (json.size() > kProjectFileLimit) {
-        result.message = U(u8"它大于 16 MB，不是布局文件");
+    // A buffer of the file's size, not of the limit, and one byte past the limit at most rather
+    // than trust a size that may change under us.
+    QByteArray json;
+    if (file.size() <= limit)
+        json = file.read(file.size() + 1);
+    while (file.size() <= limit && json.size() <= limit && file.error() == QFileDevice::NoError) {
+        // In small steps: a read allocates all it may get before it finds the end.
+        const QByteArray more = file.read(std::min<qint64>(limit + 1 - json.size(), 1 << 16));
+        if (more.isEmpty())
+            break;
+        json += more;
+    }
+    if (file.size() > limit || json.size() > limit) {
+        result.message = U(u8"它大于 ") + Megabytes(limit) + U(u8"，不是布局文件");
         return result;
     }
     if (file.error() != QFileDevice::NoError) {
@@ -546,4 +636,50 @@ QByteArray ProjectJson(const ProjectContents& project) {
 
 QByteArray ProjectJson(const ProjectDocument& document) {
     return ProjectJson(ProjectContents{{document}, {}, {}});
+}
+
+ProjectBytes CheckedProjectJson(const ProjectContents& project, ProjectRange range) {
+    ProjectBytes bytes;
+    // The counts first, in the words of the reader, before a large file is made for nothing.
+    if (project.screens.size() > std::size_t(kMaxScreens)) {
+        bytes.problem = U(u8"项目有 ") + QString::number(project.screens.size()) +
+                        U(u8" 个屏幕，超过每个项目 ") + QString::number(kMaxScreens) +
+                        U(u8" 个的上限");
+        return bytes;
+    }
+    qint64 pictures = 0;
+    qint64 places = 0;
+    for (const ProjectDocument& screen : project.screens) {
+        if (screen.pictures.size() > std::size_t(LayoutState::kMaxPictures)) {
+            bytes.problem = U(u8"屏幕“") + QString::fromStdString(screen.name) + U(u8"”有 ") +
+                            QString::number(screen.pictures.size()) +
+                            U(u8" 张图片，超过每个布局 ") +
+                            QString::number(LayoutState::kMaxPictures) + U(u8" 张的上限");
+            return bytes;
+        }
+        pictures += qint64(screen.pictures.size());
+        for (const ProjectPicture& picture : screen.pictures)
+            places += qint64(picture.placing.overrides.size());
+    }
+    if (pictures > kMaxGamePictures)
+        bytes.problem = OverGamePictures(pictures);
+    else if (qint64(project.targets.size()) > kMaxTargets)
+        bytes.problem = OverTargets(qint64(project.targets.size()));
+    else if (places > kMaxGamePlaces)
+        bytes.problem = OverPlaces(places);
+    if (!bytes.problem.isEmpty())
+        return bytes;
+    QByteArray json = ProjectJson(project);
+    if (json.size() > kProjectFileLimit) {
+        bytes.problem = U(u8"文件会有 ") + Megabytes(json.size()) + U(u8"，超过布局文件 ") +
+                        Megabytes(kProjectFileLimit) + U(u8" 的上限");
+        return bytes;
+    }
+    // Whatever else the reader asks of a file, as it would ask it.
+    if (const ProjectReadResult read = ParseProject(json, range); !read.ok) {
+        bytes.problem = read.message;
+        return bytes;
+    }
+    bytes.json = std::move(json);
+    return bytes;
 }

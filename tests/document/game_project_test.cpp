@@ -4,17 +4,21 @@
 #include "game_project.h"
 #include "picture_reads.h"
 #include "qt_text.h"
+#include "recovery_store.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 #include <atomic>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -109,6 +113,10 @@ private slots:
     void theWatchCoversScreensNotShown();
     void targetsAndPlacingsGoWithTheGame();
     void aSaveNeverWritesWhatCannotBeOpened();
+    void whatTheReaderWouldRefuseIsNeitherSavedNorRecovered();
+    void theListStopsAtTheScreensAFileHolds();
+    void locksOfEndedWindowsGoAndLiveOnesStay();
+    void invisibleCharactersNameNoFile();
 };
 
 void GameProjectTest::initTestCase() {
@@ -354,8 +362,6 @@ void GameProjectTest::aBadScreenRefusesTheWholeFile() {
         {"a package that is no Java name",
          R"({"name": "b", "package": "1up", "screen": {"width": 10, "height": 10}, "pictures": []})",
          "包名"},
-        {"the same class",
-         R"({"name": "b", "screen": {"width": 10, "height": 10}, "pictures": []})", "GUICanvas"},
     };
     for (const auto& row : rows) {
         const QString path = dir.filePath(QStringLiteral("bad.midplayout"));
@@ -531,6 +537,127 @@ void GameProjectTest::aSaveNeverWritesWhatCannotBeOpened() {
     GameProject reopened;
     QCOMPARE(reopened.open(path, ReadPictureFiles).status, ProjectRead::Status::Read);
     QCOMPARE(Names(reopened), Strings({"menu", "game"}));
+}
+
+void GameProjectTest::whatTheReaderWouldRefuseIsNeitherSavedNorRecovered() {
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    QTemporaryDir dir;
+    GameProject game;
+    game.setInteractive(true);
+    const QString path = dir.filePath(QStringLiteral("game.midplayout"));
+    QCOMPARE(game.save(path), QString());
+    const QByteArray saved = ReadAll(path);
+    QCOMPARE(game.addScreen(), QString());
+    QVERIFY(game.writeRecovery());
+    const QString folder = data.filePath(QStringLiteral("midp-designer/recovery"));
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.midplayout")});
+    QCOMPARE(files.size(), 1);
+    const QString recovery = folder + QLatin1Char('/') + files.front();
+    const QByteArray recovered = ReadAll(recovery);
+
+    // A symbol that the reader takes for none.
+    ProjectTarget target{"A/1", 176, 208};
+    target.symbol = "1 x";
+    QCOMPARE(game.setTargets({target}, QStringLiteral("add")), QString());
+    QSignalSpy refused(&game, &GameProject::recoveryRefused);
+    QVERIFY(!game.writeRecovery());
+    QVERIFY(!game.writeRecovery());
+    QCOMPARE(refused.count(), 1); // said once
+    QVERIFY2(refused.front().front().toString().contains(QStringLiteral("1 x")),
+             qPrintable(refused.front().front().toString()));
+    QCOMPARE(ReadAll(recovery), recovered);
+    const QString problem = game.save(path);
+    QVERIFY2(problem.contains(QStringLiteral("1 x")), qPrintable(problem));
+    QCOMPARE(ReadAll(path), saved);
+    QVERIFY(game.isModified());
+    game.closeRecovery();
+    qunsetenv("XDG_DATA_HOME");
+}
+
+void GameProjectTest::theListStopsAtTheScreensAFileHolds() {
+    QTemporaryDir dir;
+    QByteArray json = R"({"format": "midp-screen-layout", "version": 2, "screens": [)";
+    for (int i = 0; i < kMaxScreens; ++i)
+        json += (i ? ", " : "") + QByteArray(R"({"name": "s)") + QByteArray::number(i) +
+                R"(", "class": "C)" + QByteArray::number(i) +
+                R"(", "screen": {"width": 1, "height": 1}, "pictures": []})";
+    const QString path = dir.filePath(QStringLiteral("full.midplayout"));
+    WriteAll(path, json + "]}");
+    GameProject game;
+    QCOMPARE(game.open(path, ReadPictureFiles).status, ProjectRead::Status::Read);
+    QCOMPARE(game.count(), kMaxScreens);
+    for (const QString& refused : {game.addScreen(), game.duplicateScreen(0)})
+        QVERIFY2(refused.contains(QStringLiteral("200")), qPrintable(refused));
+    QCOMPARE(game.count(), kMaxScreens);
+    // Nor targets past those a file holds.
+    std::vector<ProjectTarget> targets;
+    for (qint64 t = 0; t <= kMaxTargets; ++t)
+        targets.push_back({"T" + std::to_string(t), 1, 1});
+    QVERIFY(game.setTargets(targets, QStringLiteral("t")).contains(QStringLiteral("10000")));
+    QVERIFY(game.targets().empty());
+    QCOMPARE(game.screenHistory()->count(), 0);
+    // One screen fewer, and there is room again for one.
+    QVERIFY(game.removeScreen(5));
+    QCOMPARE(game.duplicateScreen(0), QString());
+    QVERIFY(!game.addScreen().isEmpty());
+    QCOMPARE(game.count(), kMaxScreens);
+}
+
+void GameProjectTest::locksOfEndedWindowsGoAndLiveOnesStay() {
+    QTemporaryDir folder;
+    const QString dead = folder.filePath(QStringLiteral("1-dead.lock"));
+    const QString live = folder.filePath(QStringLiteral("2-live.lock"));
+    const QString withFile = folder.filePath(QStringLiteral("3-file.lock"));
+    // A window killed while it held its lock: a child that takes it and ends without a word.
+    for (const QString& path : {dead, withFile}) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            QLockFile lock(path);
+            ::_exit(lock.tryLock(0) ? 0 : 1);
+        }
+        int status = -1;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QVERIFY(QFile::exists(path));
+    }
+    WriteAll(folder.filePath(QStringLiteral("3-file.midplayout")), "{}");
+    QLockFile running(live); // a window that runs
+    QVERIFY(running.tryLock(0));
+
+    RecoveryStore store(folder.path());
+    const QStringList claimed = store.claimLeftBehind();
+    QCOMPARE(claimed, QStringList{folder.filePath(QStringLiteral("3-file.midplayout"))});
+    QVERIFY(!QFile::exists(dead));
+    QVERIFY(QFile::exists(live));
+    QVERIFY(QFile::exists(withFile)); // claimed with its file, for the file's recovery
+}
+
+void GameProjectTest::invisibleCharactersNameNoFile() {
+    using namespace std::string_view_literals;
+    GameProject game;
+    const struct {
+        std::u16string_view name;
+        const char* said; // empty: taken
+    } rows[] = {
+        {u"a\u200Bb"sv, "U+200B"}, // zero-width space
+        {u"a\u200Db"sv, "U+200D"}, // zero-width joiner
+        {u"a\u202Eb"sv, "U+202E"}, // right-to-left override
+        {u"a\u2028b"sv, "U+2028"}, // line separator
+        {u"a\uFEFFb"sv, "U+FEFF"}, {u"a\tb"sv, "U+0009"},     {u"a\u007Fb"sv, "U+007F"},
+        {u"a\u0085b"sv, "U+0085"}, {u"a\u0000b"sv, "U+0000"}, {u"Nokia 6600 a"sv, ""},
+        {u"菜单\u3000二"sv, ""}, // an ideographic space is a blank one sees
+    };
+    for (const auto& row : rows) {
+        const QString name = QString::fromUtf16(row.name.data(), qsizetype(row.name.size()));
+        const QString said = QString::fromUtf8(row.said);
+        const QString renamed = game.renameScreen(0, name);
+        const QString targeted = game.setTargets({{ToUtf8(name), 176, 208}}, QStringLiteral("t"));
+        for (const QString& why : {renamed, targeted}) {
+            QCOMPARE(why.isEmpty(), said.isEmpty());
+            QVERIFY2(why.contains(said), qPrintable(why));
+        }
+    }
 }
 
 QTEST_MAIN(GameProjectTest)

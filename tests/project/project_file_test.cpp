@@ -1,5 +1,7 @@
 #include "project_file.h"
 
+#include "layout_state.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -64,6 +66,15 @@ TEST(ProjectFile, WrittenFileReadsBackTheSameAndIsStable) {
     EXPECT_TRUE(json.contains("背景")); // UTF-8, not escaped
 }
 
+TEST(ProjectFile, TwoScreensOfOneClassOpenForTheirMending) {
+    const ProjectReadResult read = ParseProject(
+        Screens(R"({"name": "b", "screen": {"width": 1, "height": 1}, "pictures": []})"));
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    ASSERT_EQ(read.project.screens.size(), 2u);
+    EXPECT_EQ(read.project.screens[1].name, "b");
+    EXPECT_EQ(read.project.screens[0].classes, read.project.screens[1].classes);
+}
+
 TEST(ProjectFile, BadFilesAreRefusedWithTheirProblem) {
     struct Case {
         const char* name;
@@ -102,9 +113,20 @@ TEST(ProjectFile, BadFilesAreRefusedWithTheirProblem) {
          Screens(
              R"({"name": "a", "class": "B", "screen": {"width": 1, "height": 1}, "pictures": []})"),
          "都叫“a”"},
-        {"v2 same class twice",
-         Screens(R"({"name": "b", "screen": {"width": 1, "height": 1}, "pictures": []})"),
-         "同一个 Java 类 GUICanvas.GUICanvas"},
+        {"v2 screen name with a NUL",
+         Screens(R"({"name": "b\u0000", "screen": {"width": 1, "height": 1}, "pictures": []})"),
+         "screens[1].name 含有空字符 U+0000"},
+        {"v1 with keys of version 2",
+         R"({"format": "midp-screen-layout", "version": 1, "screen": {"width": 1, "height": 1},
+            "pictures": [], "class": "Menu", "screens": []})",
+         "版本 1 的文件不能有字段 class、screens"},
+        {"v2 with keys of version 1 at the top",
+         R"({"format": "midp-screen-layout", "version": 2, "screen": {"width": 1, "height": 1},
+            "pictures": [], "screens": [{"name": "a", "screen": {"width": 1, "height": 1},
+            "pictures": []}]})",
+         "版本 2 的文件顶层不能有字段 pictures、screen"},
+        {"values past any layout",
+         Minimal("[" + QByteArray(4000000, '0').replace("0", "0,") + "0]"), "4000000 个的上限"},
         {"v2 class no identifier",
          Screens(
              R"({"name": "b", "class": "class", "screen": {"width": 1, "height": 1}, "pictures": []})"),
@@ -227,25 +249,26 @@ TEST(ProjectFile, JsonSyntaxErrorsAreSaidInChinese) {
     }
 }
 
-TEST(ProjectFile, FilesOverSixteenMegabytesAreNotRead) {
+TEST(ProjectFile, FilesOverTheCapAreNotRead) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.midplayout"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    // Valid JSON that only its size rules out.
+    // Valid JSON that only its size rules out, at a cap of its own size and one byte less.
     QByteArray json = Minimal();
-    json.append(QByteArray(kProjectFileLimit - json.size() + 1, ' '));
+    json.append(QByteArray(1 << 20, ' '));
     file.write(json);
     file.close();
+    EXPECT_TRUE(ReadProjectFile(path, ProjectRange::Project, json.size()).ok);
+    const ProjectReadResult over = ReadProjectFile(path, ProjectRange::Project, json.size() - 1);
+    EXPECT_FALSE(over.ok);
+    EXPECT_TRUE(over.message.contains(QStringLiteral("大于"))) << over.message.toStdString();
+
+    // The file's own cap, past which nothing is parsed: a file of no blocks.
+    ASSERT_TRUE(file.resize(kProjectFileLimit + 1));
     const ProjectReadResult read = ReadProjectFile(path);
     EXPECT_FALSE(read.ok);
-    EXPECT_TRUE(read.message.contains(QStringLiteral("16 MB"))) << read.message.toStdString();
-
-    json.chop(1);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(json);
-    file.close();
-    EXPECT_TRUE(ReadProjectFile(path).ok);
+    EXPECT_TRUE(read.message.contains(QStringLiteral("128 MB"))) << read.message.toStdString();
 }
 
 TEST(ProjectFile, FoldersAndMissingFilesAreRefused) {
@@ -347,5 +370,171 @@ TEST(ProjectFile, TargetsAnchorsAndOverridesReadBackAndStayOutWhileDefault) {
             own + R"("}]})");
         ASSERT_TRUE(read.ok) << own << ": " << read.message.toStdString();
         EXPECT_EQ(read.project.targets[0].symbol, own);
+    }
+}
+
+namespace {
+
+// A game of the given counts, every field at its longest: numbers at the ends of the recovery
+// range, both anchors proportional, the custom budget, and every path, name and identifier of
+// textBytes bytes.
+ProjectContents WidestGame(int screens, int picturesEach, int targets, int placesEach,
+                           std::size_t textBytes) {
+    const auto text = [textBytes](char c, int n) {
+        std::string made = std::to_string(n) + "_";
+        return made + std::string(textBytes - made.size(), c);
+    };
+    ProjectContents game;
+    for (int t = 0; t < targets; ++t) {
+        ProjectTarget target{text('t', t), ProjectTarget::kMaxSide, ProjectTarget::kMaxSide,
+                             ProjectTarget::Size::Canvas};
+        target.jarBytes = ProjectTarget::kMaxLimitBytes;
+        target.heapBytes = ProjectTarget::kMaxLimitBytes;
+        target.symbol = "S" + text('s', t);
+        game.targets.push_back(target);
+    }
+    for (int s = 0; s < screens; ++s) {
+        ProjectDocument& screen = game.screens.emplace_back();
+        screen.name = text('n', s);
+        screen.classes = {"p" + text('p', s), "C" + text('c', s), "m.M" + text('m', s)};
+        screen.screenWidth = 800;
+        screen.screenHeight = 600;
+        screen.loadedCount = 1 << 30;
+        screen.screenTexts = false;
+        screen.budget = "custom";
+        screen.budgetJar = ProjectTarget::kMaxLimitBytes;
+        screen.budgetHeap = ProjectTarget::kMaxLimitBytes;
+        for (int p = 0; p < picturesEach; ++p) {
+            ProjectPicture picture{text('f', p), text('u', p), -(1 << 30), -(1 << 30), 1 << 30};
+            picture.placing.anchors = {Anchor::Proportional, Anchor::Proportional};
+            for (int o = 0; o < placesEach; ++o)
+                picture.placing.overrides.emplace(game.targets[std::size_t(o)].id,
+                                                  PicturePlace{-32768, -32768});
+            screen.pictures.push_back(std::move(picture));
+        }
+    }
+    game.projectFile = "/" + text('r', 0);
+    return game;
+}
+
+} // namespace
+
+// The file grows by the same bytes for each screen, picture, target and position on a target,
+// so that a few small games give the size of the largest one that the counts admit.
+TEST(ProjectFile, TheLargestGameFitsTheCap) {
+    constexpr std::size_t kText = 64;
+    const auto size = [](int screens, int pictures, int targets, int places) {
+        return qint64(ProjectJson(WidestGame(screens, pictures, targets, places, kText)).size());
+    };
+    const qint64 base = size(2, 1, 1, 0); // two screens of a picture each, one target
+    const qint64 picture = (size(2, 2, 1, 0) - base) / 2;
+    const qint64 screen = size(3, 1, 1, 0) - base - picture;
+    const qint64 target = size(2, 1, 2, 0) - base;
+    // A picture's first position brings the overrides object with it: the widest game gives
+    // each position a picture of its own.
+    const qint64 place = (size(2, 2, 2, 1) - size(2, 2, 2, 0)) / 4;
+    const qint64 largest = base + (kMaxScreens - 2) * screen + (kMaxGamePictures - 2) * picture +
+                           kMaxGamePlaces * place + (kMaxTargets - 1) * target;
+    std::printf("largest game: %lld bytes (screen %lld, picture %lld, place %lld, target %lld)\n",
+                static_cast<long long>(largest), static_cast<long long>(screen),
+                static_cast<long long>(picture), static_cast<long long>(place),
+                static_cast<long long>(target));
+    EXPECT_LE(largest, kProjectFileLimit);
+    // And such a game, smaller, opens again as it was written.
+    const ProjectContents game = WidestGame(3, 4, 3, 2, kText);
+    const ProjectBytes written = CheckedProjectJson(game, ProjectRange::Recovery);
+    ASSERT_TRUE(written.problem.isEmpty()) << written.problem.toStdString();
+    const ProjectReadResult read = ParseProject(written.json, ProjectRange::Recovery);
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    EXPECT_EQ(ProjectJson(read.project), written.json);
+}
+
+// Past each count the reader refuses the file, and a save is told the same before it writes.
+TEST(ProjectFile, ASaveIsRefusedWhatTheReaderRefuses) {
+    const auto screensOf = [](int screens, int picturesEach) {
+        ProjectContents game;
+        for (int s = 0; s < screens; ++s) {
+            ProjectDocument& screen = game.screens.emplace_back();
+            screen.name = "s" + std::to_string(s);
+            screen.classes.className = "C" + std::to_string(s);
+            screen.pictures.resize(std::size_t(picturesEach), ProjectPicture{"a.png"});
+        }
+        return game;
+    };
+    ProjectContents manyTargets = screensOf(2, 1);
+    for (qint64 t = 0; t <= kMaxTargets; ++t)
+        manyTargets.targets.push_back({"T" + std::to_string(t), 1, 1});
+    ProjectContents manyPlaces =
+        screensOf(int(kMaxGamePlaces / LayoutState::kMaxPictures) + 1, LayoutState::kMaxPictures);
+    manyPlaces.targets = {{"A", 1, 1}};
+    for (ProjectDocument& screen : manyPlaces.screens)
+        for (ProjectPicture& picture : screen.pictures)
+            picture.placing.overrides.emplace("A", PicturePlace{1, 1});
+    ProjectContents badSymbol = screensOf(2, 0);
+    badSymbol.targets = {{"A", 1, 1}};
+    badSymbol.targets[0].symbol = "1 x";
+    const struct {
+        const char* name;
+        ProjectContents game;
+        const char* said;
+    } cases[] = {
+        {"screens", screensOf(kMaxScreens + 1, 0), "201 个屏幕"},
+        {"pictures of a layout", screensOf(2, LayoutState::kMaxPictures + 1), "10001 张图片"},
+        {"pictures of the game",
+         screensOf(int(kMaxGamePictures / LayoutState::kMaxPictures) + 1,
+                   LayoutState::kMaxPictures),
+         "共有 210000 张图片"},
+        {"targets", manyTargets, "10001 个目标机型"},
+        {"positions on targets", manyPlaces, "位置共有 110000 个"},
+        {"a rule beside the counts", badSymbol, "不是预处理符号"},
+    };
+    for (const auto& c : cases) {
+        const ProjectBytes written = CheckedProjectJson(c.game);
+        EXPECT_TRUE(written.json.isEmpty()) << c.name;
+        EXPECT_TRUE(written.problem.contains(QString::fromUtf8(c.said)))
+            << c.name << ": " << written.problem.toStdString();
+    }
+}
+
+// The counts of a game over its screens, in files made small: one entry a line, unindented.
+TEST(ProjectFile, TheGamesCountsAreLimited) {
+    const auto game = [](qint64 screens, qint64 picturesEach, qint64 targets, bool placed) {
+        QByteArray json = R"({"format": "midp-screen-layout", "version": 2, "targets": [)";
+        for (qint64 t = 0; t < targets; ++t)
+            json += (t ? ",\n" : "") + QByteArray(R"({"id": "T)") + QByteArray::number(t) +
+                    R"(", "width": 1, "height": 1})";
+        json += "], \"screens\": [";
+        const QByteArray picture =
+            placed ? R"({"file": "a", "x": 0, "y": 0, "overrides": {"T0": {"x": 0, "y": 0}}})"
+                   : R"({"file": "a", "x": 0, "y": 0})";
+        for (qint64 s = 0; s < screens; ++s) {
+            json += (s ? ",\n" : "") + QByteArray(R"({"name": "s)") + QByteArray::number(s) +
+                    R"(", "class": "C)" + QByteArray::number(s) +
+                    R"(", "screen": {"width": 1, "height": 1}, "pictures": [)";
+            for (qint64 p = 0; p < picturesEach; ++p)
+                json += (p ? ",\n" : "") + picture;
+            json += "]}";
+        }
+        return json + "]}";
+    };
+    const qint64 full = LayoutState::kMaxPictures;
+    const struct {
+        const char* name;
+        QByteArray json;
+        const char* said; // empty: read
+    } cases[] = {
+        // Past the limit by a full screen: one layout more than the limit holds.
+        {"pictures past it", game(kMaxGamePictures / full + 1, full, 0, false),
+         "共有 210000 张图片"},
+        {"targets at the limit", game(1, 0, kMaxTargets, false), ""},
+        {"targets past it", game(1, 0, kMaxTargets + 1, false), "10001 个目标机型"},
+        {"positions past it", game(kMaxGamePlaces / full + 1, full, 1, true), "位置共有 110000 个"},
+        {"positions at the limit", game(kMaxGamePlaces / full, full, 1, true), ""},
+    };
+    for (const auto& c : cases) {
+        const ProjectReadResult read = ParseProject(c.json);
+        EXPECT_EQ(read.ok, !*c.said) << c.name << ": " << read.message.toStdString();
+        EXPECT_TRUE(read.message.contains(QString::fromUtf8(c.said)))
+            << c.name << ": " << read.message.toStdString();
     }
 }

@@ -171,6 +171,8 @@ private slots:
     void everyScreenExportWritesNothingOnAFault_data();
     void everyScreenExportWritesNothingOnAFault();
     void checkCoversEveryScreen();
+    void twoScreensOfOneClassAreCheckedAndTheirJavaRefused();
+    void invisibleCharactersNameNoFileOrFolder();
     void listsTheHandsetsOfADatabase();
     void checkFollowsEveryDeviceOfADatabase();
     void checkSaysWhatTheExportWouldRefuse();
@@ -1127,17 +1129,85 @@ void ExportCommandTest::checkCoversEveryScreen() {
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains("JAR\t" + QByteArray::number(QFileInfo(bg).size()) + " / "),
              run.out.constData());
+}
 
-    // Two screens of one class are no project to check.
-    WriteFile(dir, QStringLiteral("two.midplayout"),
-              QStringLiteral(R"({"format": "midp-screen-layout", "version": 2, "screens": [
-                  {"name": "a", "screen": {"width": 240, "height": 320}, "pictures": []},
-                  {"name": "b", "screen": {"width": 240, "height": 320}, "pictures": []}]})")
-                  .toUtf8());
-    run = Designer({QStringLiteral("--check"), project});
-    QCOMPARE(run.exitCode, 2);
-    QCOMPARE(run.err.count('\n'), 1);
-    QVERIFY2(run.err.contains("GUICanvas.GUICanvas") && run.out.isEmpty(), run.err.constData());
+void ExportCommandTest::twoScreensOfOneClassAreCheckedAndTheirJavaRefused() {
+    QTemporaryDir dir;
+    const QString project = WriteFile(dir, QStringLiteral("two.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 2, "screens": [
+            {"name": "a", "screen": {"width": 240, "height": 320}, "pictures": []},
+            {"name": "b", "screen": {"width": 240, "height": 320}, "pictures": []},
+            {"name": "c", "class": "OwnCanvas", "screen": {"width": 240, "height": 320},
+             "pictures": []}],
+        "targets": [{"id": "A/1", "width": 176, "height": 208}]})");
+    const Run check = Designer({QStringLiteral("--check"), project});
+    QCOMPARE(check.err, QByteArray());
+    QCOMPARE(check.exitCode, 1);
+    QVERIFY2(check.out.startsWith(U(u8"b\tGUICanvas.GUICanvas\t与屏幕“a”是同一个 Java 类 "
+                                    u8"GUICanvas.GUICanvas\n")
+                                      .toUtf8()),
+             check.out.constData());
+
+    const QString java = dir.filePath(QStringLiteral("out.java"));
+    const QString txt = dir.filePath(QStringLiteral("out.txt"));
+    const struct {
+        QStringList arguments;
+        bool written;
+    } cases[] = {
+        {{QStringLiteral("--java"), java}, false},
+        {{QStringLiteral("--java"), java, QStringLiteral("--screen"), QStringLiteral("b")}, false},
+        {{QStringLiteral("--ported-java"), java, QStringLiteral("--screen"), QStringLiteral("b")},
+         false},
+        {{QStringLiteral("--java-dir"), dir.filePath(QStringLiteral("src"))}, false},
+        {{QStringLiteral("--targets-dir"), dir.filePath(QStringLiteral("targets"))}, false},
+        // Only the Java of the two is refused.
+        {{QStringLiteral("--java"), java, QStringLiteral("--screen"), QStringLiteral("c")}, true},
+        {{QStringLiteral("--txt"), txt, QStringLiteral("--screen"), QStringLiteral("b")}, true},
+    };
+    for (const auto& c : cases) {
+        const QStringList before = Tree(dir.path());
+        const Run run = Designer(QStringList{QStringLiteral("--export"), project} + c.arguments);
+        const QString said = QString::fromUtf8(run.err);
+        if (c.written) {
+            QVERIFY2(run.exitCode == 0, run.err.constData());
+            QVERIFY(QFile::remove(c.arguments.at(1)));
+            continue;
+        }
+        QVERIFY2(run.exitCode == 1, qPrintable(c.arguments.join(QLatin1Char(' '))));
+        QVERIFY2(said.contains(U(u8"“a”和“b”")) && said.contains(QStringLiteral("GUICanvas")),
+                 run.err.constData());
+        QCOMPARE(Tree(dir.path()), before);
+    }
+}
+
+void ExportCommandTest::invisibleCharactersNameNoFileOrFolder() {
+    QTemporaryDir dir;
+    const QString json = QStringLiteral(R"({
+        "format": "midp-screen-layout", "version": 2, "screens": [
+            {"name": "%1", "screen": {"width": 240, "height": 320}, "pictures": []},
+            {"name": "b", "class": "OwnCanvas", "screen": {"width": 240, "height": 320},
+             "pictures": []}],
+        "targets": [{"id": "%2", "width": 176, "height": 208}]})");
+    const struct {
+        QString screen;
+        QString target;
+        QString option;
+    } cases[] = {
+        {QStringLiteral("a\\u200bb"), QStringLiteral("A"), QStringLiteral("--txt-dir")},
+        {QStringLiteral("a\\u2028b"), QStringLiteral("A"), QStringLiteral("--jpg-dir")},
+        {QStringLiteral("a"), QStringLiteral("A\\u200b1"), QStringLiteral("--targets-dir")},
+        {QStringLiteral("a"), QStringLiteral("A\\t1"), QStringLiteral("--targets-dir")},
+    };
+    for (const auto& c : cases) {
+        const QString project =
+            WriteFile(dir, QStringLiteral("p.midplayout"), json.arg(c.screen, c.target).toUtf8());
+        const QStringList before = Tree(dir.path());
+        const Run run = Designer(
+            {QStringLiteral("--export"), project, c.option, dir.filePath(QStringLiteral("out"))});
+        QVERIFY2(run.exitCode == 1, qPrintable(c.screen + c.target));
+        QVERIFY2(run.err.contains("U+"), run.err.constData());
+        QCOMPARE(Tree(dir.path()), before);
+    }
 }
 
 void ExportCommandTest::checkFollowsEveryDeviceOfADatabase() {

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,7 @@ private slots:
     void aClassNameTypedWithoutReturnGoesToItsScreen();
     void aReasonMovesNoRow();
     void aDraggedRowStreamsWithoutAWarning();
+    void addingStopsAtTheScreensAFileHolds();
 };
 
 void ScreensDockTest::verbsAndUndoKeepTheListInProjectOrder() {
@@ -443,6 +445,30 @@ void ScreensDockTest::aDraggedRowStreamsWithoutAWarning() {
     // Dropped, the row still knows its screen.
     s.drag(0, 2);
     QCOMPARE(s.screens(), s.rows());
+}
+
+void ScreensDockTest::addingStopsAtTheScreensAFileHolds() {
+    QTemporaryDir dir;
+    QByteArray json = R"({"format": "midp-screen-layout", "version": 2, "screens": [)";
+    for (int i = 0; i < kMaxScreens; ++i)
+        json += (i ? ", " : "") + QByteArray(R"({"name": "s)") + QByteArray::number(i) +
+                R"(", "class": "C)" + QByteArray::number(i) +
+                R"(", "screen": {"width": 1, "height": 1}, "pictures": []})";
+    const QString path = dir.filePath(QStringLiteral("full.midplayout"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(json + "]}");
+    file.close();
+    DockSession s;
+    QCOMPARE(s.project.open(path, ReadPictureFiles).status, ProjectRead::Status::Read);
+    for (QPushButton* button : {s.dock.addButton, s.dock.duplicateButton}) {
+        button->click();
+        QCOMPARE(s.project.count(), kMaxScreens);
+        QCOMPARE(s.dock.list->count(), kMaxScreens);
+        QVERIFY(s.dock.nameMessage->isVisible());
+        QVERIFY2(s.dock.nameMessage->text().contains(QStringLiteral("200")),
+                 qPrintable(s.dock.nameMessage->text()));
+    }
 }
 
 QTEST_MAIN(ScreensDockTest)

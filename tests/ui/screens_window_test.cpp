@@ -84,6 +84,7 @@ private slots:
     void roundTripIntoAFreshWindow();
     void aRemovedScreenComesBackAsItWasLeft();
     void aHeldSliderStaysWithItsScreen();
+    void twoScreensOfOneClassOpenAndKeepTheirJava();
 };
 
 void ScreensWindowTest::switchingKeepsEachScreenAsItWas() {
@@ -287,3 +288,42 @@ void ScreensWindowTest::aHeldSliderStaysWithItsScreen() {
 
 QTEST_MAIN(ScreensWindowTest)
 #include "screens_window_test.moc"
+
+void ScreensWindowTest::twoScreensOfOneClassOpenAndKeepTheirJava() {
+    Session s;
+    const QString path = WriteFile(s.dir, QStringLiteral("two.midplayout"), R"({
+        "format": "midp-screen-layout", "version": 2, "screens": [
+            {"name": "a", "screen": {"width": 240, "height": 320}, "pictures": []},
+            {"name": "b", "screen": {"width": 240, "height": 320}, "pictures": []}],
+        "targets": [{"id": "A/1", "width": 176, "height": 208}]})");
+    QVERIFY(s.f.openProject(path));
+    GameProject& game = *s.f.project();
+    QCOMPARE(game.count(), 2);
+    s.f.budgetDock->show();
+    s.f.budgetDock->refresh();
+    QTableWidget& checks = *s.f.budgetDock->checks;
+    QCOMPARE(checks.rowCount(), 1);
+    QCOMPARE(checks.item(0, 0)->text(), QStringLiteral("b"));
+    QVERIFY2(checks.item(0, 2)->text().contains(U(u8"与屏幕“a”是同一个 Java 类")),
+             qPrintable(checks.item(0, 2)->text()));
+
+    // Neither screen's source is written while they share the class.
+    const QString java = s.dir.filePath(QStringLiteral("Out.java"));
+    game.setCurrent(1);
+    s.f.Button9->click();
+    s.f.btn_SaveCode->click();
+    s.f.exportPortedJavaTriggered();
+    QCOMPARE(s.shown.dialogs.errorMessages.size(), 2);
+    for (const QString& message : s.shown.dialogs.errorMessages)
+        QVERIFY2(message.contains(U(u8"“a”和“b”")), qPrintable(message));
+    QVERIFY(s.shown.dialogs.questions.isEmpty());
+    QVERIFY(s.shown.dialogs.filters.isEmpty()); // no file dialog opened
+
+    // The file is saved as it opened, and a class of its own mends it.
+    QVERIFY(s.f.saveProject(path));
+    SetClasses(s.f, "game", "OwnCanvas", "game.GameMidlet");
+    s.f.Button9->click();
+    s.shown.dialogs.answer(java);
+    s.f.btn_SaveCode->click();
+    QVERIFY(QFile::exists(java));
+}

@@ -153,15 +153,13 @@ ScreensDock::ScreensDock(QWidget* parent) : QDockWidget(U(u8"屏幕"), parent) {
 
     // The new screen's row takes the focus, so that F2 names it at once.
     connect(addButton, &QPushButton::clicked, this, [this] {
-        showMessage(nameMessage, {});
         if (project_)
-            project_->addScreen();
+            showMessage(nameMessage, project_->addScreen());
         list->setFocus();
     });
     connect(duplicateButton, &QPushButton::clicked, this, [this] {
-        showMessage(nameMessage, {});
         if (project_)
-            project_->duplicateScreen(project_->currentIndex());
+            showMessage(nameMessage, project_->duplicateScreen(project_->currentIndex()));
         list->setFocus();
     });
     connect(renameButton, &QPushButton::clicked, this, [this] {

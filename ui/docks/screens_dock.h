@@ -40,7 +40,7 @@ public:
     LayoutDocument* screenAt(int row) const;
 
     QListWidget* list;
-    QLabel* nameMessage; // why a typed name was refused
+    QLabel* nameMessage; // why a typed name, or a screen added or duplicated, was refused
     QPushButton* addButton;
     QPushButton* duplicateButton;
     QPushButton* renameButton;

@@ -272,6 +272,10 @@ void TForm1::connectProject() {
         ShowMessage(this, U(u8"无法写入恢复文件夹，自动恢复已停止：") + folder +
                               U(u8"\n程序意外结束时，未保存的修改将无法恢复。"));
     });
+    connect(project_, &GameProject::recoveryRefused, this, [this](const QString& why) {
+        ShowMessage(this, U(u8"恢复文件未更新：") + why +
+                              U(u8"。\n程序意外结束时，只能恢复到此前的状态。"));
+    });
 }
 
 void TForm1::connectDocument() {

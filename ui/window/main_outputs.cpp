@@ -26,6 +26,11 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::btn_SaveCodeClick() {
+    // javac takes one screen's class for the other's.
+    if (const QString clash = project_->javaClash(project_->currentIndex()); !clash.isEmpty()) {
+        ShowMessage(this, U(u8"代码未保存：") + clash, MessageIcon::Error);
+        return;
+    }
     saveTextBox(txt_GameCanvasCode, QStringLiteral("*.java|*.java"), ".java");
 }
 

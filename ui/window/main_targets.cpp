@@ -92,6 +92,10 @@ void TForm1::exportPortedJavaTriggered() {
         ShowMessage(this, U(u8"项目还没有目标机型：请先在 视图 → 目标机型 中添加。"));
         return;
     }
+    if (const QString clash = project_->javaClash(project_->currentIndex()); !clash.isEmpty()) {
+        ShowMessage(this, U(u8"源代码未保存：") + clash, MessageIcon::Error);
+        return;
+    }
     // The design screen's, whichever target the window shows.
     const LayoutDocument& screen = *historyDocument();
     const JavaClassNames& names = screen.classes();

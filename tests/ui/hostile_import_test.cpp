@@ -5,7 +5,6 @@
 #include "picture_loader.h"
 #include "ui_test_support.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -246,7 +245,14 @@ long PeakKb() {
     return usage.ru_maxrss;
 }
 
-// The child: loads one file and writes "ok width height ms peak-growth-kB".
+qint64 CpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return qint64(t.tv_sec) * 1000 + t.tv_usec / 1000; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The child: loads one file and writes "ok width height cpu-ms peak-growth-kB".
 int RunChild(int argc, char* argv[], const char* path) {
 #if !MIDP_ADDRESS_SANITIZER
     // A runaway read fails here instead of taking the machine's memory.
@@ -258,10 +264,11 @@ int RunChild(int argc, char* argv[], const char* path) {
     if (!swapIn.isEmpty())
         SetBeforeOpenHookForTesting(SwapIn);
     const long before = PeakKb();
-    QElapsedTimer clock;
-    clock.start();
+    // Processor time, for the log line: how fast it goes is the benchmarks' to judge, and the
+    // test only bounds it by the child's time-out.
+    const qint64 started = CpuMs();
     const DecodedPicture picture = LoadPicture(QString::fromLocal8Bit(path));
-    const qint64 ms = clock.elapsed();
+    const qint64 ms = CpuMs() - started;
     std::printf("%d %d %d %lld %ld\n", picture.ok ? 1 : 0, picture.size.width(),
                 picture.size.height(), static_cast<long long>(ms), PeakKb() - before);
     return 0;
@@ -336,11 +343,10 @@ void HostileImportTest::boundedInTimeAndMemory() {
     QVERIFY2(measured.finished, "the load did not finish within 20 s");
     QCOMPARE(measured.ok, !decodedSize.isEmpty());
     QCOMPARE(measured.size, decodedSize.isEmpty() ? QSize(0, 0) : decodedSize);
-    // Under AddressSanitizer every step is slower and freed memory is held in quarantine, so
-    // time and peak say nothing there; the sanitized run looks for memory faults instead.
+    // Under AddressSanitizer freed memory is held in quarantine, so the peak says nothing there;
+    // the sanitized run looks for memory faults instead.
     if (MIDP_ADDRESS_SANITIZER)
         return;
-    QVERIFY2(measured.ms < 2000, qPrintable(QString::number(measured.ms)));
     QVERIFY2(measured.peakKb < 400 * 1024, qPrintable(QString::number(measured.peakKb)));
 }
 

@@ -81,7 +81,10 @@ Outcome UseOpenDialog(const QString& shown, const QString& lastName, const QStri
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         }
         QTest::keyClicks(edit, typed);
-        outcome.openEnabled = buttons->button(QDialogButtonBox::Open)->isEnabled();
+        // The dialog's model looks a typed folder up on a thread of its own; the button
+        // follows once it has.
+        outcome.openEnabled = QTest::qWaitFor(
+            [&] { return buttons->button(QDialogButtonBox::Open)->isEnabled(); }, 2000);
         outcome.text = edit->text();
         if (cancel)
             buttons->button(QDialogButtonBox::Cancel)->click();

@@ -15,6 +15,7 @@
 #include <QUndoStack>
 #include <cerrno>
 #include <cstring>
+#include <set>
 #include <unordered_set>
 
 namespace {
@@ -89,6 +90,17 @@ ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
             paths << ToQString(picture.path);
     }
     firsts.push_back(paths.size());
+    // The files targets give pictures come last, so that the cap takes the design's first.
+    std::vector<std::vector<std::string>> variantPaths;
+    for (const ProjectDocument& screen : file.project.screens) {
+        std::set<std::string> distinct;
+        for (const PictureToRestore& picture : PicturesToRestore(screen, folder))
+            for (const auto& [target, variant] : picture.placing.files)
+                distinct.insert(variant);
+        variantPaths.emplace_back(distinct.begin(), distinct.end());
+        for (const std::string& variant : variantPaths.back())
+            paths << ToQString(variant);
+    }
     std::optional<std::vector<ShownPicture>> shown = read(paths);
     if (!shown) {
         result.status = ProjectRead::Status::Cancelled;
@@ -114,6 +126,23 @@ ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
                 failed << file;
             }
             project.pictures.push_back(std::move(picture));
+        }
+    }
+    qsizetype next = firsts.back();
+    for (std::size_t s = 0; s < result.screens.size(); ++s) {
+        OpenedProject& project = result.screens[s];
+        for (const std::string& variant : variantPaths[s]) {
+            ShownPicture& picture = (*shown)[static_cast<std::size_t>(next++)];
+            const QString file = ToQString(variant);
+            QStringList& failed =
+                picture.failure == PictureFailure::OverLayoutTotal ? project.overLimit
+                : picture.failure == PictureFailure::OutOfMemory   ? project.outOfMemory
+                                                                   : project.unreadable;
+            if (!picture.ok && !told.contains(file)) {
+                told.insert(file);
+                failed << file;
+            }
+            project.variants.emplace_back(variant, std::move(picture));
         }
     }
     result.targets = std::move(file.project.targets);
@@ -325,6 +354,19 @@ void LayoutDocument::setPicturePlacing(PlacedImage* image, PicturePlacing placin
     emit picturePlacingChanged(image);
 }
 
+void LayoutDocument::setPictureFileOnTarget(PlacedImage* image, const std::string& target,
+                                            const QString& path, ShownPicture picture) {
+    PicturePlacing placing = image->Placing();
+    if (path.isEmpty()) {
+        placing.files.erase(target);
+    } else {
+        const std::string file = ToUtf8(path);
+        placing.files[target] = file;
+        pictures_.addVariant(file, std::move(picture));
+    }
+    setPicturePlacing(image, std::move(placing));
+}
+
 ProjectDocument LayoutDocument::projectDocument(const std::string& folder) const {
     ProjectDocument document = DocumentOfLayout(layout_, folder, screenTexts_);
     document.name = ToUtf8(screenName_);
@@ -354,6 +396,9 @@ void LayoutDocument::show(OpenedProject opened) {
         pictures_.add(image.Id(), std::move(shown));
         emit pictureAdded(&image);
     }
+    pictures_.clearVariants();
+    for (auto& [file, variant] : opened.variants)
+        pictures_.addVariant(file, std::move(variant));
     readStamps_.clear();
     for (const PictureToRestore& picture : restored)
         if (const QString file = ToQString(picture.path); !readStamps_.contains(file))

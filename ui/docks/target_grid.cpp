@@ -145,7 +145,8 @@ void TargetGrid::drawStale() {
         tile.failed = false;
         if (document_) {
             const LayoutState& layout = document_->layout();
-            const TargetPlacement placement = PlaceLayoutOnTarget(layout, tile.target);
+            const TargetPlacement placement =
+                PlaceLayoutOnTarget(layout, document_->pictures(), tile.target);
             for (const std::size_t index : placement.offScreen)
                 tile.offScreen << ToQString(layout.images()[index]->Hint());
             tile.outlines = OffScreenParts(layout, tile.target, placement);

@@ -635,12 +635,17 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     QSet<QString> pictureFiles;
     for (const OpenedProject& screen : read.screens)
         for (const PictureToRestore& picture : PicturesToRestore(screen.document, screen.folder)) {
-            const QString file = ToQString(picture.path);
-            if (pictureFiles.contains(file))
-                continue;
-            pictureFiles.insert(file);
-            if (const auto identity = Identity(file); identity && identity->name.empty())
-                inputs.push_back({*identity, U(u8"图片“") + file + U(u8"”")});
+            // The files targets give it are inputs as much as its own.
+            QStringList files{ToQString(picture.path)};
+            for (const auto& [target, variant] : picture.placing.files)
+                files << ToQString(variant);
+            for (const QString& file : files) {
+                if (pictureFiles.contains(file))
+                    continue;
+                pictureFiles.insert(file);
+                if (const auto identity = Identity(file); identity && identity->name.empty())
+                    inputs.push_back({*identity, U(u8"图片“") + file + U(u8"”")});
+            }
         }
     // What is written: the design screen's or one target's outputs, or every target's, each
     // in a folder of its own as the folders of every screen would hold them. Those are made in

@@ -1720,6 +1720,21 @@ void ExportCommandTest::aTargetsOwnFilesAreItsOutputs() {
     // The design screen's outputs need only the design's files.
     QCOMPARE(Designer({QStringLiteral("--export"), project, QStringLiteral("--txt"), txt}).exitCode,
              0);
+
+    // A target's own file is an input: no output overwrites it.
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("kept/Nokia_6600")));
+    const QString kept = WriteFile(dir, QStringLiteral("kept/Nokia_6600/bg.png"),
+                                   PictureBytes("png", {176, 208}, Qt::green));
+    const QByteArray keptBytes = ReadAll(kept);
+    const QString inPlace =
+        WriteFile(dir, QStringLiteral("inplace.midplayout"),
+                  head + R"("overrides": {"Nokia/6600": {"file": "kept/Nokia_6600/bg.png"}}}]})");
+    const Run over = Designer({QStringLiteral("--export"), inPlace, QStringLiteral("--pictures"),
+                               dir.filePath(QStringLiteral("kept"))});
+    QCOMPARE(over.exitCode, 2);
+    QVERIFY(over.err.contains("kept/Nokia_6600/bg.png"));
+    QCOMPARE(ReadAll(kept), keptBytes);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("kept/bg.png"))));
 }
 
 void ExportCommandTest::aPortedSourceServesEveryTarget() {

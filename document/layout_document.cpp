@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QUndoStack>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <set>
@@ -488,8 +489,11 @@ void LayoutDocument::watchPictureFiles() {
     if (!interactive_)
         return;
     QSet<QString> files;
-    for (const auto& image : layout_.images())
+    for (const auto& image : layout_.images()) {
         files.insert(ToQString(image->Path()));
+        for (const auto& [target, file] : image->Placing().files)
+            files.insert(ToQString(file));
+    }
     watch_->watch(files);
 }
 
@@ -502,10 +506,19 @@ void LayoutDocument::pictureFileChanged(const QString& path) {
         ShownPicture picture = found->second->take();
         rereads_.erase(found);
         std::vector<PlacedImage*> showing;
-        for (const auto& image : layout_.images())
+        // Those that some target shows it for, as their file there.
+        std::vector<PlacedImage*> showingOnTargets;
+        const std::string file = ToUtf8(path);
+        for (const auto& image : layout_.images()) {
             if (ToQString(image->Path()) == path)
                 showing.push_back(image.get());
-        if (showing.empty())
+            for (const auto& [target, variant] : image->Placing().files)
+                if (variant == file) {
+                    showingOnTargets.push_back(image.get());
+                    break;
+                }
+        }
+        if (showing.empty() && showingOnTargets.empty())
             return;
         if (!picture.ok) {
             if (!reportedBroken_.contains(path)) {
@@ -526,6 +539,12 @@ void LayoutDocument::pictureFileChanged(const QString& path) {
         }
         reportedBroken_.remove(path);
         readStamps_.insert(path, StampOf(path));
+        if (!showingOnTargets.empty()) {
+            pictures_.addVariant(file, picture.copy());
+            for (PlacedImage* image : showingOnTargets)
+                if (std::find(showing.begin(), showing.end(), image) == showing.end())
+                    emit pictureReread(image);
+        }
         for (std::size_t i = 0; i < showing.size(); ++i) {
             PlacedImage& image = *showing[i];
             layout_.resizeImage(image, picture.size.width(), picture.size.height());

@@ -387,7 +387,8 @@ void TargetsDock::checkActivated(int row) {
     for (int n = 0; n < project_->count() && !offScreen; ++n) {
         const int i = (current + n) % project_->count();
         const LayoutState& layout = project_->screen(i)->layout();
-        const TargetPlacement placement = PlaceLayoutOnTarget(layout, *shown);
+        const TargetPlacement placement =
+            PlaceLayoutOnTarget(layout, project_->screen(i)->pictures(), *shown);
         for (std::size_t p = 0; p < layout.images().size(); ++p) {
             if (layout.images()[p]->Hint() != item.name)
                 continue;

@@ -659,6 +659,8 @@ void GameProjectTest::invisibleCharactersNameNoFile() {
             QVERIFY2(why.contains(said), qPrintable(why));
         }
     }
+}
+
 void GameProjectTest::aTargetsOwnFilesAreReadOnceAndGoWithTheScreen() {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pics")));

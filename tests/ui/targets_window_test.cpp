@@ -4,17 +4,20 @@
 
 #include "app_font.h"
 #include "layers_dock.h"
+#include "target_edge.h"
 #include "target_grid.h"
 #include "targets_dock.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -109,6 +112,11 @@ private slots:
     void tilesKeepOnlyWhatIsInView();
     void aTileThatCannotBeDrawnSaysSo();
     void theChecksFollowADatabaseAndKeepTheirRowsBounded();
+    void aTargetShownHasItsEdgeInTheWindowOnly();
+    void whatOnlyTheDesignScreenDoesIsDisabledOnATarget();
+    void theCaptionsComeBackAsTheDesignScreenLeftThem_data();
+    void theCaptionsComeBackAsTheDesignScreenLeftThem();
+    void thePortedSourceNamesItsScreenAndProposesItsClassFile();
     void aTargetGivesAPictureAFileOfItsOwn();
 };
 
@@ -629,6 +637,126 @@ void TargetsWindowTest::theChecksFollowADatabaseAndKeepTheirRowsBounded() {
     QCOMPARE(dock.checkTable->rowCount(), 1002);
     QCOMPARE(dock.checkTable->item(1001, 0)->text(), QStringLiteral("fits"));
     QCOMPARE(dock.checkTable->item(1001, 2)->text(), QStringLiteral("2"));
+}
+
+void TargetsWindowTest::aTargetShownHasItsEdgeInTheWindowOnly() {
+    TargetSession s;
+    // The button (20x10) stays at 220,300: past the 128x160 screen's edge.
+    s.f.showTarget(QStringLiteral("Acme/Small"));
+    QCOMPARE(s.at(1), QPoint(220, 300));
+    const QImage window = GrabContent(s.f, QRect(0, 0, 800, 600));
+    // Inside the edge the window shows what the snapshot saves, untouched.
+    const QImage snapshot = s.f.screenShot().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(snapshot.size(), QSize(128, 160));
+    QCOMPARE(window.copy(0, 0, 128, 160), snapshot);
+    // The edge, a dark line and a light one just outside the screen, right and below.
+    for (const QPoint at : {QPoint(128, 0), QPoint(128, 80), QPoint(128, 160), QPoint(60, 160)})
+        QCOMPARE(window.pixel(at), TargetEdge::kInnerLine);
+    for (const QPoint at : {QPoint(129, 0), QPoint(129, 161), QPoint(60, 161)})
+        QCOMPARE(window.pixel(at), TargetEdge::kOuterLine);
+    // Outside it, the button shows dimmed, and so does the window's face.
+    const QColor button = window.pixelColor(225, 305);
+    QVERIFY2(button.green() < 200 && button.green() > 60 && button.red() == 0,
+             qPrintable(button.name()));
+    const QColor face = s.f.content()->palette().color(QPalette::Button);
+    QVERIFY(window.pixelColor(700, 500).lightness() < face.lightness() - 30);
+    // It takes no pointer: the button is still what lies under it.
+    QCOMPARE(s.f.content()->childAt(225, 305), s.f.controlOf(s.f.layout().images()[1].get()));
+
+    // On the design screen nothing is drawn over the pictures.
+    s.f.targetsDock->designButton->click();
+    const QImage design = GrabContent(s.f, QRect(0, 0, 800, 600));
+    QCOMPARE(design.copy(0, 0, 240, 320), s.f.screenShot().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(design.pixelColor(700, 500), face);
+}
+
+void TargetsWindowTest::whatOnlyTheDesignScreenDoesIsDisabledOnATarget() {
+    TargetSession s;
+    s.f.document()->activatePicture(s.f.layout().images()[0].get());
+    QWidget* const controls[] = {s.f.Button1, s.f.ScrollBar1, s.f.ScrollBar2, s.f.Button5,
+                                 s.f.btn_removeImg};
+    QList<QAction*> actions = s.f.restackActions;
+    actions << s.f.importPicturesAction << s.f.handsetMenu->menuAction();
+    QCOMPARE(actions.size(), 6);
+    for (const bool onTarget : {true, false}) {
+        s.f.showTarget(onTarget ? QStringLiteral("Acme/Small") : QString());
+        for (QWidget* control : controls)
+            QVERIFY2(control->isEnabled() == !onTarget, qPrintable(control->objectName()));
+        for (QAction* action : actions)
+            QVERIFY2(action->isEnabled() == !onTarget, qPrintable(action->text()));
+    }
+    // What the target takes stays open there: moving, naming, the outputs.
+    s.f.showTarget(QStringLiteral("Acme/Small"));
+    for (QWidget* control :
+         {static_cast<QWidget*>(s.f.ScrollBar3), static_cast<QWidget*>(s.f.Button6),
+          static_cast<QWidget*>(s.f.Button9), static_cast<QWidget*>(s.f.Button8)})
+        QVERIFY(control->isEnabled());
+}
+
+void TargetsWindowTest::theCaptionsComeBackAsTheDesignScreenLeftThem_data() {
+    QTest::addColumn<int>("undos");
+    QTest::addColumn<int>("redos");
+    QTest::newRow("straight back") << 0 << 0;
+    QTest::newRow("after an undo on the target") << 1 << 0;
+    QTest::newRow("after an undo and a redo there") << 1 << 1;
+}
+
+void TargetsWindowTest::theCaptionsComeBackAsTheDesignScreenLeftThem() {
+    QFETCH(int, undos);
+    QFETCH(int, redos);
+    TargetSession s;
+    s.f.document()->activatePicture(s.f.layout().images()[0].get());
+    s.f.nudgeSelected(10, 0);
+    const QStringList left = {s.f.Label1->text(), s.f.Label2->text()};
+    QCOMPARE(left.front(), U(u8"屏幕宽  240  pixels "));
+    const int sliders[] = {s.f.ScrollBar1->value(), s.f.ScrollBar2->value()};
+    s.f.showTarget(QStringLiteral("Acme/Small"));
+    QVERIFY(s.f.Label1->text().contains(QStringLiteral("128")));
+    for (int i = 0; i < undos; ++i)
+        s.f.undoAction->trigger();
+    for (int i = 0; i < redos; ++i)
+        s.f.redoAction->trigger();
+    s.f.targetsDock->designButton->click();
+    QCOMPARE((QStringList{s.f.Label1->text(), s.f.Label2->text()}), left);
+    QCOMPARE(s.f.ScrollBar1->value(), sliders[0]);
+    QCOMPARE(s.f.ScrollBar2->value(), sliders[1]);
+    QCOMPARE(s.at(0), QPoint(undos > redos ? 100 : 110, 200));
+}
+
+void TargetsWindowTest::thePortedSourceNamesItsScreenAndProposesItsClassFile() {
+    TargetSession s;
+    QCOMPARE(s.f.project()->renameScreen(0, QStringLiteral("title")), QString());
+    JavaClassNames names;
+    names.package = "game.screens";
+    names.className = "TitleCanvas";
+    QCOMPARE(s.f.project()->setClasses(0, names), QString());
+    s.f.showTarget(QStringLiteral("Acme/Small"));
+    QAction* command = nullptr;
+    for (QAction* action : s.f.toolsMenu->actions())
+        if (action->text() == U(u8"导出多机型源代码…"))
+            command = action;
+    QVERIFY(command);
+    s.shown.dialogs.reply(QStringLiteral("J2ME Polish"));
+    s.shown.dialogs.answer(std::nullopt);
+    command->trigger();
+    QCOMPARE(s.shown.dialogs.questions.size(), 1);
+    QVERIFY(s.shown.dialogs.questions.front().contains(U(u8"“title”")));
+    QVERIFY(s.shown.dialogs.questions.front().contains(QStringLiteral("game.screens.TitleCanvas")));
+    // The project's folder, and the class's file name that javac wants.
+    QCOMPARE(s.shown.dialogs.proposedNames.back(),
+             s.dir.filePath(QStringLiteral("TitleCanvas.java")));
+    QCOMPARE(s.shown.dialogs.titles, QStringList(2, U(u8"导出多机型源代码")));
+    // A folder chosen is kept for the next time.
+    const QString elsewhere = s.dir.filePath(QStringLiteral("src"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    s.shown.dialogs.reply(QStringLiteral("Antenna"));
+    s.shown.dialogs.answer(elsewhere + QStringLiteral("/Other.java"));
+    command->trigger();
+    QVERIFY(QFile::exists(elsewhere + QStringLiteral("/Other.java")));
+    s.shown.dialogs.reply(QStringLiteral("Antenna"));
+    s.shown.dialogs.answer(std::nullopt);
+    command->trigger();
+    QCOMPARE(s.shown.dialogs.proposedNames.back(), elsewhere + QStringLiteral("/TitleCanvas.java"));
 }
 
 void TargetsWindowTest::aTargetGivesAPictureAFileOfItsOwn() {

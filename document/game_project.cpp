@@ -220,6 +220,7 @@ QString GameProject::duplicateScreen(int index) {
         const ShownPicture* shown = source->pictures().find(image->Id());
         copy.pictures.push_back(shown ? shown->copy() : ShownPicture{});
     }
+    copy.variants = source->pictures().variantCopies();
     insertScreen(U(u8"复制屏幕"), std::move(copy), index + 1, index);
     return {};
 }
@@ -464,9 +465,12 @@ ProjectContents GameProject::contents(const std::string& folder) const {
         contents.screens.push_back(screen->projectDocument(folder));
     contents.targets = targets_;
     for (ProjectDocument& screen : contents.screens)
-        for (ProjectPicture& picture : screen.pictures)
+        for (ProjectPicture& picture : screen.pictures) {
             std::erase_if(picture.placing.overrides,
                           [this](const auto& entry) { return !target(entry.first); });
+            std::erase_if(picture.placing.files,
+                          [this](const auto& entry) { return !target(entry.first); });
+        }
     return contents;
 }
 

@@ -13,8 +13,10 @@
 
 #include <QFileInfo>
 #include <QUndoStack>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <set>
 #include <unordered_set>
 
 namespace {
@@ -89,6 +91,17 @@ ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
             paths << ToQString(picture.path);
     }
     firsts.push_back(paths.size());
+    // The files targets give pictures come last, so that the cap takes the design's first.
+    std::vector<std::vector<std::string>> variantPaths;
+    for (const ProjectDocument& screen : file.project.screens) {
+        std::set<std::string> distinct;
+        for (const PictureToRestore& picture : PicturesToRestore(screen, folder))
+            for (const auto& [target, variant] : picture.placing.files)
+                distinct.insert(variant);
+        variantPaths.emplace_back(distinct.begin(), distinct.end());
+        for (const std::string& variant : variantPaths.back())
+            paths << ToQString(variant);
+    }
     std::optional<std::vector<ShownPicture>> shown = read(paths);
     if (!shown) {
         result.status = ProjectRead::Status::Cancelled;
@@ -114,6 +127,23 @@ ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
                 failed << file;
             }
             project.pictures.push_back(std::move(picture));
+        }
+    }
+    qsizetype next = firsts.back();
+    for (std::size_t s = 0; s < result.screens.size(); ++s) {
+        OpenedProject& project = result.screens[s];
+        for (const std::string& variant : variantPaths[s]) {
+            ShownPicture& picture = (*shown)[static_cast<std::size_t>(next++)];
+            const QString file = ToQString(variant);
+            QStringList& failed =
+                picture.failure == PictureFailure::OverLayoutTotal ? project.overLimit
+                : picture.failure == PictureFailure::OutOfMemory   ? project.outOfMemory
+                                                                   : project.unreadable;
+            if (!picture.ok && !told.contains(file)) {
+                told.insert(file);
+                failed << file;
+            }
+            project.variants.emplace_back(variant, std::move(picture));
         }
     }
     result.targets = std::move(file.project.targets);
@@ -325,6 +355,19 @@ void LayoutDocument::setPicturePlacing(PlacedImage* image, PicturePlacing placin
     emit picturePlacingChanged(image);
 }
 
+void LayoutDocument::setPictureFileOnTarget(PlacedImage* image, const std::string& target,
+                                            const QString& path, ShownPicture picture) {
+    PicturePlacing placing = image->Placing();
+    if (path.isEmpty()) {
+        placing.files.erase(target);
+    } else {
+        const std::string file = ToUtf8(path);
+        placing.files[target] = file;
+        pictures_.addVariant(file, std::move(picture));
+    }
+    setPicturePlacing(image, std::move(placing));
+}
+
 ProjectDocument LayoutDocument::projectDocument(const std::string& folder) const {
     ProjectDocument document = DocumentOfLayout(layout_, folder, screenTexts_);
     document.name = ToUtf8(screenName_);
@@ -354,6 +397,9 @@ void LayoutDocument::show(OpenedProject opened) {
         pictures_.add(image.Id(), std::move(shown));
         emit pictureAdded(&image);
     }
+    pictures_.clearVariants();
+    for (auto& [file, variant] : opened.variants)
+        pictures_.addVariant(file, std::move(variant));
     readStamps_.clear();
     for (const PictureToRestore& picture : restored)
         if (const QString file = ToQString(picture.path); !readStamps_.contains(file))
@@ -443,8 +489,11 @@ void LayoutDocument::watchPictureFiles() {
     if (!interactive_)
         return;
     QSet<QString> files;
-    for (const auto& image : layout_.images())
+    for (const auto& image : layout_.images()) {
         files.insert(ToQString(image->Path()));
+        for (const auto& [target, file] : image->Placing().files)
+            files.insert(ToQString(file));
+    }
     watch_->watch(files);
 }
 
@@ -457,10 +506,19 @@ void LayoutDocument::pictureFileChanged(const QString& path) {
         ShownPicture picture = found->second->take();
         rereads_.erase(found);
         std::vector<PlacedImage*> showing;
-        for (const auto& image : layout_.images())
+        // Those that some target shows it for, as their file there.
+        std::vector<PlacedImage*> showingOnTargets;
+        const std::string file = ToUtf8(path);
+        for (const auto& image : layout_.images()) {
             if (ToQString(image->Path()) == path)
                 showing.push_back(image.get());
-        if (showing.empty())
+            for (const auto& [target, variant] : image->Placing().files)
+                if (variant == file) {
+                    showingOnTargets.push_back(image.get());
+                    break;
+                }
+        }
+        if (showing.empty() && showingOnTargets.empty())
             return;
         if (!picture.ok) {
             if (!reportedBroken_.contains(path)) {
@@ -481,6 +539,12 @@ void LayoutDocument::pictureFileChanged(const QString& path) {
         }
         reportedBroken_.remove(path);
         readStamps_.insert(path, StampOf(path));
+        if (!showingOnTargets.empty()) {
+            pictures_.addVariant(file, picture.copy());
+            for (PlacedImage* image : showingOnTargets)
+                if (std::find(showing.begin(), showing.end(), image) == showing.end())
+                    emit pictureReread(image);
+        }
         for (std::size_t i = 0; i < showing.size(); ++i) {
             PlacedImage& image = *showing[i];
             layout_.resizeImage(image, picture.size.width(), picture.size.height());

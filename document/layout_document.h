@@ -59,9 +59,11 @@ struct OpenedProject {
     ProjectDocument
         document; // its name settled: a lone screen of version 1 is named after the file
     std::vector<ShownPicture> pictures; // in the order of the project's pictures
-    QStringList unreadable;             // the files of pictures that could not be read
-    QStringList outOfMemory;            // the files the system had no memory to decode
-    QStringList overLimit; // the files past the layout's decoded cap, shown as placeholders
+    // The files that targets give its pictures, each once, by absolute path.
+    std::vector<std::pair<std::string, ShownPicture>> variants;
+    QStringList unreadable;  // the files of pictures that could not be read
+    QStringList outOfMemory; // the files the system had no memory to decode
+    QStringList overLimit;   // the files past the layout's decoded cap, shown as placeholders
 };
 
 // What reading a project came to.
@@ -154,6 +156,10 @@ public:
     void placePicture(PlacedImage* image, int left, int top);
     // Its anchors and its positions on targets, as one step.
     void setPicturePlacing(PlacedImage* image, PicturePlacing placing);
+    // The file the picture shows on a target, read into picture, as one step; an empty path
+    // gives it its own file there again.
+    void setPictureFileOnTarget(PlacedImage* image, const std::string& target, const QString& path,
+                                ShownPicture picture = {});
 
     // Each user action that changes the layout is one step of the history. The outermost
     // begin opens it, nested ones join it; the matching end records what changed.

@@ -127,3 +127,20 @@ void PictureStore::setAnimated(bool animated) {
             entry->timer.stop();
     }
 }
+
+void PictureStore::addVariant(const std::string& path, ShownPicture picture) {
+    variants_[path] = std::move(picture);
+}
+
+const ShownPicture* PictureStore::variant(const std::string& path) const {
+    const auto found = variants_.find(path);
+    return found == variants_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::pair<std::string, ShownPicture>> PictureStore::variantCopies() const {
+    std::vector<std::pair<std::string, ShownPicture>> copies;
+    copies.reserve(variants_.size());
+    for (const auto& [path, picture] : variants_)
+        copies.emplace_back(path, picture.copy());
+    return copies;
+}

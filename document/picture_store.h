@@ -6,7 +6,10 @@
 #include <QRegion>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class QTimer;
 
@@ -38,6 +41,15 @@ public:
     // A small picture for lists, made once for each picture shown.
     const QImage& thumbnail(std::uint64_t id);
 
+    // The files that targets give pictures instead of their own, decoded once each, by path;
+    // kept until the layout is replaced, so that an undo or a redo finds them. They show their
+    // first frame.
+    void addVariant(const std::string& path, ShownPicture picture);
+    const ShownPicture* variant(const std::string& path) const;
+    void clearVariants() { variants_.clear(); }
+    // Copies that share their pixels, for another document.
+    std::vector<std::pair<std::string, ShownPicture>> variantCopies() const;
+
     // Animations advance only while a view shows them; a document for the command line
     // keeps every first frame.
     void setAnimated(bool animated);
@@ -54,5 +66,6 @@ private:
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> shown_;
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> removed_;
     std::unordered_map<std::uint64_t, int> holds_;
+    std::unordered_map<std::string, ShownPicture> variants_;
     bool animated_ = false;
 };

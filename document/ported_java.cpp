@@ -5,6 +5,7 @@
 #include "layout_document.h"
 #include "qt_text.h"
 #include "target_checks.h"
+#include "target_pictures.h"
 #include "target_port.h"
 
 PortedJava PortedJavaFile(const LayoutDocument& document, const std::vector<ProjectTarget>& targets,
@@ -16,8 +17,30 @@ PortedJava PortedJavaFile(const LayoutDocument& document, const std::vector<Proj
     if (database)
         known.push_back(database);
     known.push_back(&builtin);
-    PortedSource source = GeneratePortedCanvas(document.layout(), document.classes(), targets,
-                                               dialect, DevicesOfTargets(targets, known));
+    // A picture that a target gives a file of its own stands where that file's size puts it:
+    // the branch gets that place, as the target's own outputs do. The drawing lines load the
+    // picture's one resource name in every branch.
+    const LayoutState& design = document.layout();
+    LayoutState sized;
+    bool resized = false;
+    for (const auto& image : design.images())
+        resized = resized || !image->Placing().files.empty();
+    if (resized) {
+        sized.setScreenSize(design.screenWidth(), design.screenHeight());
+        for (const auto& image : design.images()) {
+            PlacedImage& copy =
+                sized.restoreImage(image->Path(), image->Tag(), image->Hint(), image->Left(),
+                                   image->Top(), image->Width(), image->Height());
+            PicturePlacing placing = image->Placing();
+            for (const ProjectTarget& target : targets)
+                if (placing.fileOn(target.id) && !placing.overrides.count(target.id))
+                    placing.overrides[target.id] =
+                        PlaceImageOnTarget(design, document.pictures(), *image, target);
+            sized.setPlacing(copy, std::move(placing));
+        }
+    }
+    PortedSource source = GeneratePortedCanvas(resized ? sized : design, document.classes(),
+                                               targets, dialect, DevicesOfTargets(targets, known));
     if (const auto& far = source.outOfRange)
         return {{}, OutOfShortRange(*far->picture, *far->target, far->value)};
     // The way through the code box, as the screen's own source is saved.

@@ -240,6 +240,8 @@ OpenedProject CopyOf(const OpenedProject& screen) {
     copy.pictures.reserve(screen.pictures.size());
     for (const ShownPicture& picture : screen.pictures)
         copy.pictures.push_back(picture.copy());
+    for (const auto& [file, variant] : screen.variants)
+        copy.variants.emplace_back(file, variant.copy());
     return copy;
 }
 
@@ -298,35 +300,42 @@ QString StagingNameRefused() {
     return U(u8"的名字以“.midp-export-”开头，会被当作导出时的临时文件夹，未写出任何文件。");
 }
 
+// Why the targets cannot each have a folder of their own, or nothing.
+QString TargetFoldersProblem(const ProjectRead& read) {
+    // Each target's folder, case folded, to its identifier: folders that differ only in
+    // case are one folder where the file system ignores case.
+    QHash<QString, QString> folders;
+    for (const ProjectTarget& target : read.targets) {
+        const QString id = ToQString(target.id);
+        const QString folder = TargetFolderName(target.id);
+        if (const QString hidden = HiddenCharacter(id); !hidden.isEmpty())
+            return U(u8"机型") + Quoted(id) + U(u8"的名字含有控制字符或不可见字符 ") + hidden +
+                   U(u8"，不能用作文件夹名，未写出任何文件。");
+        if (folder == QLatin1String(".") || folder == QLatin1String("..") ||
+            folder.contains(QChar(0)) || folder.toUtf8().size() > 255)
+            return U(u8"机型") + Quoted(id) + U(u8"的名字不能用作文件夹名，未写出任何文件。");
+        if (HasStagingPrefix(folder))
+            return U(u8"机型") + Quoted(id) + StagingNameRefused();
+        if (const auto other = folders.constFind(folder.toCaseFolded());
+            other != folders.constEnd())
+            return U(u8"机型") + Quoted(*other) + U(u8"和") + Quoted(id) +
+                   (TargetFolderName(ToUtf8(*other)) == folder
+                        ? U(u8"会写进同一个文件夹") + Quoted(folder)
+                        : U(u8"的文件夹名只有字母大小写不同，在不分大小写的文件系统上是同一个"
+                            u8"文件夹")) +
+                   U(u8"，未写出任何文件。");
+        folders.insert(folder.toCaseFolded(), id);
+    }
+    return {};
+}
+
 // What a screen's name or class names make impossible for the folders of every screen.
 QString FolderProblem(const ExportRequest& request, const ProjectRead& read) {
     if (!request.targetsDir.isEmpty()) {
         if (read.targets.empty())
             return U(u8"布局“") + request.project + U(u8"”没有目标机型，未写出任何文件。");
-        // Each target's folder, case folded, to its identifier: folders that differ only in
-        // case are one folder where the file system ignores case.
-        QHash<QString, QString> folders;
-        for (const ProjectTarget& target : read.targets) {
-            const QString id = ToQString(target.id);
-            const QString folder = TargetFolderName(target.id);
-            if (const QString hidden = HiddenCharacter(id); !hidden.isEmpty())
-                return U(u8"机型") + Quoted(id) + U(u8"的名字含有控制字符或不可见字符 ") + hidden +
-                       U(u8"，不能用作文件夹名，未写出任何文件。");
-            if (folder == QLatin1String(".") || folder == QLatin1String("..") ||
-                folder.contains(QChar(0)) || folder.toUtf8().size() > 255)
-                return U(u8"机型") + Quoted(id) + U(u8"的名字不能用作文件夹名，未写出任何文件。");
-            if (HasStagingPrefix(folder))
-                return U(u8"机型") + Quoted(id) + StagingNameRefused();
-            if (const auto other = folders.constFind(folder.toCaseFolded());
-                other != folders.constEnd())
-                return U(u8"机型") + Quoted(*other) + U(u8"和") + Quoted(id) +
-                       (TargetFolderName(ToUtf8(*other)) == folder
-                            ? U(u8"会写进同一个文件夹") + Quoted(folder)
-                            : U(u8"的文件夹名只有字母大小写不同，在不分大小写的文件系统上是同一个"
-                                u8"文件夹")) +
-                       U(u8"，未写出任何文件。");
-            folders.insert(folder.toCaseFolded(), id);
-        }
+        if (QString why = TargetFoldersProblem(read); !why.isEmpty())
+            return why;
     }
     if (!request.txtDir.isEmpty() || !request.jpgDir.isEmpty() || !request.targetsDir.isEmpty()) {
         QStringList problems;
@@ -520,10 +529,28 @@ public:
                        Quoted(hint) + U(u8"加载同一个资源“/") + stem + U(u8"”，但图片文件不同（") +
                        owner->path + U(u8"、") + path + U(u8"），未写出任何文件。");
             }
-            layout_.restoreImage(image->Path(), image->Tag(), image->Hint(), image->Left(),
-                                 image->Top(), image->Width(), image->Height());
+            PlacedImage& kept =
+                layout_.restoreImage(image->Path(), image->Tag(), image->Hint(), image->Left(),
+                                     image->Top(), image->Width(), image->Height());
+            layout_.setPlacing(kept, image->Placing());
         }
         return {};
+    }
+
+    // The files a target gives the JAR's pictures, each under its picture's name; empty when
+    // it gives none.
+    std::unique_ptr<LayoutState> filesOn(const std::string& target) const {
+        std::unique_ptr<LayoutState> own;
+        for (const auto& image : layout_.images()) {
+            const std::string* file = image->Placing().fileOn(target);
+            if (!file)
+                continue;
+            if (!own)
+                own = std::make_unique<LayoutState>();
+            own->restoreImage(*file, image->Tag(), image->Hint(), image->Left(), image->Top(), 0,
+                              0);
+        }
+        return own;
     }
 
 private:
@@ -608,12 +635,17 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     QSet<QString> pictureFiles;
     for (const OpenedProject& screen : read.screens)
         for (const PictureToRestore& picture : PicturesToRestore(screen.document, screen.folder)) {
-            const QString file = ToQString(picture.path);
-            if (pictureFiles.contains(file))
-                continue;
-            pictureFiles.insert(file);
-            if (const auto identity = Identity(file); identity && identity->name.empty())
-                inputs.push_back({*identity, U(u8"图片“") + file + U(u8"”")});
+            // The files targets give it are inputs as much as its own.
+            QStringList files{ToQString(picture.path)};
+            for (const auto& [target, variant] : picture.placing.files)
+                files << ToQString(variant);
+            for (const QString& file : files) {
+                if (pictureFiles.contains(file))
+                    continue;
+                pictureFiles.insert(file);
+                if (const auto identity = Identity(file); identity && identity->name.empty())
+                    inputs.push_back({*identity, U(u8"图片“") + file + U(u8"”")});
+            }
         }
     // What is written: the design screen's or one target's outputs, or every target's, each
     // in a folder of its own as the folders of every screen would hold them. Those are made in
@@ -704,15 +736,25 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
             return {ported.error};
         outputs.push_back({request.portedJava, std::move(ported.bytes)});
     }
-    const bool jar = !request.pictures.isEmpty() || !request.sprites.isEmpty();
+    bool ownFiles = false; // a target gives some picture a file of its own
+    for (const std::size_t index : chosen)
+        for (const ProjectPicture& picture : read.screens[index].document.pictures)
+            ownFiles = ownFiles || !picture.placing.files.empty();
+    const bool jar = !request.pictures.isEmpty() || !request.sprites.isEmpty() ||
+                     (!request.targetsDir.isEmpty() && ownFiles);
     JarPictures jarPictures;
     for (std::size_t i = 0; i < places.size(); ++i) {
         const Set& set = *places[i].set;
         LayoutDocument document;
         // Each set shows the screen anew; the pixels are shared, not copied.
         document.show(CopyOf(read.screens[places[i].screen]));
+        // The pictures are the design's, whatever the set: those of the first set's screens,
+        // before a target gives them its own files.
+        if (jar && i < chosen.size())
+            if (QString why = jarPictures.add(document); !why.isEmpty())
+                return {why};
         if (set.target)
-            if (QString why = PortToTarget(document.layout(), *set.target); !why.isEmpty())
+            if (QString why = PortDocumentToTarget(document, *set.target); !why.isEmpty())
                 return {why};
         const QString what =
             everyScreen ? U(u8"屏幕") + Quoted(document.screenName()) + U(u8"的") : QString();
@@ -729,10 +771,6 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
                               staged(set.txtDir), staged(set.javaDir), staged(set.jpgDir));
             !why.isEmpty())
             return {why};
-        // The pictures are the design's, whatever the set: those of the first set's screens.
-        if (jar && i < chosen.size())
-            if (QString why = jarPictures.add(document); !why.isEmpty())
-                return {why};
     }
     if (!request.sheet.isEmpty()) {
         const auto stagedIn = [&](const QString& folder) -> StagedTree* {
@@ -786,10 +824,41 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
             if (!sprite.error.isEmpty())
                 return {sprite.picture + U(u8"：") + sprite.error};
     }
+    // Each target's own files go under the design pictures' names into the target's folder,
+    // as per-device resource folders hold them: of the pictures folder and of the targets'.
+    std::vector<std::pair<std::unique_ptr<StagingFolder>, QString>> targetFiles;
+    for (const ProjectTarget& listed : read.targets) {
+        const std::unique_ptr<LayoutState> own = jarPictures.filesOn(listed.id);
+        if (!own)
+            continue;
+        if (QString why = TargetFoldersProblem(read); !why.isEmpty())
+            return {why};
+        for (const QString& base : {request.pictures, request.targetsDir}) {
+            if (base.isEmpty())
+                continue;
+            const QString folder = InFolder(base, TargetFolderName(listed.id));
+            if (QString why = made.make(folder); !why.isEmpty())
+                return {why};
+            const QString reached = aliases.reach(folder);
+            if (reached.isEmpty())
+                return {U(u8"无法写入文件夹“") + folder + U(u8"”。")};
+            StagingFolder::ClearLeftBehind(reached);
+            auto staged = std::make_unique<StagingFolder>(reached);
+            if (!staged->isValid())
+                return {U(u8"无法写入文件夹“") + folder + U(u8"”。")};
+            for (const JarPictureRow& row : ExportJarPictures(*own, staged->path(), {}))
+                if (!row.error.isEmpty())
+                    return {ToQString(listed.id) + U(u8"：") + row.picture + U(u8"：") + row.error};
+            targetFiles.emplace_back(std::move(staged), reached);
+        }
+    }
     // The names in the folders are known once their files are made.
     std::vector<std::pair<QString, QString>> moves; // staged file, its place
-    for (const auto& [staged, folder] :
-         {std::pair{pictures.get(), picturesFolder}, std::pair{sprites.get(), spritesFolder}})
+    std::vector<std::pair<const StagingFolder*, QString>> staging{{pictures.get(), picturesFolder},
+                                                                  {sprites.get(), spritesFolder}};
+    for (const auto& [staged, folder] : targetFiles)
+        staging.emplace_back(staged.get(), folder);
+    for (const auto& [staged, folder] : staging)
         if (staged)
             for (const QString& name : staged->files())
                 moves.emplace_back(staged->path() + QLatin1Char('/') + name,

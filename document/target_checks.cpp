@@ -2,7 +2,9 @@
 
 #include "layout_document.h"
 #include "layout_report.h"
+#include "picture_facts.h"
 #include "qt_text.h"
+#include "target_pictures.h"
 
 #include <unordered_map>
 
@@ -24,6 +26,37 @@ struct CheckedGame {
     std::vector<std::vector<BudgetPicture>> costs;
     std::vector<std::vector<PicturePlacing>> placings;
 };
+
+// The files that targets give pictures, as the checks and the budget see them there.
+std::vector<TargetVariant> VariantsOf(const std::vector<const LayoutDocument*>& screens,
+                                      const std::vector<ProjectTarget>& targets,
+                                      PictureFactsCache& facts) {
+    std::vector<TargetVariant> variants;
+    for (std::size_t s = 0; s < screens.size(); ++s) {
+        const LayoutState& layout = screens[s]->layout();
+        for (std::size_t p = 0; p < layout.images().size(); ++p) {
+            const PlacedImage& image = *layout.images()[p];
+            if (image.Placing().files.empty())
+                continue;
+            for (std::size_t t = 0; t < targets.size(); ++t) {
+                const TargetPicture there =
+                    PictureOnTarget(screens[s]->pictures(), image, targets[t].id);
+                if (!there.own)
+                    continue;
+                const PictureFacts file = facts.factsOf(ToQString(there.path));
+                const bool decoded = there.size.width > 0 && there.size.height > 0;
+                variants.push_back(
+                    {t,
+                     s,
+                     p,
+                     {image.Hint(), there.path, file.isPng, decoded, image.Left(), image.Top(),
+                      there.size.width, there.size.height, file.readable},
+                     {there.path, file.bytes, there.size.width, there.size.height, file.isPng}});
+            }
+        }
+    }
+    return variants;
+}
 
 CheckedGame Checked(const std::vector<const LayoutDocument*>& screens, PictureFactsCache& facts,
                     bool costs) {
@@ -87,8 +120,9 @@ void EachOpenTargetCheck(const std::vector<const LayoutDocument*>& screens,
     if (targets.empty())
         return;
     const CheckedGame game = Checked(screens, facts, true);
+    const TargetFiles files{game.costs, VariantsOf(screens, targets, facts)};
     EachTargetCheck(game.screens, game.placings, ComputeGameBudget(game.costs), targets,
-                    DevicesOfTargets(targets, known), each);
+                    DevicesOfTargets(targets, known), each, &files);
 }
 
 std::vector<TargetCheckItem> CheckOpenTargets(const std::vector<const LayoutDocument*>& screens,

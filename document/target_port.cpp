@@ -1,6 +1,8 @@
 #include "target_port.h"
 
+#include "layout_document.h"
 #include "qt_text.h"
+#include "target_pictures.h"
 
 #include <vector>
 
@@ -10,23 +12,29 @@ QString OutOfShortRange(const PlacedImage& image, const ProjectTarget& target, i
            U(u8" 超出 -32768..32767（输出的 short 范围）。");
 }
 
-QString PortToTarget(LayoutState& layout, const ProjectTarget& target) {
-    const int designWidth = layout.screenWidth();
-    const int designHeight = layout.screenHeight();
-    // Every place from the design screen first: a picture moved already must not count twice.
+QString PortDocumentToTarget(LayoutDocument& document, const ProjectTarget& target) {
+    LayoutState& layout = document.layout();
+    PictureStore& pictures = document.pictures();
     std::vector<PicturePlace> places;
     places.reserve(layout.images().size());
     for (const auto& image : layout.images()) {
-        const PicturePlace place =
-            PlaceOnTarget(image->Placing(), target.id, {image->Left(), image->Top()}, designWidth,
-                          designHeight, target.width, target.height);
+        if (QString why = UnshownOnTarget(pictures, *image, target.id); !why.isEmpty())
+            return why;
+        const PicturePlace place = PlaceImageOnTarget(layout, pictures, *image, target);
         for (const int value : {place.x, place.y})
             if (value != LayoutState::ClampPosition(value))
                 return OutOfShortRange(*image, target, value);
         places.push_back(place);
     }
-    for (std::size_t i = 0; i < places.size(); ++i)
-        layout.moveImage(*layout.images()[i], places[i].x, places[i].y);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        PlacedImage& image = *layout.images()[i];
+        const TargetPicture there = PictureOnTarget(pictures, image, target.id);
+        if (there.own) {
+            pictures.replace(image.Id(), there.shown->copy());
+            layout.showFile(image, there.path, there.size.width, there.size.height);
+        }
+        layout.moveImage(image, places[i].x, places[i].y);
+    }
     layout.setScreenSize(target.width, target.height);
     return {};
 }

@@ -3,6 +3,7 @@
 #include "layout_state.h"
 #include "picture_store.h"
 #include "project_document.h"
+#include "target_pictures.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -68,6 +69,22 @@ TargetPlacement PlaceLayoutOnTarget(const LayoutState& layout, const ProjectTarg
     return placement;
 }
 
+TargetPlacement PlaceLayoutOnTarget(const LayoutState& layout, const PictureStore& pictures,
+                                    const ProjectTarget& target) {
+    TargetPlacement placement;
+    const LayoutState::Images& images = layout.images();
+    placement.places.reserve(images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const PlacedImage& image = *images[i];
+        const PictureSize size = PictureOnTarget(pictures, image, target.id).size;
+        const PicturePlace place = PlaceImageOnTarget(layout, pictures, image, target);
+        placement.places.push_back(place);
+        if (!Inside(place, size.width, size.height, target.width, target.height))
+            placement.offScreen.push_back(i);
+    }
+    return placement;
+}
+
 void OutlineOffScreen(QPainter& painter, const QRect& box) {
     const QColor colour(255, 0, 0);
     painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
@@ -94,7 +111,7 @@ QImage RenderTargetPart(const LayoutState& layout, const PictureStore& pictures,
     QPainter painter(&screen);
     painter.translate(-part.topLeft());
     for (std::size_t i = 0; i < count; ++i) {
-        const ShownPicture* picture = pictures.find(images[i]->Id());
+        const ShownPicture* picture = PictureOnTarget(pictures, *images[i], target.id).shown;
         if (!picture || picture->image().isNull())
             continue;
         const QImage& pixels = picture->image();
@@ -107,20 +124,38 @@ QImage RenderTargetPart(const LayoutState& layout, const PictureStore& pictures,
     return screen;
 }
 
-std::vector<QRect> OffScreenParts(const LayoutState& layout, const ProjectTarget& target,
-                                  const TargetPlacement& placement) {
+namespace {
+
+// pictures, when given, tell the size each picture has there.
+std::vector<QRect> OffScreenPartsOf(const LayoutState& layout, const PictureStore* pictures,
+                                    const ProjectTarget& target,
+                                    const TargetPlacement& placement) {
     std::vector<QRect> parts;
     const LayoutState::Images& images = layout.images();
     const QRect screen(0, 0, target.width, target.height);
     for (const std::size_t i : placement.offScreen) {
         if (i >= images.size() || i >= placement.places.size())
             continue;
-        const QRect part =
-            PartOnScreen(placement.places[i], images[i]->Width(), images[i]->Height(), screen);
+        const PictureSize size = pictures
+                                     ? PictureOnTarget(*pictures, *images[i], target.id).size
+                                     : PictureSize{images[i]->Width(), images[i]->Height()};
+        const QRect part = PartOnScreen(placement.places[i], size.width, size.height, screen);
         if (!part.isEmpty())
             parts.push_back(part);
     }
     return parts;
+}
+
+} // namespace
+
+std::vector<QRect> OffScreenParts(const LayoutState& layout, const ProjectTarget& target,
+                                  const TargetPlacement& placement) {
+    return OffScreenPartsOf(layout, nullptr, target, placement);
+}
+
+std::vector<QRect> OffScreenParts(const LayoutState& layout, const PictureStore& pictures,
+                                  const ProjectTarget& target, const TargetPlacement& placement) {
+    return OffScreenPartsOf(layout, &pictures, target, placement);
 }
 
 QImage RenderTarget(const LayoutState& layout, const PictureStore& pictures,
@@ -139,7 +174,7 @@ QImage RenderTarget(const LayoutState& layout, const PictureStore& pictures,
         return zoomed;
     // After enlarging, so that the outline stays one pixel of the shown image wide.
     QPainter painter(&zoomed);
-    for (const QRect& part : OffScreenParts(layout, target, placement))
+    for (const QRect& part : OffScreenParts(layout, pictures, target, placement))
         OutlineOffScreen(painter, QRect(part.x() * zoom, part.y() * zoom, part.width() * zoom,
                                         part.height() * zoom));
     return zoomed;

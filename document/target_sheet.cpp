@@ -105,7 +105,8 @@ TargetSheet::TargetSheet(const std::vector<SheetScreen>& screens,
             line.width += columns_[t] + (line.first == t ? 0 : kGap);
             line.last = t + 1;
             line.tallest = std::max(line.tallest, targets[t].height);
-            const TargetPlacement placement = PlaceLayoutOnTarget(*screens[r].layout, targets[t]);
+            const TargetPlacement placement =
+                PlaceLayoutOnTarget(*screens[r].layout, *screens[r].pictures, targets[t]);
             line.offLines = std::max(
                 line.offLines,
                 int(OffLinesOf(*screens[r].layout, placement, metrics, columns_[t]).size()));
@@ -180,7 +181,8 @@ QImage TargetSheet::page(int index) const {
         int x = kMargin;
         for (std::size_t t = line.first; t < line.last; ++t) {
             const ProjectTarget& target = targets_[t];
-            const TargetPlacement placement = PlaceLayoutOnTarget(*screen.layout, target);
+            const TargetPlacement placement =
+                PlaceLayoutOnTarget(*screen.layout, *screen.pictures, target);
             const QImage shown =
                 RenderTarget(*screen.layout, *screen.pictures, target, placement, 1);
             if (shown.isNull())

@@ -1,16 +1,17 @@
 #include "target_view.h"
 
+#include "project_paths.h"
 #include "qt_text.h"
+#include "target_pictures.h"
 
 #include <QUndoStack>
 
 namespace {
 
-PicturePlace PlaceOn(const PlacedImage& image, const LayoutState& design,
+PicturePlace PlaceOn(const PlacedImage& image, const LayoutDocument& design,
                      const ProjectTarget& target) {
     const PicturePlace place =
-        PlaceOnTarget(image.Placing(), target.id, {image.Left(), image.Top()}, design.screenWidth(),
-                      design.screenHeight(), target.width, target.height);
+        PlaceImageOnTarget(design.layout(), design.pictures(), image, target);
     return {LayoutState::ClampPosition(place.x), LayoutState::ClampPosition(place.y)};
 }
 
@@ -55,12 +56,15 @@ OpenedProject TargetView::portedScreen() const {
     const LayoutState& layout = design_->layout();
     for (std::size_t i = 0; i < layout.images().size(); ++i) {
         const PlacedImage& image = *layout.images()[i];
-        const PicturePlace place = PlaceOn(image, layout, target_);
+        const PicturePlace place = PlaceOn(image, *design_, target_);
         screen.document.pictures[i].x = place.x;
         screen.document.pictures[i].y = place.y;
-        const ShownPicture* shown = design_->pictures().find(image.Id());
-        screen.pictures.push_back(shown ? shown->copy() : ShownPicture{});
+        // The file the target gives it, which the view draws and measures.
+        const TargetPicture there = PictureOnTarget(design_->pictures(), image, target_.id);
+        screen.document.pictures[i].file = there.path;
+        screen.pictures.push_back(there.shown ? there.shown->copy() : ShownPicture{});
     }
+    screen.variants = design_->pictures().variantCopies();
     return screen;
 }
 
@@ -72,7 +76,10 @@ bool TargetView::sameShape() const {
         view_->layout().screenHeight() != target_.height)
         return false;
     for (std::size_t i = 0; i < designImages.size(); ++i)
-        if (designImages[i]->Id() != designIds_[i] || viewImages[i]->Id() != viewIds_[i])
+        if (designImages[i]->Id() != designIds_[i] || viewImages[i]->Id() != viewIds_[i] ||
+            ResolvePictureFile(
+                {}, PictureOnTarget(design_->pictures(), *designImages[i], target_.id).path) !=
+                viewImages[i]->Path())
             return false;
     return true;
 }
@@ -115,7 +122,7 @@ void TargetView::follow() {
     for (std::size_t i = 0; i < design.images().size(); ++i) {
         const PlacedImage& source = *design.images()[i];
         PlacedImage& shown = *view.images()[i];
-        const PicturePlace place = PlaceOn(source, design, target_);
+        const PicturePlace place = PlaceOn(source, *design_, target_);
         if (place.x != shown.Left() || place.y != shown.Top())
             view.moveImage(shown, place.x, place.y);
         if (source.Hint() != shown.Hint())
@@ -159,12 +166,12 @@ void TargetView::viewChanged() {
             PicturePlacing placing = source.Placing();
             placing.anchors = shown.Placing().anchors;
             design.setPlacing(source, std::move(placing));
-            const PicturePlace anchored = PlaceOn(source, design, target_);
+            const PicturePlace anchored = PlaceOn(source, *design_, target_);
             following_ = true;
             view.moveImage(shown, anchored.x, anchored.y);
             following_ = false;
         }
-        const PicturePlace place = PlaceOn(source, design, target_);
+        const PicturePlace place = PlaceOn(source, *design_, target_);
         if (place.x != shown.Left() || place.y != shown.Top()) {
             PicturePlacing placing = source.Placing();
             placing.overrides[target_.id] = {shown.Left(), shown.Top()};

@@ -53,6 +53,36 @@ PicturePlace PlaceOnTarget(const PicturePlacing& placing, const std::string& tar
                                          : std::optional<PicturePlace>(exact->second));
 }
 
+namespace {
+
+// What another size changes in a coordinate placed by anchor: nothing for the near edge.
+int SizeShift(Anchor anchor, int size, int sizeThere) {
+    switch (anchor) {
+    case Anchor::Centre:
+        return size / 2 - sizeThere / 2;
+    case Anchor::End:
+        return size - sizeThere;
+    case Anchor::Start:
+    case Anchor::Proportional:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+PicturePlace PlaceOnTarget(const PicturePlacing& placing, const std::string& target,
+                           PicturePlace place, int designWidth, int designHeight, int targetWidth,
+                           int targetHeight, PictureSize size, PictureSize sizeThere) {
+    if (const auto exact = placing.overrides.find(target); exact != placing.overrides.end())
+        return exact->second;
+    PicturePlace anchored =
+        PlaceOnTarget(placing.anchors, place, designWidth, designHeight, targetWidth, targetHeight);
+    anchored.x += SizeShift(placing.anchors.x, size.width, sizeThere.width);
+    anchored.y += SizeShift(placing.anchors.y, size.height, sizeThere.height);
+    return anchored;
+}
+
 std::string_view AnchorWord(Anchor anchor, bool vertical) {
     return (vertical ? kDown : kAcross)[static_cast<std::size_t>(anchor)];
 }

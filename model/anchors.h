@@ -28,13 +28,30 @@ struct PictureAnchors {
     bool operator==(const PictureAnchors& other) const = default;
 };
 
-// How a picture moves to other screens: its anchors, and the exact positions that targets give
-// it, by the target's identifier.
+// How a picture moves to other screens: its anchors, and the exact positions and the picture
+// files that targets give it, by the target's identifier.
 struct PicturePlacing {
     PictureAnchors anchors;
     std::map<std::string, PicturePlace> overrides;
+    // Files drawn for this picture on those targets instead of its own, made for their size.
+    std::map<std::string, std::string> files;
     bool operator==(const PicturePlacing& other) const = default;
-    bool isDefault() const { return anchors == PictureAnchors{} && overrides.empty(); }
+    bool isDefault() const {
+        return anchors == PictureAnchors{} && overrides.empty() && files.empty();
+    }
+    // The file a target gives the picture; none: it shows its own there.
+    const std::string* fileOn(const std::string& target) const {
+        const auto found = files.find(target);
+        return found == files.end() ? nullptr : &found->second;
+    }
+    // A position or a file of its own on some target.
+    bool ownOnSomeTarget() const { return !overrides.empty() || !files.empty(); }
+};
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PictureSize& other) const = default;
 };
 
 // Where a picture at place on the design screen stands on a target: an exact position given for
@@ -48,6 +65,13 @@ PicturePlace PlaceOnTarget(const PictureAnchors& anchors, PicturePlace place, in
 PicturePlace PlaceOnTarget(const PicturePlacing& placing, const std::string& target,
                            PicturePlace place, int designWidth, int designHeight, int targetWidth,
                            int targetHeight);
+
+// The same for a picture that has size on the design screen and sizeThere on the target (its
+// own file there may differ): a centred picture keeps its centre, one held to the end keeps its
+// far edge, by its own size; start and proportional anchors place its near edge as before.
+PicturePlace PlaceOnTarget(const PicturePlacing& placing, const std::string& target,
+                           PicturePlace place, int designWidth, int designHeight, int targetWidth,
+                           int targetHeight, PictureSize size, PictureSize sizeThere);
 
 // The words a project file uses: left, centre, right, proportional across; top, centre, bottom,
 // proportional down. None for another word.

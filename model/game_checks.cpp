@@ -160,11 +160,39 @@ std::string PlaceText(PicturePlace place) {
 
 } // namespace
 
+namespace {
+
+// The variants of one target by screen and picture.
+using VariantIndex = std::map<std::pair<std::size_t, std::size_t>, const TargetVariant*>;
+
+// The picture as a target sees it: its own file there, at its design position.
+CheckedPicture OnTarget(const CheckedPicture& design, const TargetVariant* variant) {
+    if (!variant)
+        return design;
+    CheckedPicture there = variant->checked;
+    there.uiName = design.uiName;
+    there.left = design.left;
+    there.top = design.top;
+    return there;
+}
+
+} // namespace
+
 void EachTargetCheck(const std::vector<CheckedScreen>& screens,
                      const std::vector<std::vector<PicturePlacing>>& placings,
                      const GameBudgetTotals& totals, const std::vector<ProjectTarget>& targets,
                      const std::vector<std::optional<DeviceSizes>>& devices,
-                     const std::function<void(TargetCheckItem)>& each) {
+                     const std::function<void(TargetCheckItem)>& each, const TargetFiles* files) {
+    std::vector<VariantIndex> index(targets.size());
+    if (files)
+        for (const TargetVariant& variant : files->variants)
+            if (variant.target < targets.size())
+                index[variant.target][{variant.screen, variant.picture}] = &variant;
+    const auto variantOf = [&](std::size_t t, std::size_t s,
+                               std::size_t p) -> const TargetVariant* {
+        const auto found = index[t].find({s, p});
+        return found == index[t].end() ? nullptr : found->second;
+    };
     const bool several = screens.size() > 1;
     std::vector<const ProjectTarget*> captors(targets.size(), nullptr);
     const PolishBranches branches(targets, devices);
@@ -181,13 +209,18 @@ void EachTargetCheck(const std::vector<CheckedScreen>& screens,
             const CheckedScreen& screen = screens[s];
             const std::string where =
                 several ? Utf8(u8"屏幕") + Quote(screen.name) + Utf8(u8"：") : std::string();
+            // Where the picture stands on a target, by the size of its file there.
             const auto placeOn = [&](const ProjectTarget& on, std::size_t p) {
                 const CheckedPicture& picture = screen.pictures[p];
+                const CheckedPicture there = OnTarget(
+                    picture, variantOf(static_cast<std::size_t>(&on - targets.data()), s, p));
                 return PlaceOnTarget(placingOf(s, p), on.id, {picture.left, picture.top},
-                                     screen.screenWidth, screen.screenHeight, on.width, on.height);
+                                     screen.screenWidth, screen.screenHeight, on.width, on.height,
+                                     {picture.width, picture.height}, {there.width, there.height});
             };
             for (std::size_t p = 0; p < screen.pictures.size(); ++p) {
-                const CheckedPicture& picture = screen.pictures[p];
+                const TargetVariant* own = variantOf(t, s, p);
+                const CheckedPicture picture = OnTarget(screen.pictures[p], own);
                 const PicturePlace place = placeOn(target, p);
                 const std::string name = picture.uiName.empty() ? DisplayUtf8(picture.filePath)
                                                                 : DisplayUtf8(picture.uiName);
@@ -200,6 +233,11 @@ void EachTargetCheck(const std::vector<CheckedScreen>& screens,
                                        u8"范围），导出时会被拒绝")});
                         break;
                     }
+                // A file of its own there may be missing or no PNG on that target alone.
+                if (own && !picture.present)
+                    each({id, name, where + Utf8(u8"图片文件缺失或无法识别")});
+                else if (own && !picture.isPng)
+                    each({id, name, where + Utf8(u8"图片文件不是 PNG，MIDP 手机只保证能加载 PNG")});
                 if (auto item = CheckPlaceOnScreen(p, place.x, place.y, picture.width,
                                                    picture.height, target.width, target.height))
                     each({id, name, where + item->reason});
@@ -225,14 +263,25 @@ void EachTargetCheck(const std::vector<CheckedScreen>& screens,
                               Utf8(u8"，不是它自己的 ") + PlaceText(own)});
                 }
         }
-        if (target.jarBytes && totals.jarBytes > *target.jarBytes)
+        // A target with files of its own has a JAR and heaps of its own.
+        GameBudgetTotals ownTotals;
+        const bool ownFiles = files && !index[t].empty();
+        if (ownFiles) {
+            std::vector<std::vector<BudgetPicture>> own = files->costs;
+            for (const auto& [at, variant] : index[t])
+                if (at.first < own.size() && at.second < own[at.first].size())
+                    own[at.first][at.second] = variant->cost;
+            ownTotals = ComputeGameBudget(own);
+        }
+        const GameBudgetTotals& judged = ownFiles ? ownTotals : totals;
+        if (target.jarBytes && judged.jarBytes > *target.jarBytes)
             each({id, "JAR",
-                  std::to_string(totals.jarBytes) + " / " + std::to_string(*target.jarBytes) +
+                  std::to_string(judged.jarBytes) + " / " + std::to_string(*target.jarBytes) +
                       Utf8(u8" 字节，超出")});
-        for (std::size_t s = 0; target.heapBytes && s < totals.screens.size(); ++s)
-            if (totals.screens[s].heap32 > *target.heapBytes)
+        for (std::size_t s = 0; target.heapBytes && s < judged.screens.size(); ++s)
+            if (judged.screens[s].heap32 > *target.heapBytes)
                 each({id, DisplayUtf8(screens[s].name),
-                      Utf8(u8"堆 ") + std::to_string(totals.screens[s].heap32) + " / " +
+                      Utf8(u8"堆 ") + std::to_string(judged.screens[s].heap32) + " / " +
                           std::to_string(*target.heapBytes) + Utf8(u8" 字节（32 位），超出")});
     }
 }
@@ -245,5 +294,18 @@ std::vector<TargetCheckItem> CheckTargets(const std::vector<CheckedScreen>& scre
     std::vector<TargetCheckItem> items;
     EachTargetCheck(screens, placings, totals, targets, devices,
                     [&items](TargetCheckItem item) { items.push_back(std::move(item)); });
+    return items;
+}
+
+std::vector<TargetCheckItem> CheckTargets(const std::vector<CheckedScreen>& screens,
+                                          const std::vector<std::vector<PicturePlacing>>& placings,
+                                          const std::vector<std::vector<BudgetPicture>>& costs,
+                                          const std::vector<ProjectTarget>& targets,
+                                          const std::vector<TargetVariant>& variants) {
+    const TargetFiles files{costs, variants};
+    std::vector<TargetCheckItem> items;
+    EachTargetCheck(
+        screens, placings, ComputeGameBudget(costs), targets, {},
+        [&items](TargetCheckItem item) { items.push_back(std::move(item)); }, &files);
     return items;
 }

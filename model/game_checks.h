@@ -52,11 +52,30 @@ struct TargetCheckItem {
 // symbol) or because its known device (devices: one per target, or none) meets another
 // target's size test first, the game's JAR over its limit, a screen's heap over its heap.
 // placings holds each screen's pictures' placings, in the order of its pictures.
+// A picture's own file on one target, as the checks and the budget see it there: its file, its
+// facts and its size; the picture keeps its name and its design position.
+struct TargetVariant {
+    std::size_t target; // into the targets
+    std::size_t screen;
+    std::size_t picture;
+    CheckedPicture checked;
+    BudgetPicture cost;
+};
+
+// The files targets give pictures, with each screen's pictures as the budget sees them on the
+// design screen: their sizes place and measure the pictures there, a file there that is missing
+// or no PNG is listed, and such a target's JAR and heaps hold its own files.
+struct TargetFiles {
+    std::vector<std::vector<BudgetPicture>> costs;
+    std::vector<TargetVariant> variants;
+};
+
 void EachTargetCheck(const std::vector<CheckedScreen>& screens,
                      const std::vector<std::vector<PicturePlacing>>& placings,
                      const GameBudgetTotals& totals, const std::vector<ProjectTarget>& targets,
                      const std::vector<std::optional<DeviceSizes>>& devices,
-                     const std::function<void(TargetCheckItem)>& each);
+                     const std::function<void(TargetCheckItem)>& each,
+                     const TargetFiles* files = nullptr);
 
 // The same items, all of them.
 std::vector<TargetCheckItem>
@@ -64,3 +83,10 @@ CheckTargets(const std::vector<CheckedScreen>& screens,
              const std::vector<std::vector<PicturePlacing>>& placings,
              const GameBudgetTotals& totals, const std::vector<ProjectTarget>& targets,
              const std::vector<std::optional<DeviceSizes>>& devices = {});
+
+// The same items with the files targets give pictures.
+std::vector<TargetCheckItem> CheckTargets(const std::vector<CheckedScreen>& screens,
+                                          const std::vector<std::vector<PicturePlacing>>& placings,
+                                          const std::vector<std::vector<BudgetPicture>>& costs,
+                                          const std::vector<ProjectTarget>& targets,
+                                          const std::vector<TargetVariant>& variants);

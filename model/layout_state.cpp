@@ -129,6 +129,13 @@ void LayoutState::resizeImage(PlacedImage& image, int width, int height) {
     image.height_ = height;
 }
 
+void LayoutState::showFile(PlacedImage& image, std::string path, int width, int height) {
+    image.path_ = std::move(path);
+    image.width_ = width;
+    image.height_ = height;
+    changed();
+}
+
 void LayoutState::moveImage(PlacedImage& image, int left, int top) {
     const bool moved = image.left_ != left || image.top_ != top;
     image.left_ = left;

@@ -45,6 +45,8 @@ public:
     void clear();
     // The picture's file was read again and has another size.
     void resizeImage(PlacedImage& image, int width, int height);
+    // The picture shows another file of that size, as on a target that gives it one.
+    void showFile(PlacedImage& image, std::string path, int width, int height);
 
     void moveImage(PlacedImage& image, int left, int top);
 

@@ -21,6 +21,8 @@ ProjectDocument DocumentOfLayout(const LayoutState& layout, const std::string& f
         picture.y = image->Top();
         picture.tag = image->Tag();
         picture.placing = image->Placing();
+        for (auto& [target, file] : picture.placing.files)
+            file = StoredPictureFile(folder, file);
     }
     return document;
 }
@@ -48,6 +50,8 @@ std::vector<PictureToRestore> PicturesToRestore(const ProjectDocument& document,
         picture.x = stored.x;
         picture.y = stored.y;
         picture.placing = stored.placing;
+        for (auto& [target, file] : picture.placing.files)
+            file = ResolvePictureFile(folder, file);
     }
     return result;
 }

@@ -205,6 +205,17 @@ ProjectPicture PictureOf(const QJsonValue& value, const QString& at, ProjectRang
         for (auto it = overrides.begin(); it != overrides.end(); ++it) {
             const QString place = field + QStringLiteral("[\"") + it.key() + QStringLiteral("\"]");
             const QJsonObject position = Object(it.value(), place);
+            // A file of its own for the target, beside or instead of a position.
+            if (position.contains(QLatin1String("file"))) {
+                const QString name = place + QStringLiteral(".file");
+                const QString variant = Text(position.value(QLatin1String("file")), name);
+                if (variant.isEmpty() || variant.contains(QChar(0)))
+                    throw Refusal{U(u8"字段 ") + name + U(u8" 不是文件名")};
+                picture.placing.files.emplace(it.key().toStdString(), variant.toStdString());
+                if (!position.contains(QLatin1String("x")) &&
+                    !position.contains(QLatin1String("y")))
+                    continue;
+            }
             PicturePlace exact;
             for (const auto& [key, target] : {std::pair{"x", &exact.x}, std::pair{"y", &exact.y}}) {
                 const QString coordinate = place + QLatin1Char('.') + QLatin1String(key);
@@ -284,6 +295,16 @@ std::vector<ProjectTarget> TargetsOf(const QJsonValue& value) {
     return targets;
 }
 
+// The targets a picture gives a position or a file of its own, each once, in order.
+std::set<std::string> TargetsGiven(const PicturePlacing& placing) {
+    std::set<std::string> ids;
+    for (const auto& [id, place] : placing.overrides)
+        ids.insert(id);
+    for (const auto& [id, file] : placing.files)
+        ids.insert(id);
+    return ids;
+}
+
 // Every position a picture gives for a target names one the project lists.
 void CheckOverrides(const ProjectContents& contents) {
     std::set<std::string> listed;
@@ -297,7 +318,7 @@ void CheckOverrides(const ProjectContents& contents) {
         throw Refusal{OverPlaces(places)};
     for (std::size_t s = 0; s < contents.screens.size(); ++s)
         for (std::size_t p = 0; p < contents.screens[s].pictures.size(); ++p)
-            for (const auto& [id, place] : contents.screens[s].pictures[p].placing.overrides)
+            for (const std::string& id : TargetsGiven(contents.screens[s].pictures[p].placing))
                 if (!listed.count(id))
                     throw Refusal{(contents.screens.size() > 1
                                        ? QStringLiteral("screens[") + QString::number(s) +
@@ -486,12 +507,19 @@ QJsonObject ScreenObject(const ProjectDocument& document) {
                              QString::fromUtf8(AnchorWord(picture.placing.anchors.x, false))},
                             {QLatin1String("y"),
                              QString::fromUtf8(AnchorWord(picture.placing.anchors.y, true))}});
-        if (!picture.placing.overrides.empty()) {
+        if (picture.placing.ownOnSomeTarget()) {
             QJsonObject overrides;
-            for (const auto& [id, place] : picture.placing.overrides)
-                overrides.insert(
-                    QString::fromStdString(id),
-                    QJsonObject{{QLatin1String("x"), place.x}, {QLatin1String("y"), place.y}});
+            for (const std::string& id : TargetsGiven(picture.placing)) {
+                QJsonObject own;
+                if (const auto place = picture.placing.overrides.find(id);
+                    place != picture.placing.overrides.end()) {
+                    own.insert(QLatin1String("x"), place->second.x);
+                    own.insert(QLatin1String("y"), place->second.y);
+                }
+                if (const std::string* file = picture.placing.fileOn(id))
+                    own.insert(QLatin1String("file"), QString::fromStdString(*file));
+                overrides.insert(QString::fromStdString(id), own);
+            }
             entry.insert(QLatin1String("overrides"), overrides);
         }
         pictures.append(entry);

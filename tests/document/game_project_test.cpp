@@ -117,6 +117,7 @@ private slots:
     void theListStopsAtTheScreensAFileHolds();
     void locksOfEndedWindowsGoAndLiveOnesStay();
     void invisibleCharactersNameNoFile();
+    void aTargetsOwnFilesAreReadOnceAndGoWithTheScreen();
 };
 
 void GameProjectTest::initTestCase() {
@@ -658,6 +659,55 @@ void GameProjectTest::invisibleCharactersNameNoFile() {
             QVERIFY2(why.contains(said), qPrintable(why));
         }
     }
+}
+
+void GameProjectTest::aTargetsOwnFilesAreReadOnceAndGoWithTheScreen() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pics")));
+    WritePng(dir.filePath(QStringLiteral("pics/bg.png")), {24, 32}, Qt::red);
+    WritePng(dir.filePath(QStringLiteral("pics/small.png")), {12, 16}, Qt::green);
+    // Two screens; both give bg small.png on A, and b's logo is small.png on the design screen.
+    const QString path = dir.filePath(QStringLiteral("game.midplayout"));
+    WriteAll(path, R"({"format": "midp-screen-layout", "version": 2,
+        "targets": [{"id": "A", "width": 12, "height": 16}, {"id": "B", "width": 12, "height": 16}],
+        "screens": [
+          {"name": "a", "screen": {"width": 24, "height": 32}, "pictures": [
+            {"file": "pics/bg.png", "x": 0, "y": 0,
+             "overrides": {"A": {"file": "pics/small.png"}, "B": {"file": "pics/gone.png"}}}]},
+          {"name": "b", "class": "B", "screen": {"width": 24, "height": 32}, "pictures": [
+            {"file": "pics/bg.png", "x": 0, "y": 0, "overrides": {"A": {"file": "pics/small.png"}}},
+            {"file": "pics/small.png", "x": 1, "y": 1}]}]})");
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    SetPictureReaderForTesting([reads](const QString& file) {
+        ++*reads;
+        return LoadPicture(file);
+    });
+    GameProject game;
+    const ProjectRead read = game.open(path, ReadPictureFiles);
+    SetPictureReaderForTesting(nullptr);
+    QCOMPARE(read.status, ProjectRead::Status::Read);
+    QCOMPARE(reads->load(), 3); // bg, small and the missing one, each once
+    QCOMPARE(read.screens[0].unreadable,
+             QStringList{QDir::cleanPath(dir.filePath(QStringLiteral("pics/gone.png")))});
+    const std::string small =
+        QDir::cleanPath(dir.filePath(QStringLiteral("pics/small.png"))).toStdString();
+    const ShownPicture* onA = game.screen(0)->pictures().variant(small);
+    QVERIFY(onA && onA->ok);
+    QCOMPARE(onA->size, QSize(12, 16));
+    // The design's picture of that file and the target's share their pixels.
+    const ShownPicture* logo = game.screen(1)->pictures().find(Picture(*game.screen(1), 1).Id());
+    QCOMPARE(logo->image().constBits(),
+             game.screen(1)->pictures().variant(small)->image().constBits());
+
+    // A copy of the screen has them too; saved, the file names them as they were.
+    game.duplicateScreen(0);
+    QVERIFY(game.current()->pictures().variant(small));
+    game.removeScreen(game.currentIndex());
+    QVERIFY(game.save(path).isEmpty());
+    const ProjectReadResult saved = ReadProjectFile(path);
+    QVERIFY(saved.ok);
+    QCOMPARE(saved.project.screens[0].pictures[0].placing.files,
+             (std::map<std::string, std::string>{{"A", "pics/small.png"}, {"B", "pics/gone.png"}}));
 }
 
 QTEST_MAIN(GameProjectTest)

@@ -84,6 +84,7 @@ private slots:
     void recoveryRestoresALeftBehindLayout();
     void exportWritesWhatTheDocumentMakes();
     void fileReadAgainOnceForEveryPictureShowingIt();
+    void aTargetsOwnFileIsReadAgainWhenItChanges();
     void snapshotShowsTheFrameTheAnimationShows();
 };
 
@@ -324,6 +325,37 @@ void LayoutDocumentTest::fileReadAgainOnceForEveryPictureShowingIt() {
     }
     // A file read again is no step of the history and no change to save.
     QCOMPARE(document.history()->count(), 0);
+    QVERIFY(!document.isModified());
+}
+
+void LayoutDocumentTest::aTargetsOwnFileIsReadAgainWhenItChanges() {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("pics"));
+    WritePng(dir, QStringLiteral("pics/bg.png"), {24, 32}, Qt::green);
+    WritePng(dir, QStringLiteral("pics/small.png"), {12, 16}, Qt::blue);
+    const QString path = dir.filePath(QStringLiteral("game.midplayout"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "midp-screen-layout", "version": 1,
+        "screen": {"width": 24, "height": 32}, "targets": [{"id": "A", "width": 12, "height": 16}],
+        "pictures": [{"file": "pics/bg.png", "x": 0, "y": 0,
+                      "overrides": {"A": {"file": "pics/small.png"}}}]})");
+    file.close();
+    GameProject game;
+    LayoutDocument& document = *game.current();
+    game.setInteractive(true);
+    QCOMPARE(game.open(path, ReadPictureFiles).status, ProjectRead::Status::Read);
+    const std::string small =
+        QDir::cleanPath(dir.filePath(QStringLiteral("pics/small.png"))).toStdString();
+    QCOMPARE(document.pictures().variant(small)->size, QSize(12, 16));
+    QSignalSpy reread(&document, &LayoutDocument::pictureReread);
+    WritePng(dir, QStringLiteral("pics/small.png"), {6, 8}, Qt::yellow);
+    QTRY_COMPARE_WITH_TIMEOUT(reread.count(), 1, 10000);
+    QCOMPARE(document.pictures().variant(small)->size, QSize(6, 8));
+    QCOMPARE(document.pictures().variant(small)->image().pixelColor(0, 0), QColor(Qt::yellow));
+    // The design's own picture is as it was, and nothing is to be saved.
+    const PlacedImage& bg = *document.layout().images()[0];
+    QCOMPARE(QSize(bg.Width(), bg.Height()), QSize(24, 32));
     QVERIFY(!document.isModified());
 }
 

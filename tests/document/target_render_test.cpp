@@ -91,6 +91,7 @@ private slots:
     void sheetHasATileForEachTargetAndScreen_data();
     void sheetHasATileForEachTargetAndScreen();
     void aRowWiderThanAPageGoesOnUnderIt();
+    void aTargetDrawsTheFileItGivesAPicture();
 };
 
 void TargetRenderTest::offScreenPictures_data() {
@@ -299,6 +300,45 @@ void TargetRenderTest::aRowWiderThanAPageGoesOnUnderIt() {
     // Nothing right of the eighth tile of the second line.
     QVERIFY(!AnyNotWhite(page, QRect(8 + 8 * 256, 8 + tileLine + 16, 8192 - 8 - 8 * 256, 320)));
     QVERIFY(RenderTargetSheet(screens, targets) == page);
+}
+
+void TargetRenderTest::aTargetDrawsTheFileItGivesAPicture() {
+    // A 100x80 blue background centred on the design screen; Small (60x40) gives it a 60x40
+    // green file, Other (60x40) none, and Gone a file that could not be read.
+    LayoutState layout;
+    PictureStore pictures;
+    layout.setScreenSize(100, 80);
+    PlacedImage& bg = Add(layout, pictures, "bg", {0, 0, 100, 80}, Qt::blue);
+    PicturePlacing placing;
+    placing.anchors = {Anchor::Centre, Anchor::Centre};
+    placing.files["Small"] = "bg_small.png";
+    placing.files["Gone"] = "bg_gone.png";
+    layout.setPlacing(bg, placing);
+    pictures.addVariant("bg_small.png", Filled({60, 40}, Qt::green));
+    pictures.addVariant("bg_gone.png", ShownPicture{});
+
+    const ProjectTarget small = Target("Small", 60, 40);
+    const TargetPlacement own = PlaceLayoutOnTarget(layout, pictures, small);
+    QCOMPARE(own.places, (std::vector<PicturePlace>{{0, 0}}));
+    QVERIFY(own.offScreen.empty());
+    const QImage shown = RenderTarget(layout, pictures, small, own, 1);
+    QCOMPARE(CountOf(shown, Qt::green), 60 * 40);
+
+    // Without a file of its own the design's, 20 and 20 off each side and outlined.
+    const ProjectTarget other = Target("Other", 60, 40);
+    const TargetPlacement design = PlaceLayoutOnTarget(layout, pictures, other);
+    QCOMPARE(design.places, (std::vector<PicturePlace>{{-20, -20}}));
+    QCOMPARE(design.offScreen, (std::vector<std::size_t>{0}));
+    const QImage designShown = RenderTarget(layout, pictures, other, design, 1);
+    QCOMPARE(CountOf(designShown, Qt::green), 0);
+    QCOMPARE(CountOf(designShown, kRed), 2 * 60 + 2 * 38);
+
+    // A file that could not be read is a missing picture there: nothing drawn, a 0x0 point.
+    const ProjectTarget gone = Target("Gone", 60, 40);
+    const TargetPlacement missing = PlaceLayoutOnTarget(layout, pictures, gone);
+    QCOMPARE(missing.places, (std::vector<PicturePlace>{{30, 20}}));
+    const QImage goneShown = RenderTarget(layout, pictures, gone, missing, 1);
+    QCOMPARE(CountOf(goneShown, kWhite), 60 * 40);
 }
 
 QTEST_MAIN(TargetRenderTest)

@@ -72,6 +72,88 @@ TEST(Anchors, BothAxesAndTheOverrideWins) {
               (PicturePlace{3, -4}));
 }
 
+TEST(Anchors, AFileOfItsOwnIsPlacedByItsOwnSize) {
+    // A 240x320 background and a 40x20 logo on the design screen; on a 176x208 target each
+    // shows a file of that target's size, or of another size, and the anchors hold the edge or
+    // the centre that they name by that file's size.
+    const struct {
+        const char* what;
+        PictureAnchors anchors;
+        PicturePlace design;
+        PictureSize size;
+        PictureSize there;
+        PicturePlace expected; // worked out by hand
+    } cases[] = {
+        {"a centred background fills the target",
+         {Anchor::Centre, Anchor::Centre},
+         {0, 0},
+         {240, 320},
+         {176, 208},
+         {0, 0}},
+        {"a background held to the end fills it",
+         {Anchor::End, Anchor::End},
+         {0, 0},
+         {240, 320},
+         {176, 208},
+         {0, 0}},
+        {"start keeps the near edge",
+         {Anchor::Start, Anchor::Start},
+         {5, 6},
+         {240, 320},
+         {176, 208},
+         {5, 6}},
+        {"proportional places the near edge",
+         {Anchor::Proportional, Anchor::Proportional},
+         {120, 160},
+         {40, 20},
+         {30, 16},
+         {88, 104}},
+        // The logo's centre is at 200,310, 80 and 150 past the screen's; on the target at
+        // 168,254, so a 30x16 file stands at 153,246.
+        {"a smaller file keeps the centre",
+         {Anchor::Centre, Anchor::Centre},
+         {180, 300},
+         {40, 20},
+         {30, 16},
+         {153, 246}},
+        // Its far edges 220,320 keep their distance to the end: 156,208.
+        {"a smaller file keeps the far edge",
+         {Anchor::End, Anchor::End},
+         {180, 300},
+         {40, 20},
+         {30, 16},
+         {126, 192}},
+        // Odd halves round down: 41/2 = 20, 30/2 = 15.
+        {"odd sizes", {Anchor::Centre, Anchor::Start}, {0, 0}, {41, 3}, {30, 9}, {-27, 0}},
+        {"the same size is the anchors alone",
+         {Anchor::Centre, Anchor::End},
+         {180, 300},
+         {40, 20},
+         {40, 20},
+         {148, 188}},
+        {"a missing file is 0x0",
+         {Anchor::End, Anchor::Centre},
+         {180, 300},
+         {40, 20},
+         {0, 0},
+         {156, 254}},
+    };
+    for (const auto& c : cases) {
+        PicturePlacing placing;
+        placing.anchors = c.anchors;
+        placing.files["T"] = "pics/own.png";
+        EXPECT_EQ(PlaceOnTarget(placing, "T", c.design, 240, 320, 176, 208, c.size, c.there),
+                  c.expected)
+            << c.what;
+    }
+    // A position of its own there wins over the anchors and the size.
+    PicturePlacing own;
+    own.anchors = {Anchor::Centre, Anchor::Centre};
+    own.overrides["T"] = {3, 4};
+    EXPECT_EQ(PlaceOnTarget(own, "T", {0, 0}, 240, 320, 176, 208, {240, 320}, {1, 1}),
+              (PicturePlace{3, 4}));
+}
+
 TEST(Anchors, WordsOfEachAxis) {
     const struct {
         const char* word;

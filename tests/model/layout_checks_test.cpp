@@ -406,3 +406,52 @@ TEST(TargetChecks, ASharedBranchThatGivesANamedPictureAnotherPlace) {
                 << c.what << ": " << items[0].reason;
     }
 }
+
+TEST(TargetChecks, EachTargetWithTheFilesItGivesItsPictures) {
+    // A centred full-screen background of 240x320, 5000 bytes; Small gives it a 176x208 file
+    // of 800 bytes, Twin (of Small's size, so in Small's branch) gives it none.
+    CheckedPicture bg = Png("bg", 0, 240, 320);
+    const std::vector<CheckedScreen> screens = {{"menu", {}, {bg}, 240, 320}};
+    PicturePlacing centred;
+    centred.anchors = {Anchor::Centre, Anchor::Centre};
+    centred.files["Small"] = "/p/bg_small.png";
+    const std::vector<std::vector<BudgetPicture>> costs = {{{"/p/bg.png", 5000, 240, 320, true}}};
+    // 176 x 208 x 4 = 146432 bytes of heap.
+    const ProjectTarget small{"Small", 176, 208, ProjectTarget::Size::FullCanvas, 1000, 150000, ""};
+    const ProjectTarget twin{"Twin",       176,          208, ProjectTarget::Size::FullCanvas,
+                             std::nullopt, std::nullopt, ""};
+    CheckedPicture own = Png("bg", 0, 176, 208);
+    own.filePath = "/p/bg_small.png";
+    CheckedPicture gone = Missing("bg", "/p/bg_small.png");
+    const TargetVariant fits{0, 0, 0, own, {"/p/bg_small.png", 800, 176, 208, true}};
+    const TargetVariant missing{0, 0, 0, gone, {"/p/bg_small.png", 0, 0, 0, false}};
+
+    const struct {
+        const char* what;
+        std::vector<TargetVariant> variants;
+        std::vector<std::string> lines; // target, name, a part of the reason
+    } cases[] = {
+        {"the design's file on both",
+         {},
+         {"Small bg 一部分", "Small JAR 超出", "Small menu 超出", "Twin bg 一部分"}},
+        // Twin takes Small's branch, which places its own 240x320 file at 0,0 and not at
+        // -32,-56 where the anchors put it.
+        {"a file of Small's size on Small", {fits}, {"Twin bg 一部分", "Twin bg 共用一个分支"}},
+        {"that file missing",
+         {missing},
+         {"Small bg 缺失", "Twin bg 一部分", "Twin bg 共用一个分支"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<TargetCheckItem> items =
+            CheckTargets(screens, {{centred}}, costs, {small, twin}, c.variants);
+        ASSERT_EQ(items.size(), c.lines.size()) << c.what;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::string line = items[i].target + " " + items[i].name + " " + items[i].reason;
+            const std::string& wanted = c.lines[i];
+            const std::size_t lastBlank = wanted.rfind(' ');
+            EXPECT_EQ(line.rfind(wanted.substr(0, lastBlank), 0), 0u) << c.what << ": " << line;
+            EXPECT_NE(items[i].reason.find(wanted.substr(lastBlank + 1)), std::string::npos)
+                << c.what << ": " << line;
+        }
+    }
+}

@@ -85,6 +85,26 @@ TEST(ProjectLayout, TheDocumentRecordsWhatTheOutputsAndTheNextImportUse) {
     EXPECT_EQ(document.pictures[1].tag, std::optional<int>(1));
 }
 
+TEST(ProjectLayout, FilesForTargetsAreRelativeToTheProjectAsThePicturesOwn) {
+    LayoutState layout;
+    PlacedImage& bg = layout.importImage("/home/a/game/pics/bg.png", 240, 320);
+    PicturePlacing placing;
+    placing.files["Nokia/6600"] = "/home/a/game/pics/bg_176x208.png";
+    placing.files["Other"] = "/mnt/art/bg.png";
+    layout.setPlacing(bg, placing);
+    const ProjectDocument document = DocumentOfLayout(layout, "/home/a/game", true);
+    EXPECT_EQ(document.pictures[0].file, "pics/bg.png");
+    EXPECT_EQ(document.pictures[0].placing.files,
+              (std::map<std::string, std::string>{{"Nokia/6600", "pics/bg_176x208.png"},
+                                                  {"Other", "/mnt/art/bg.png"}}));
+    // Opened from another folder they resolve there, as the picture's own file does.
+    const std::vector<PictureToRestore> moved = PicturesToRestore(document, "/srv/game");
+    EXPECT_EQ(moved[0].path, "/srv/game/pics/bg.png");
+    EXPECT_EQ(moved[0].placing.files,
+              (std::map<std::string, std::string>{{"Nokia/6600", "/srv/game/pics/bg_176x208.png"},
+                                                  {"Other", "/mnt/art/bg.png"}}));
+}
+
 TEST(LayoutRevision, CountsOnlyRealChanges) {
     LayoutState layout;
     int told = 0;

@@ -3,6 +3,9 @@
 #include "layout_state.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -165,6 +168,22 @@ TEST(ProjectFile, BadFilesAreRefusedWithTheirProblem) {
         {"override without y",
          Minimal(R"([{"file": "a.png", "x": 0, "y": 0, "overrides": {"B/2": {"x": 1}}}])"),
          "缺少字段 pictures[0].overrides[\"B/2\"].y"},
+        {"own file for a target not listed",
+         Minimal(R"([{"file": "a.png", "x": 0, "y": 0, "overrides": {"B/2": {"file": "b.png"}}}])"),
+         "pictures[0].overrides 中的机型“B/2”不在 targets 中"},
+        {"own file empty",
+         Minimal(R"([{"file": "a.png", "x": 0, "y": 0, "overrides": {"B/2": {"file": ""}}}])"),
+         "字段 pictures[0].overrides[\"B/2\"].file 不是文件名"},
+        {"own file no text",
+         Minimal(R"([{"file": "a.png", "x": 0, "y": 0, "overrides": {"B/2": {"file": 3}}}])"),
+         "字段 pictures[0].overrides[\"B/2\"].file 应为文本"},
+        {"own file beside half a position",
+         Minimal(
+             R"([{"file": "a.png", "x": 0, "y": 0, "overrides": {"B/2": {"file": "b.png", "y": 1}}}])"),
+         "缺少字段 pictures[0].overrides[\"B/2\"].x"},
+        {"an empty override",
+         Minimal(R"([{"file": "a.png", "x": 0, "y": 0, "overrides": {"B/2": {}}}])"),
+         "缺少字段 pictures[0].overrides[\"B/2\"].x"},
         {"v2 name empty",
          Screens(
              R"({"name": " ", "class": "B", "screen": {"width": 1, "height": 1}, "pictures": []})"),
@@ -322,6 +341,37 @@ TEST(ProjectFile, ScreensReadBackAndTheVersionFollowsWhatTheFileMustHold) {
     // A lone screen of version 1 is the file of old, its name left to the file's.
     EXPECT_EQ(ProjectJson(ProjectContents{{play}, {}, {}}), ProjectJson(play));
     EXPECT_FALSE(ProjectJson(play).contains("游戏"));
+}
+
+TEST(ProjectFile, AFileForATargetBesideOrInsteadOfAPosition) {
+    const QByteArray json = R"({"format": "midp-screen-layout", "version": 1,
+        "screen": {"width": 240, "height": 320},
+        "targets": [{"id": "Nokia/6600", "width": 176, "height": 208},
+                    {"id": "Nokia/6230i", "width": 208, "height": 208}],
+        "pictures": [{"file": "pics/bg.png", "x": 0, "y": 0, "overrides": {
+            "Nokia/6600": {"file": "pics/bg_176x208.png"},
+            "Nokia/6230i": {"x": 3, "y": 4, "file": "pics/bg_208.png"}}}]})";
+    const ProjectReadResult read = ParseProject(json);
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    const PicturePlacing& placing = read.document().pictures[0].placing;
+    EXPECT_EQ(placing.files,
+              (std::map<std::string, std::string>{{"Nokia/6600", "pics/bg_176x208.png"},
+                                                  {"Nokia/6230i", "pics/bg_208.png"}}));
+    // A file alone gives no position: the anchors still place the picture there.
+    EXPECT_EQ(placing.overrides, (std::map<std::string, PicturePlace>{{"Nokia/6230i", {3, 4}}}));
+    // Written back as it was read, and read again to the same.
+    const QByteArray written = ProjectJson(read.project);
+    const ProjectReadResult again = ParseProject(written);
+    ASSERT_TRUE(again.ok) << again.message.toStdString();
+    EXPECT_EQ(again.document().pictures[0].placing, placing);
+    const QJsonObject overrides =
+        QJsonDocument::fromJson(written).object()[u"pictures"][0][u"overrides"].toObject();
+    EXPECT_EQ(overrides[u"Nokia/6600"].toObject(),
+              (QJsonObject{{QStringLiteral("file"), QStringLiteral("pics/bg_176x208.png")}}));
+    EXPECT_EQ(overrides[u"Nokia/6230i"].toObject(),
+              (QJsonObject{{QStringLiteral("file"), QStringLiteral("pics/bg_208.png")},
+                           {QStringLiteral("x"), 3},
+                           {QStringLiteral("y"), 4}}));
 }
 
 TEST(ProjectFile, TargetsAnchorsAndOverridesReadBackAndStayOutWhileDefault) {

@@ -148,6 +148,7 @@ private slots:
     void everyTargetIsExportedAsEachTargetAlone();
     void aSheetShowsEveryTargetOfTheScreens();
     void aPortedSourceServesEveryTarget();
+    void aTargetsOwnFilesAreItsOutputs();
     void failuresWriteNothing_data();
     void failuresWriteNothing();
     void usage_data();
@@ -1609,6 +1610,131 @@ void ExportCommandTest::aSheetShowsEveryTargetOfTheScreens() {
     QCOMPARE(refused.err.count('\n'), 1);
     QVERIFY(refused.err.contains(U(u8"没有目标机型").toUtf8()));
     QVERIFY(!QFile::exists(none));
+}
+
+// Mostly of one colour: the JPEG's pixel near the colour at that point.
+bool NearColour(const QImage& image, QPoint at, QColor colour) {
+    const QColor found = image.pixelColor(at);
+    return std::abs(found.red() - colour.red()) < 40 &&
+           std::abs(found.green() - colour.green()) < 40 &&
+           std::abs(found.blue() - colour.blue()) < 40;
+}
+
+void ExportCommandTest::aTargetsOwnFilesAreItsOutputs() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pics")));
+    WriteFile(dir, QStringLiteral("pics/bg.png"), PictureBytes("png", {240, 320}, Qt::red));
+    WriteFile(dir, QStringLiteral("pics/bg_176x208.png"),
+              PictureBytes("png", {176, 208}, Qt::green));
+    // A centred full-screen background; Nokia/6600 gives it a file of its size, Other (of the
+    // same size, so in the same branch) keeps the design's.
+    const QByteArray head = R"({
+        "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
+        "targets": [{"id": "Nokia/6600", "width": 176, "height": 208},
+                    {"id": "Other", "width": 176, "height": 208}],
+        "pictures": [{"file": "pics/bg.png", "name": "bg", "x": 0, "y": 0,
+                      "anchor": {"x": "centre", "y": "centre"}, )";
+    const QString project =
+        WriteFile(dir, QStringLiteral("game.midplayout"),
+                  head + R"("overrides": {"Nokia/6600": {"file": "pics/bg_176x208.png"}}}]})");
+    const QString txt = dir.filePath(QStringLiteral("ui.txt"));
+    const QString jpg = dir.filePath(QStringLiteral("shot.jpg"));
+    const struct {
+        QString target;
+        QByteArray txt;
+        QColor colour;
+    } cases[] = {
+        // Its own file fills the screen; the design's, centred, stands 32 and 56 off.
+        {QStringLiteral("Nokia/6600"), "short[] bgPos = {0,0};\r\n", Qt::green},
+        {QStringLiteral("Other"), "short[] bgPos = {-32,-56};\r\n", Qt::red},
+    };
+    for (const auto& c : cases) {
+        const Run run =
+            Designer({QStringLiteral("--export"), project, QStringLiteral("--target"), c.target,
+                      QStringLiteral("--txt"), txt, QStringLiteral("--jpg"), jpg});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(ReadAll(txt), c.txt);
+        const QImage shot(jpg);
+        QCOMPARE(shot.size(), QSize(176, 208));
+        QVERIFY2(NearColour(shot, {88, 104}, c.colour), qPrintable(c.target));
+    }
+
+    // The target's folder gets its own file under the picture's name, as the pictures folder
+    // gets the design's; a target that gives none gets no picture.
+    const Run all = Designer({QStringLiteral("--export"), QStringLiteral("game.midplayout"),
+                              QStringLiteral("--targets-dir"), QStringLiteral("ported"),
+                              QStringLiteral("--pictures"), QStringLiteral("res")},
+                             dir.path());
+    QCOMPARE(all.err, QByteArray());
+    QCOMPARE(all.exitCode, 0);
+    for (const auto& [file, size] : {std::pair{"ported/Nokia_6600/bg.png", QSize(176, 208)},
+                                     std::pair{"res/bg.png", QSize(240, 320)},
+                                     std::pair{"res/Nokia_6600/bg.png", QSize(176, 208)}})
+        QCOMPARE(QImage(dir.filePath(QString::fromLatin1(file))).size(), size);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("ported/Other/bg.png"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("res/Other"))));
+    QVERIFY(NearColour(QImage(dir.filePath(QStringLiteral("ported/Nokia_6600/bg.png"))), {5, 5},
+                       Qt::green));
+
+    // The ported source loads the one resource in every branch: it is the source of a project
+    // that gives the picture the place its own file takes there, byte for byte.
+    const QString ported = dir.filePath(QStringLiteral("Ported.java"));
+    const QString placed = dir.filePath(QStringLiteral("Placed.java"));
+    const QString placedProject =
+        WriteFile(dir, QStringLiteral("placed.midplayout"),
+                  head + R"("overrides": {"Nokia/6600": {"x": 0, "y": 0}}}]})");
+    QCOMPARE(
+        Designer({QStringLiteral("--export"), project, QStringLiteral("--ported-java"), ported})
+            .exitCode,
+        0);
+    QCOMPARE(Designer({QStringLiteral("--export"), placedProject, QStringLiteral("--ported-java"),
+                       placed})
+                 .exitCode,
+             0);
+    QVERIFY(ReadAll(ported).contains("short[] bgPos = {0,0};"));
+    QCOMPARE(ReadAll(ported), ReadAll(placed));
+
+    // The checks take each target's own file: Other alone is off its screen, and it takes the
+    // branch that places Nokia/6600's file.
+    const auto targetLines = [&] {
+        const Run check = Designer({QStringLiteral("--check"), project});
+        QStringList lines;
+        for (const QByteArray& line : check.out.split('\n'))
+            if (line.startsWith("Nokia/") || line.startsWith("Other"))
+                lines << QString::fromUtf8(line).section(QLatin1Char('\t'), 0, 1);
+        return lines;
+    };
+    QCOMPARE(targetLines(),
+             (QStringList{QStringLiteral("Other\tbg"), QStringLiteral("Other\tbg")}));
+
+    // Without its file the target misses the picture: the check says so, its export fails.
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("pics/bg_176x208.png"))));
+    QVERIFY(targetLines().contains(QStringLiteral("Nokia/6600\tbg")));
+    QVERIFY(QFile::remove(txt));
+    const Run missing = Designer({QStringLiteral("--export"), project, QStringLiteral("--target"),
+                                  QStringLiteral("Nokia/6600"), QStringLiteral("--txt"), txt});
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY(missing.err.contains("bg_176x208.png"));
+    QVERIFY(!QFile::exists(txt));
+    // The design screen's outputs need only the design's files.
+    QCOMPARE(Designer({QStringLiteral("--export"), project, QStringLiteral("--txt"), txt}).exitCode,
+             0);
+
+    // A target's own file is an input: no output overwrites it.
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("kept/Nokia_6600")));
+    const QString kept = WriteFile(dir, QStringLiteral("kept/Nokia_6600/bg.png"),
+                                   PictureBytes("png", {176, 208}, Qt::green));
+    const QByteArray keptBytes = ReadAll(kept);
+    const QString inPlace =
+        WriteFile(dir, QStringLiteral("inplace.midplayout"),
+                  head + R"("overrides": {"Nokia/6600": {"file": "kept/Nokia_6600/bg.png"}}}]})");
+    const Run over = Designer({QStringLiteral("--export"), inPlace, QStringLiteral("--pictures"),
+                               dir.filePath(QStringLiteral("kept"))});
+    QCOMPARE(over.exitCode, 2);
+    QVERIFY(over.err.contains("kept/Nokia_6600/bg.png"));
+    QCOMPARE(ReadAll(kept), keptBytes);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("kept/bg.png"))));
 }
 
 void ExportCommandTest::aPortedSourceServesEveryTarget() {

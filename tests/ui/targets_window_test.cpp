@@ -3,6 +3,7 @@
 #include "ui_test_support.h"
 
 #include "app_font.h"
+#include "layers_dock.h"
 #include "target_edge.h"
 #include "target_grid.h"
 #include "targets_dock.h"
@@ -116,6 +117,7 @@ private slots:
     void theCaptionsComeBackAsTheDesignScreenLeftThem_data();
     void theCaptionsComeBackAsTheDesignScreenLeftThem();
     void thePortedSourceNamesItsScreenAndProposesItsClassFile();
+    void aTargetGivesAPictureAFileOfItsOwn();
 };
 
 void TargetsWindowTest::theDockShowsEveryTargetAndFollowsChanges() {
@@ -755,6 +757,91 @@ void TargetsWindowTest::thePortedSourceNamesItsScreenAndProposesItsClassFile() {
     s.shown.dialogs.answer(std::nullopt);
     command->trigger();
     QCOMPARE(s.shown.dialogs.proposedNames.back(), elsewhere + QStringLiteral("/TitleCanvas.java"));
+}
+
+void TargetsWindowTest::aTargetGivesAPictureAFileOfItsOwn() {
+    TargetSession s;
+    // A blue 30x40 hero made for the small screen.
+    const QString own =
+        WriteFile(s.dir, QStringLiteral("hero_small.png"), PictureBytes("png", {30, 40}, Qt::blue));
+    TargetsDock& dock = *s.f.targetsDock;
+    dock.toggleViewAction()->trigger();
+    dock.chooseTarget(QStringLiteral("Acme/Small"));
+    dock.refresh();
+    const auto fileOn = [&s] {
+        const std::string* file = s.design().layout().images()[0]->Placing().fileOn("Acme/Small");
+        return file ? QString::fromStdString(*file) : QString();
+    };
+    const int steps = s.design().history()->count();
+    dock.placeTable->setCurrentCell(0, TargetsDock::kPicture);
+    s.shown.dialogs.answer(own);
+    dock.pictureFileButton->click();
+    QCOMPARE(fileOn(), own);
+    QCOMPARE(s.design().history()->count(), steps + 1);
+    QCOMPARE(dock.placeTable->item(0, TargetsDock::kFile)->text(),
+             QStringLiteral("hero_small.png"));
+    // Its own size places it: its centre and its bottom edge where the design's hero had them,
+    // 64 - (120 - 105) = 49 less 15, 160 - (320 - 212) = 52 less 40.
+    QCOMPARE(dock.placeTable->item(0, TargetsDock::kX)->text(), QStringLiteral("34"));
+    QCOMPARE(dock.placeTable->item(0, TargetsDock::kY)->text(), QStringLiteral("12"));
+    dock.grid->redrawNow();
+    QCOMPARE(dock.grid->tileImage(0).pixelColor(35, 13), QColor(Qt::blue));
+    QCOMPARE(dock.grid->tileImage(0).pixelColor(63, 51), QColor(Qt::blue));
+    // The other target keeps the design's file: at 512 - 20, 768 - 120.
+    QCOMPARE(dock.grid->tileImage(1).pixelColor(493, 649), QColor(Qt::red));
+
+    // The layers dock marks the hero, in a column after the others.
+    LayersDock& layers = *s.f.layersDock;
+    layers.toggleViewAction()->trigger();
+    layers.refresh();
+    const int heroRow = layers.rowOf(s.f.layout().images()[0].get());
+    QCOMPARE(layers.table->item(heroRow, LayersDock::kOwnOnTargets)->text(), U(u8"图片"));
+    QCOMPARE(
+        layers.table->item(layers.rowOf(s.f.layout().images()[1].get()), LayersDock::kOwnOnTargets)
+            ->text(),
+        QString());
+
+    // Shown in the window, the target draws its own file at its own size.
+    s.f.showTarget(QStringLiteral("Acme/Small"));
+    const PlacedImage& shown = *s.f.layout().images()[0];
+    QCOMPARE(QSize(shown.Width(), shown.Height()), QSize(30, 40));
+    QCOMPARE(s.at(0), QPoint(34, 12));
+    QCOMPARE(s.f.screenShot().pixelColor(35, 13), QColor(Qt::blue));
+    // A move there is the target's own place, and the file stays.
+    s.f.document()->activatePicture(s.f.layout().images()[0].get());
+    s.f.nudgeSelected(1, 0);
+    QCOMPARE(s.own(0), std::optional(PicturePlace{35, 12}));
+    QCOMPARE(fileOn(), own);
+    s.f.targetsDock->designButton->click();
+
+    // Saved beside the project, relative to it, and read again.
+    const QString saved = s.dir.filePath(QStringLiteral("game.midplayout"));
+    QVERIFY(s.f.project()->save(saved).isEmpty());
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("hero_small.png"));
+
+    // Undone, it is the design's file again; redone, its own.
+    s.f.undoAction->trigger(); // the move
+    s.f.undoAction->trigger(); // the file
+    QCOMPARE(fileOn(), QString());
+    s.f.redoAction->trigger();
+    QCOMPARE(fileOn(), own);
+    // 清除指定图片 is one step too.
+    dock.refresh();
+    dock.placeTable->selectRow(0);
+    const int beforeClear = s.design().history()->index();
+    dock.clearPictureFileButton->click();
+    QCOMPARE(fileOn(), QString());
+    QCOMPARE(s.design().history()->index(), beforeClear + 1);
+
+    // A file that cannot be read is not taken.
+    const QString broken = WriteFile(s.dir, QStringLiteral("broken.png"), "not a picture");
+    dock.placeTable->setCurrentCell(0, TargetsDock::kPicture);
+    s.shown.dialogs.answer(broken);
+    dock.pictureFileButton->click();
+    QCOMPARE(fileOn(), QString());
+    QVERIFY(dock.message->text().contains(QStringLiteral("broken.png")));
 }
 
 QTEST_MAIN(TargetsWindowTest)

@@ -151,6 +151,28 @@ void SetText(QTableWidget* table, int row, int column, const QString& text, bool
         item->setText(text);
 }
 
+// What targets give the picture of its own: 位置, 图片 or both; empty when none does.
+QString OwnOnTargetsCaption(const PicturePlacing& placing) {
+    QStringList own;
+    if (!placing.overrides.empty())
+        own << U(u8"位置");
+    if (!placing.files.empty())
+        own << U(u8"图片");
+    return own.join(U(u8"、"));
+}
+
+// The targets that give it something of its own, each once.
+QString OwnOnTargetsTip(const PicturePlacing& placing) {
+    QStringList targets;
+    for (const auto& [id, place] : placing.overrides)
+        targets << ToQString(id);
+    for (const auto& [id, file] : placing.files)
+        if (!placing.overrides.count(id))
+            targets << ToQString(id);
+    targets.sort();
+    return targets.isEmpty() ? QString() : U(u8"机型专属：") + targets.join(U(u8"、"));
+}
+
 } // namespace
 
 LayersDock::LayersDock(QWidget* parent) : QDockWidget(U(u8"图层"), parent) {
@@ -158,7 +180,8 @@ LayersDock::LayersDock(QWidget* parent) : QDockWidget(U(u8"图层"), parent) {
     table = new QTableWidget(0, kColumns, this);
     table->setObjectName(QStringLiteral("layers"));
     table->setHorizontalHeaderLabels({QString(), U(u8"名称"), QStringLiteral("X"),
-                                      QStringLiteral("Y"), U(u8"尺寸"), U(u8"横向"), U(u8"纵向")});
+                                      QStringLiteral("Y"), U(u8"尺寸"), U(u8"横向"), U(u8"纵向"),
+                                      U(u8"机型专属")});
     auto* anchors = new AnchorDelegate(table);
     table->setItemDelegateForColumn(kAnchorX, anchors);
     table->setItemDelegateForColumn(kAnchorY, anchors);
@@ -244,7 +267,9 @@ void LayersDock::refresh() {
         Row& shown = rows_[static_cast<std::size_t>(row)];
         if (shown.id == image->Id() && shown.left == image->Left() && shown.top == image->Top() &&
             shown.width == image->Width() && shown.height == image->Height() &&
-            shown.hint == image->Hint() && shown.anchors == image->Placing().anchors)
+            shown.hint == image->Hint() && shown.anchors == image->Placing().anchors &&
+            shown.ownOnTargets == OwnOnTargetsCaption(image->Placing()) + QLatin1Char('\n') +
+                                      OwnOnTargetsTip(image->Placing()))
             continue;
         QTableWidgetItem* thumbnail = table->item(row, kThumbnail);
         if (!thumbnail) {
@@ -266,8 +291,12 @@ void LayersDock::refresh() {
         const PictureAnchors& anchors = image->Placing().anchors;
         SetText(table, row, kAnchorX, AnchorCaption(anchors.x, false), true);
         SetText(table, row, kAnchorY, AnchorCaption(anchors.y, true), true);
+        const QString caption = OwnOnTargetsCaption(image->Placing());
+        const QString tip = OwnOnTargetsTip(image->Placing());
+        SetText(table, row, kOwnOnTargets, caption, false);
+        table->item(row, kOwnOnTargets)->setToolTip(tip);
         shown = {image->Id(),    image->Hint(),   image->Left(), image->Top(),
-                 image->Width(), image->Height(), anchors};
+                 image->Width(), image->Height(), anchors,       caption + QLatin1Char('\n') + tip};
     }
     const int current = rowOf(document_->layout().selectedImage());
     if (current != table->currentRow())

@@ -4,6 +4,7 @@
 
 #include <QDockWidget>
 #include <QPointer>
+#include <QString>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,13 +16,13 @@ class QTableWidgetItem;
 class QTimer;
 
 // 图层: one row a picture, topmost first, with its thumbnail, UI name, position, size and
-// anchors; the name and the position can be typed in place, the anchors chosen from a list.
-// 0x0 pictures are listed too.
+// anchors, and whether some target gives it a position or a file of its own; the name and the
+// position can be typed in place, the anchors chosen from a list. 0x0 pictures are listed too.
 class LayersDock : public QDockWidget {
     Q_OBJECT
 
 public:
-    enum Column { kThumbnail, kName, kX, kY, kSize, kAnchorX, kAnchorY, kColumns };
+    enum Column { kThumbnail, kName, kX, kY, kSize, kAnchorX, kAnchorY, kOwnOnTargets, kColumns };
 
     explicit LayersDock(QWidget* parent);
 
@@ -49,6 +50,7 @@ private:
         int width = 0;
         int height = 0;
         PictureAnchors anchors;
+        QString ownOnTargets;
     };
 
     QPointer<LayoutDocument> document_;

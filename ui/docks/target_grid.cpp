@@ -145,10 +145,11 @@ void TargetGrid::drawStale() {
         tile.failed = false;
         if (document_) {
             const LayoutState& layout = document_->layout();
-            const TargetPlacement placement = PlaceLayoutOnTarget(layout, tile.target);
+            const TargetPlacement placement =
+                PlaceLayoutOnTarget(layout, document_->pictures(), tile.target);
             for (const std::size_t index : placement.offScreen)
                 tile.offScreen << ToQString(layout.images()[index]->Hint());
-            tile.outlines = OffScreenParts(layout, tile.target, placement);
+            tile.outlines = OffScreenParts(layout, document_->pictures(), tile.target, placement);
         }
         sizes = sizes || labelLines(tile) != lines;
     }
@@ -169,7 +170,7 @@ void TargetGrid::drawPart(Tile& tile, QRect wanted) {
         wanted.adjusted(-kMarginPixels, -kMarginPixels, kMarginPixels, kMarginPixels) & screen;
     const LayoutState& layout = document_->layout();
     tile.image = renderer_(layout, document_->pictures(), tile.target,
-                           PlaceLayoutOnTarget(layout, tile.target), part);
+                           PlaceLayoutOnTarget(layout, document_->pictures(), tile.target), part);
     tile.failed = tile.image.isNull() || tile.image.size() != part.size();
     if (tile.failed)
         tile.image = {};

@@ -10,11 +10,13 @@
 #include "qt_text.h"
 #include "target_checks.h"
 #include "target_grid.h"
+#include "target_pictures.h"
 #include "target_render.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -202,11 +204,20 @@ TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
     placeTarget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     placeTargetRow->addWidget(placeTarget, 1);
     placesLayout->addLayout(placeTargetRow);
-    placeTable =
-        Table(places, {U(u8"图片"), QStringLiteral("X"), QStringLiteral("Y"), U(u8"来自")});
+    placeTable = Table(places, {U(u8"图片"), QStringLiteral("X"), QStringLiteral("Y"), U(u8"来自"),
+                                U(u8"图片文件")});
     placesLayout->addWidget(placeTable);
     clearPlaceButton = new QPushButton(U(u8"清除指定位置"), places);
     placesLayout->addWidget(clearPlaceButton);
+    // A file made for the target's size, as per-size resource folders hold them.
+    auto* fileRow = new QHBoxLayout;
+    pictureFileButton = new QPushButton(U(u8"指定图片文件…"), places);
+    clearPictureFileButton = new QPushButton(U(u8"清除指定图片"), places);
+    fileRow->addWidget(pictureFileButton);
+    fileRow->addWidget(clearPictureFileButton);
+    placesLayout->addLayout(fileRow);
+    pictureFileDialog.Filter = U(u8"所有图片|*.png *.jpg *.jpeg *.gif *.bmp *.ico *.wmf *.emf|"
+                                 u8"所有文件|*");
     tabs->addTab(places, U(u8"位置"));
 
     checkTable = Table(tabs, {U(u8"机型"), U(u8"名称"), U(u8"原因")});
@@ -261,6 +272,9 @@ TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
         box->installEventFilter(this);
     showHistory();
     connect(clearPlaceButton, &QPushButton::clicked, this, &TargetsDock::clearChosenPlace);
+    connect(pictureFileButton, &QPushButton::clicked, this, &TargetsDock::choosePictureFile);
+    connect(clearPictureFileButton, &QPushButton::clicked, this,
+            &TargetsDock::clearChosenPictureFiles);
 }
 
 void TargetsDock::setProject(GameProject* project) {
@@ -373,7 +387,8 @@ void TargetsDock::checkActivated(int row) {
     for (int n = 0; n < project_->count() && !offScreen; ++n) {
         const int i = (current + n) % project_->count();
         const LayoutState& layout = project_->screen(i)->layout();
-        const TargetPlacement placement = PlaceLayoutOnTarget(layout, *shown);
+        const TargetPlacement placement =
+            PlaceLayoutOnTarget(layout, project_->screen(i)->pictures(), *shown);
         for (std::size_t p = 0; p < layout.images().size(); ++p) {
             if (layout.images()[p]->Hint() != item.name)
                 continue;
@@ -485,17 +500,29 @@ void TargetsDock::showPlaces() {
     for (int row = 0; row < rows; ++row) {
         const PlacedImage& image = *layout->images()[std::size_t(row)];
         placeIds_[std::size_t(row)] = image.Id();
-        const PicturePlace place = PlaceOnTarget(
-            image.Placing(), target->id, {image.Left(), image.Top()}, layout->screenWidth(),
-            layout->screenHeight(), target->width, target->height);
+        const PicturePlace place = PlaceImageOnTarget(*layout, screen_->pictures(), image, *target);
         const bool own = image.Placing().overrides.count(target->id) > 0;
         placeTable->setItem(row, kPicture, Cell(ToQString(image.Hint())));
         placeTable->setItem(row, kX, Cell(QString::number(place.x), true));
         placeTable->setItem(row, kY, Cell(QString::number(place.y), true));
         placeTable->setItem(row, kFrom,
                             Cell(own ? U(u8"指定位置") : AnchorText(image.Placing().anchors)));
+        const std::string* file = image.Placing().fileOn(target->id);
+        QTableWidgetItem* fileCell =
+            Cell(file ? QFileInfo(ToQString(*file)).fileName() : QString());
+        if (file) {
+            fileCell->setToolTip(ToQString(*file));
+            if (const QString why = UnshownOnTarget(screen_->pictures(), image, target->id);
+                !why.isEmpty()) {
+                fileCell->setForeground(Qt::red);
+                fileCell->setToolTip(why);
+            }
+        }
+        placeTable->setItem(row, kFile, fileCell);
     }
     clearPlaceButton->setEnabled(rows > 0);
+    pictureFileButton->setEnabled(rows > 0);
+    clearPictureFileButton->setEnabled(rows > 0);
     showing_ = false;
 }
 
@@ -649,9 +676,7 @@ void TargetsDock::placeEdited(QTableWidgetItem* item) {
         return;
     }
     PicturePlacing placing = image->Placing();
-    PicturePlace place =
-        PlaceOnTarget(placing, target->id, {image->Left(), image->Top()}, layout.screenWidth(),
-                      layout.screenHeight(), target->width, target->height);
+    PicturePlace place = PlaceImageOnTarget(layout, screen_->pictures(), *image, *target);
     (item->column() == kX ? place.x : place.y) = value;
     placing.overrides[target->id] = place;
     say({});
@@ -674,5 +699,48 @@ void TargetsDock::clearChosenPlace() {
         if (placing.overrides.erase(id))
             screen_->setPicturePlacing(image, std::move(placing));
     }
+    showPlaces();
+}
+
+PlacedImage* TargetsDock::placeRowPicture(int row) const {
+    if (!screen_ || row < 0 || row >= int(placeIds_.size()))
+        return nullptr;
+    return screen_->layout().find(placeIds_[std::size_t(row)]);
+}
+
+void TargetsDock::choosePictureFile() {
+    const ProjectTarget* target = project_ ? project_->target(ToUtf8(chosen_)) : nullptr;
+    // The row's picture, which may have gone while the dialog was open: looked up after it.
+    const int row = placeTable->currentRow();
+    if (!target || !placeRowPicture(row)) {
+        say(U(u8"请先在表中选定一张图片。"));
+        return;
+    }
+    const std::string id = target->id;
+    const QPointer<LayoutDocument> screen = screen_;
+    if (!pictureFileDialog.Execute(this) || pictureFileDialog.FileName.isEmpty())
+        return;
+    const QString path = QFileInfo(pictureFileDialog.FileName).absoluteFilePath();
+    std::optional<std::vector<ShownPicture>> read = pictureReader_({path});
+    PlacedImage* image = placeRowPicture(row);
+    if (!read || read->empty() || !screen || screen != screen_ || !image)
+        return;
+    ShownPicture picture = std::move(read->front());
+    if (!picture.ok) {
+        say(U(u8"图片文件缺失或无法识别：") + path);
+        return;
+    }
+    say({});
+    screen_->setPictureFileOnTarget(image, id, path, std::move(picture));
+    showPlaces();
+}
+
+void TargetsDock::clearChosenPictureFiles() {
+    if (!screen_ || chosen_.isEmpty())
+        return;
+    const std::string id = ToUtf8(chosen_);
+    for (const QModelIndex& index : placeTable->selectionModel()->selectedRows())
+        if (PlacedImage* image = placeRowPicture(index.row()); image && image->Placing().fileOn(id))
+            screen_->setPictureFileOnTarget(image, id, QString());
     showPlaces();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "file_dialog.h"
 #include "game_checks.h"
 #include "handset.h"
 #include "handset_catalog.h"
+#include "layout_document.h"
 #include "picture_facts.h"
 
 #include <QDockWidget>
@@ -37,7 +39,7 @@ class TargetsDock : public QDockWidget {
 
 public:
     enum TargetColumn { kId, kSize, kUsedSize, kSymbol, kJar, kHeap, kTargetColumns };
-    enum PlaceColumn { kPicture, kX, kY, kFrom, kPlaceColumns };
+    enum PlaceColumn { kPicture, kX, kY, kFrom, kFile, kPlaceColumns };
     enum CheckColumn { kCheckTarget, kCheckName, kCheckReason, kCheckColumns };
     // The width every tab fits in.
     static constexpr int kNarrowWidth = 320;
@@ -52,6 +54,8 @@ public:
     // The target whose places the dock shows; empty: none.
     QString chosenTarget() const;
     void chooseTarget(const QString& id);
+    // How the file a target gives a picture is read: the window's, with its progress dialog.
+    void setPictureReader(PictureFileReader reader) { pictureReader_ = std::move(reader); }
     // Brings everything in line with the project.
     void refresh();
 
@@ -75,6 +79,9 @@ public:
     QComboBox* placeTarget; // the target whose places the 位置 tab shows
     QTableWidget* placeTable;
     QPushButton* clearPlaceButton;
+    QPushButton* pictureFileButton; // 指定图片文件…: the chosen target's file for the picture
+    QPushButton* clearPictureFileButton; // 清除指定图片
+    FileDialog pictureFileDialog{FileDialog::Mode::Open};
     QTableWidget* checkTable;
     QScrollArea* gridScroll;
 
@@ -104,6 +111,10 @@ private:
     void targetEdited(QTableWidgetItem* item);
     void placeEdited(QTableWidgetItem* item);
     void clearChosenPlace();
+    // The picture of the place table's current row on the chosen target, or none.
+    PlacedImage* placeRowPicture(int row) const;
+    void choosePictureFile();
+    void clearChosenPictureFiles();
     void currentScreenChanged();
     void refreshLater();
     void say(const QString& text);
@@ -120,5 +131,6 @@ private:
     QString chosen_;
     QTimer* refreshTimer_;
     PictureFactsCache facts_;
+    PictureFileReader pictureReader_ = ReadPictureFiles;
     bool showing_ = false;
 };

@@ -63,6 +63,7 @@ void TForm1::createDocks() {
     tabifyDockWidget(screensDock, targetsDock);
     targetsDock->hide();
     targetsDock->setProject(project_);
+    targetsDock->setPictureReader(readerWithProgress(U(u8"正在读取图片…")));
     // The database is read when the dock is first shown, not at every start.
     connect(targetsDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible)

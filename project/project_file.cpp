@@ -305,6 +305,15 @@ std::set<std::string> TargetsGiven(const PicturePlacing& placing) {
     return ids;
 }
 
+// The targets a picture gives a position or a file of its own: each counts once against the
+// game's limit, as each is one entry of its overrides in the file.
+qint64 PlacesGiven(const PicturePlacing& placing) {
+    qint64 places = qint64(placing.overrides.size());
+    for (const auto& [id, file] : placing.files)
+        places += placing.overrides.count(id) ? 0 : 1;
+    return places;
+}
+
 // Every position a picture gives for a target names one the project lists.
 void CheckOverrides(const ProjectContents& contents) {
     std::set<std::string> listed;
@@ -313,7 +322,7 @@ void CheckOverrides(const ProjectContents& contents) {
     qint64 places = 0;
     for (const ProjectDocument& screen : contents.screens)
         for (const ProjectPicture& picture : screen.pictures)
-            places += qint64(picture.placing.overrides.size());
+            places += PlacesGiven(picture.placing);
     if (places > kMaxGamePlaces)
         throw Refusal{OverPlaces(places)};
     for (std::size_t s = 0; s < contents.screens.size(); ++s)
@@ -687,7 +696,7 @@ ProjectBytes CheckedProjectJson(const ProjectContents& project, ProjectRange ran
         }
         pictures += qint64(screen.pictures.size());
         for (const ProjectPicture& picture : screen.pictures)
-            places += qint64(picture.placing.overrides.size());
+            places += PlacesGiven(picture.placing);
     }
     if (pictures > kMaxGamePictures)
         bytes.problem = OverGamePictures(pictures);

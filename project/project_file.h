@@ -19,8 +19,8 @@ inline constexpr qint64 kMaxTargets = 10000;
 // Positions that pictures give for targets, over the game.
 inline constexpr qint64 kMaxGamePlaces = 100000;
 // The largest game of the counts above, every number at its longest and every path and name
-// of 64 bytes, is written in 121 MB (ProjectFile.TheLargestGameFitsTheCap).
-inline constexpr qint64 kProjectFileLimit = qint64(128) << 20;
+// of 64 bytes, is written in 131 MB (ProjectFile.TheLargestGameFitsTheCap).
+inline constexpr qint64 kProjectFileLimit = qint64(136) << 20;
 
 struct ProjectReadResult {
     bool ok = false;

@@ -287,7 +287,7 @@ TEST(ProjectFile, FilesOverTheCapAreNotRead) {
     ASSERT_TRUE(file.resize(kProjectFileLimit + 1));
     const ProjectReadResult read = ReadProjectFile(path);
     EXPECT_FALSE(read.ok);
-    EXPECT_TRUE(read.message.contains(QStringLiteral("128 MB"))) << read.message.toStdString();
+    EXPECT_TRUE(read.message.contains(QStringLiteral("136 MB"))) << read.message.toStdString();
 }
 
 TEST(ProjectFile, FoldersAndMissingFilesAreRefused) {
@@ -457,9 +457,11 @@ ProjectContents WidestGame(int screens, int picturesEach, int targets, int place
         for (int p = 0; p < picturesEach; ++p) {
             ProjectPicture picture{text('f', p), text('u', p), -(1 << 30), -(1 << 30), 1 << 30};
             picture.placing.anchors = {Anchor::Proportional, Anchor::Proportional};
-            for (int o = 0; o < placesEach; ++o)
-                picture.placing.overrides.emplace(game.targets[std::size_t(o)].id,
-                                                  PicturePlace{-32768, -32768});
+            for (int o = 0; o < placesEach; ++o) {
+                const std::string& id = game.targets[std::size_t(o)].id;
+                picture.placing.overrides.emplace(id, PicturePlace{-32768, -32768});
+                picture.placing.files.emplace(id, text('v', o));
+            }
             screen.pictures.push_back(std::move(picture));
         }
     }
@@ -580,6 +582,11 @@ TEST(ProjectFile, TheGamesCountsAreLimited) {
         {"targets past it", game(1, 0, kMaxTargets + 1, false), "10001 个目标机型"},
         {"positions past it", game(kMaxGamePlaces / full + 1, full, 1, true), "位置共有 110000 个"},
         {"positions at the limit", game(kMaxGamePlaces / full, full, 1, true), ""},
+        // A file of its own on a target is an entry of the overrides as a position is.
+        {"files past it",
+         game(kMaxGamePlaces / full + 1, full, 1, true)
+             .replace(R"({"T0": {"x": 0, "y": 0}})", R"({"T0": {"file": "b"}})"),
+         "共有 110000 个"},
     };
     for (const auto& c : cases) {
         const ProjectReadResult read = ParseProject(c.json);

@@ -238,7 +238,7 @@ void ProjectTest::badProjectsLeaveTheLayoutAlone_data() {
                                              << U(u8"pictures[0].y 的值 40000 超出 -32768..32767");
     QTest::newRow("screen too large")
         << head + R"("screen": {"width": 240, "height": 700}})" << U(u8"超出 0..600");
-    QTest::newRow("over the cap") << QByteArray() << QStringLiteral("128 MB");
+    QTest::newRow("over the cap") << QByteArray() << QStringLiteral("136 MB");
     // Three times the pictures a layout may hold: once this crashed the window.
     QTest::newRow("past the pictures of a layout")
         << CrowdedLayout() << QString::number(LayoutState::kMaxPictures);
@@ -612,7 +612,7 @@ void ProjectTest::unreadableLeftBehindIsSetAside_data() {
     QTest::newRow("newer version") << QByteArray(R"({"format": "midp-screen-layout",
         "version": 3, "screen": {"width": 240, "height": 320}})")
                                    << U(u8"版本 3");
-    QTest::newRow("over the cap") << QByteArray() << QStringLiteral("128 MB");
+    QTest::newRow("over the cap") << QByteArray() << QStringLiteral("136 MB");
     // Once a recovered layout this large crashed the window, and was offered again each start.
     QTest::newRow("past the pictures of a layout")
         << CrowdedLayout() << QString::number(LayoutState::kMaxPictures);

@@ -108,6 +108,16 @@ ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
         return result;
     }
     QSet<QString> told; // each file once, however many pictures show it
+    const auto tellFailure = [&told](OpenedProject& project, const ShownPicture& picture,
+                                     const QString& file) {
+        if (picture.ok || told.contains(file))
+            return;
+        told.insert(file);
+        QStringList& failed = picture.failure == PictureFailure::OverLayoutTotal ? project.overLimit
+                              : picture.failure == PictureFailure::OutOfMemory ? project.outOfMemory
+                                                                               : project.unreadable;
+        failed << file;
+    };
     for (std::size_t s = 0; s < file.project.screens.size(); ++s) {
         OpenedProject& project = result.screens.emplace_back();
         project.path = projectPath;
@@ -117,15 +127,7 @@ ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
             project.document.name = ToUtf8(LoneScreenName(projectPath));
         for (qsizetype i = firsts[s]; i < firsts[s + 1]; ++i) {
             ShownPicture& picture = (*shown)[static_cast<std::size_t>(i)];
-            const QString& file = paths.at(i);
-            QStringList& failed =
-                picture.failure == PictureFailure::OverLayoutTotal ? project.overLimit
-                : picture.failure == PictureFailure::OutOfMemory   ? project.outOfMemory
-                                                                   : project.unreadable;
-            if (!picture.ok && !told.contains(file)) {
-                told.insert(file);
-                failed << file;
-            }
+            tellFailure(project, picture, paths.at(i));
             project.pictures.push_back(std::move(picture));
         }
     }
@@ -134,15 +136,7 @@ ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
         OpenedProject& project = result.screens[s];
         for (const std::string& variant : variantPaths[s]) {
             ShownPicture& picture = (*shown)[static_cast<std::size_t>(next++)];
-            const QString file = ToQString(variant);
-            QStringList& failed =
-                picture.failure == PictureFailure::OverLayoutTotal ? project.overLimit
-                : picture.failure == PictureFailure::OutOfMemory   ? project.outOfMemory
-                                                                   : project.unreadable;
-            if (!picture.ok && !told.contains(file)) {
-                told.insert(file);
-                failed << file;
-            }
+            tellFailure(project, picture, ToQString(variant));
             project.variants.emplace_back(variant, std::move(picture));
         }
     }

@@ -359,6 +359,11 @@ QString GameProject::setSuite(MidletSuiteInfo suite) {
     return {};
 }
 
+void GameProject::setBuiltJars(std::vector<BuiltJar> jars) {
+    builtJars_ = std::move(jars);
+    emit builtJarsChanged();
+}
+
 void GameProject::moveScreen(int from, int to) {
     if (from < 0 || from >= count() || to < 0 || to >= count() || from == to)
         return;
@@ -449,6 +454,9 @@ void GameProject::show(std::vector<OpenedProject> opened, std::vector<ProjectTar
     emit targetsChanged();
     suite_ = std::move(suite);
     emit suiteChanged();
+    // Another game's JARs say nothing of this one.
+    if (!builtJars_.empty())
+        setBuiltJars({});
     // The first screen's document stays, so that the window stays on it.
     if (current_ != 0) {
         current_ = 0;

@@ -14,6 +14,13 @@ QString ScreenNameProblem(const QString& name);
 
 class QTimer;
 class QUndoStack;
+
+// A JAR that a build of the game wrote, as the budget shows it beside its estimate.
+struct BuiltJar {
+    std::string target; // empty: the design screen's
+    QString path;
+    std::uint64_t bytes = 0;
+};
 class RecoveryStore;
 
 // A game: the ordered screens of one project file, each a document with its own layout and
@@ -89,6 +96,9 @@ public:
     // step of the list's history. A field equal to its default is kept empty, so that the file
     // leaves it out.
     QString setSuite(MidletSuiteInfo suite);
+    // The JARs the last build wrote, for as long as the game is shown; not saved.
+    const std::vector<BuiltJar>& builtJars() const { return builtJars_; }
+    void setBuiltJars(std::vector<BuiltJar> jars);
     ProjectRead open(const QString& path, const PictureFileReader& read);
     // Empty on success; otherwise why nothing was saved.
     QString save(const QString& path);
@@ -123,6 +133,7 @@ signals:
     void targetsChanged();
     // The suite's name, vendor or version changed.
     void suiteChanged();
+    void builtJarsChanged();
     // Any screen changed as a saved project would show it.
     void changed();
     void modifiedChanged(bool modified);
@@ -159,6 +170,7 @@ private:
     std::vector<std::unique_ptr<LayoutDocument>> screens_;
     std::vector<ProjectTarget> targets_;
     MidletSuiteInfo suite_;
+    std::vector<BuiltJar> builtJars_;
     int current_ = 0;
     bool interactive_ = false;
     QString path_;

@@ -71,6 +71,11 @@ struct TargetFiles {
     std::vector<TargetVariant> variants;
 };
 
+// What the budget estimates of each target's JAR: the game's, or with the files it gives
+// pictures (files may be null: none gives any).
+std::vector<std::uint64_t> TargetJarEstimates(const GameBudgetTotals& totals, std::size_t targets,
+                                              const TargetFiles* files);
+
 void EachTargetCheck(const std::vector<CheckedScreen>& screens,
                      const std::vector<std::vector<PicturePlacing>>& placings,
                      const GameBudgetTotals& totals, const std::vector<ProjectTarget>& targets,

@@ -428,6 +428,18 @@ TEST(TargetChecks, ASharedBranchThatGivesANamedPictureAnotherPlace) {
     }
 }
 
+TEST(TargetChecks, EachTargetsJarEstimateHoldsTheFilesItGives) {
+    const std::vector<std::vector<BudgetPicture>> costs = {
+        {{"/p/bg.png", 5000, 240, 320, true}, {"/p/hero.png", 300, 16, 16, true}}};
+    CheckedPicture own = Png("bg", 0, 176, 208);
+    const TargetVariant small{0, 0, 0, own, {"/p/bg_small.png", 800, 176, 208, true}};
+    const TargetVariant stray{5, 0, 0, own, {"/p/bg_x.png", 1, 1, 1, true}}; // no such target
+    const GameBudgetTotals totals = ComputeGameBudget(costs);
+    const TargetFiles files{costs, {small, stray}};
+    EXPECT_EQ(TargetJarEstimates(totals, 2, &files), (std::vector<std::uint64_t>{1100, 5300}));
+    EXPECT_EQ(TargetJarEstimates(totals, 2, nullptr), (std::vector<std::uint64_t>{5300, 5300}));
+}
+
 TEST(TargetChecks, EachTargetWithTheFilesItGivesItsPictures) {
     // A centred full-screen background of 240x320, 5000 bytes; Small gives it a 176x208 file
     // of 800 bytes, Twin (of Small's size, so in Small's branch) gives it none.

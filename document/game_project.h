@@ -69,7 +69,8 @@ public:
     void showEmpty();
     // Replaces every screen with those of a project; the histories start again. The first
     // screen becomes current, kept as the same document.
-    void show(std::vector<OpenedProject> screens, std::vector<ProjectTarget> targets = {});
+    void show(std::vector<OpenedProject> screens, std::vector<ProjectTarget> targets = {},
+              MidletSuiteInfo suite = {});
     // The handsets the game is ported to, as the file gives them.
     const std::vector<ProjectTarget>& targets() const { return targets_; }
     // The target of that identifier, or none.
@@ -80,6 +81,14 @@ public:
     // The pictures keep their positions on a target taken away, so that its undo brings them
     // back; the file holds those of listed targets only.
     QString setTargets(std::vector<ProjectTarget> targets, const QString& text);
+    // The MIDlet suite's name, vendor and version as the file holds them (empty: the default).
+    const MidletSuiteInfo& suite() const { return suite_; }
+    // Every field filled, the name by default the project file's stem.
+    MidletSuiteInfo resolvedSuite() const;
+    // Why the manifest cannot hold the values, or nothing once the project has them, as one
+    // step of the list's history. A field equal to its default is kept empty, so that the file
+    // leaves it out.
+    QString setSuite(MidletSuiteInfo suite);
     ProjectRead open(const QString& path, const PictureFileReader& read);
     // Empty on success; otherwise why nothing was saved.
     QString save(const QString& path);
@@ -96,7 +105,7 @@ public:
     // Shows a project read from a left-behind file as unsaved, and lets the file go once the
     // project's own recovery file holds it.
     void recover(const QString& file, std::vector<OpenedProject> screens,
-                 std::vector<ProjectTarget> targets = {});
+                 std::vector<ProjectTarget> targets = {}, MidletSuiteInfo suite = {});
     void discardLeftBehind(const QString& file);
     // A left-behind file that cannot be read goes out of the way of later starts, kept: where
     // it is now, empty when it could not be moved.
@@ -112,6 +121,8 @@ signals:
     void screensChanged();
     // Targets came, went or changed.
     void targetsChanged();
+    // The suite's name, vendor or version changed.
+    void suiteChanged();
     // Any screen changed as a saved project would show it.
     void changed();
     void modifiedChanged(bool modified);
@@ -147,6 +158,7 @@ private:
 
     std::vector<std::unique_ptr<LayoutDocument>> screens_;
     std::vector<ProjectTarget> targets_;
+    MidletSuiteInfo suite_;
     int current_ = 0;
     bool interactive_ = false;
     QString path_;

@@ -283,6 +283,9 @@ void EachTargetCheck(const std::vector<CheckedScreen>& screens,
                 each({id, DisplayUtf8(screens[s].name),
                       Utf8(u8"堆 ") + std::to_string(judged.screens[s].heap32) + " / " +
                           std::to_string(*target.heapBytes) + Utf8(u8" 字节（32 位），超出")});
+        // The key switch cannot take two keys of one code as case labels.
+        for (const KeyClash& clash : KeyClashes(KeyCodesOf(target.keys)))
+            each({id, ClashKeyNames(clash), ClashReason(clash)});
     }
 }
 

@@ -177,6 +177,7 @@ private slots:
     void listsTheHandsetsOfADatabase();
     void checkFollowsEveryDeviceOfADatabase();
     void checkSaysWhatTheExportWouldRefuse();
+    void checkNamesTheKeysOfOneCode();
     void listsTheBuiltInHandsets();
     void aDatabaseThatCannotBeReadIsRefused_data();
     void aDatabaseThatCannotBeReadIsRefused();
@@ -1319,6 +1320,28 @@ void ExportCommandTest::checkSaysWhatTheExportWouldRefuse() {
                       dir.filePath(QStringLiteral("out"))});
         QCOMPARE(exported.exitCode, 1);
     }
+}
+
+void ExportCommandTest::checkNamesTheKeysOfOneCode() {
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("p.png"), PictureBytes("png", {4, 4}, Qt::red));
+    const QString json = QStringLiteral(R"({"format": "midp-screen-layout", "version": 1,
+        "targets": [{"id": "Own/Keys", "width": 240, "height": 320, "keys": %1}],
+        "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "p.png", "name": "bg", "x": 0, "y": 0}]})");
+    const QString project =
+        WriteFile(dir, QStringLiteral("game.midplayout"),
+                  json.arg(QStringLiteral(R"({"KEY_LS": 21, "KEY_RS": 22})")).toUtf8());
+    Run run = Designer({QStringLiteral("--check"), project});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(!run.out.contains("KEY_"), run.out.constData());
+    WriteFile(dir, QStringLiteral("game.midplayout"),
+              json.arg(QStringLiteral(R"({"KEY_LS": -1, "KEY_RS": 22})")).toUtf8());
+    run = Designer({QStringLiteral("--check"), project});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(QString::fromUtf8(run.out).contains(
+                 U(u8"Own/Keys\tKEY_UP,KEY_LS\t按键 KEY_UP、KEY_LS 的键值都是 -1")),
+             run.out.constData());
 }
 
 void ExportCommandTest::listsTheHandsetsOfADatabase() {

@@ -199,7 +199,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string ShortUsageText() {
     return U(u8"用法：midp-designer [布局文件]\n"
              u8"      midp-designer --export 布局文件 输出选项…\n"
-             u8"      midp-designer --export 布局文件 --jar 文件.jar | --jar-dir 文件夹\n"
              u8"      midp-designer --check 布局文件\n"
              u8"      midp-designer --list-handsets [--devices 文件夹]\n"
              u8"运行“midp-designer --help”查看全部选项。\n");

@@ -81,6 +81,9 @@ int RunCheck(int argc, char* argv[], const CommandLine& line) {
             return 2;
         options.database = &database.handsets;
     }
+    // The JARs a build wrote, beside their estimates.
+    options.jar = FromNativeName(line.jar);
+    options.jarDir = FromNativeName(line.jarDir);
     // The report goes out as it is made: a large one is never held whole.
     options.write = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); };
     ProjectCheck check;

@@ -218,8 +218,11 @@ QString Build::prepare() {
     if (const std::string problem = SuiteInfoProblem(info_); !problem.empty())
         return Q(problem) + U(u8"，未写出任何文件。");
     std::vector<JavaClassNames> screens;
-    for (const ProjectDocument& screen : project_.screens)
+    for (const ProjectDocument& screen : project_.screens) {
+        if (const std::string problem = ClassNamesProblem(screen.classes); !problem.empty())
+            return U(u8"屏幕") + Quoted(Q(screen.name)) + U(u8"：") + Q(problem) + U(u8"。");
         screens.push_back(screen.classes);
+    }
     midlets_ = MidletsOfScreens(screens);
     // Every class of the suite once, as javac tells them apart.
     QHash<QString, QString> classes;
@@ -242,8 +245,6 @@ QString Build::prepare() {
             !why.isEmpty())
             return why;
     for (const ProjectDocument& screen : project_.screens) {
-        if (const std::string problem = ClassNamesProblem(screen.classes); !problem.empty())
-            return U(u8"屏幕") + Quoted(Q(screen.name)) + U(u8"：") + Q(problem) + U(u8"。");
         if (QString why = claim(screen.classes.package + "." + screen.classes.className,
                                 U(u8"屏幕") + Quoted(Q(screen.name)));
             !why.isEmpty())

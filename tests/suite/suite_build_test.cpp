@@ -214,6 +214,8 @@ private slots:
     void aClassOutsideTheApiIsRefusedByName();
     void missingToolsNameTheirPackage();
     void twoKeysOfOneCodeAreRefusedNamingTheTarget();
+    void usage_data();
+    void usage();
     void progressCountsToTheEndAndCancelStops();
 
 private:
@@ -629,6 +631,63 @@ void SuiteBuildTest::progressCountsToTheEndAndCancelStops() {
     QVERIFY(!result.error.isEmpty());
     QVERIFY(!QFileInfo::exists(stopped.jar));
     QVERIFY(!QFileInfo::exists(out + QStringLiteral("/stopped.jad")));
+}
+
+void SuiteBuildTest::usage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    const QString p = QStringLiteral("p.midplayout");
+    const QString e = QStringLiteral("--export");
+    const QString jar = QStringLiteral("--jar");
+    QTest::newRow("jar of another extension")
+        << QStringList{e, p, jar, QStringLiteral("a.zip")} << U(u8"--jar 的文件名须以 .jar 结尾");
+    QTest::newRow("jar and jar-dir") << QStringList{e,
+                                                    p,
+                                                    jar,
+                                                    QStringLiteral("a.jar"),
+                                                    QStringLiteral("--jar-dir"),
+                                                    QStringLiteral("d")}
+                                     << U(u8"--jar 不能与 --jar-dir 同用");
+    QTest::newRow("jar-dir of one target") << QStringList{e,
+                                                          p,
+                                                          QStringLiteral("--jar-dir"),
+                                                          QStringLiteral("d"),
+                                                          QStringLiteral("--target"),
+                                                          QStringLiteral("t")}
+                                           << U(u8"不能与 --target 同用");
+    QTest::newRow("api without a jar") << QStringList{e,
+                                                      p,
+                                                      QStringLiteral("--midlet-dir"),
+                                                      QStringLiteral("d"),
+                                                      QStringLiteral("--api"),
+                                                      QStringLiteral("x")}
+                                       << U(u8"--api 须与 --jar 或 --jar-dir 同用");
+    QTest::newRow("api without export")
+        << QStringList{p, QStringLiteral("--api"), QStringLiteral("x")}
+        << U(u8"--api 须与 --export");
+    QTest::newRow("jar with a text") << QStringList{e,
+                                                    p,
+                                                    jar,
+                                                    QStringLiteral("a.jar"),
+                                                    QStringLiteral("--txt"),
+                                                    QStringLiteral("t")}
+                                     << U(u8"只能与 --target、--api 同用");
+    QTest::newRow("jar without export")
+        << QStringList{p, jar, QStringLiteral("a.jar")} << U(u8"须与 --export 同用");
+    QTest::newRow("midlet-dir without name") << QStringList{e, p, QStringLiteral("--midlet-dir")}
+                                             << U(u8"--midlet-dir 后面需要文件夹名");
+    QTest::newRow("check with sources")
+        << QStringList{QStringLiteral("--check"), p, QStringLiteral("--midlet-dir"),
+                       QStringLiteral("d")}
+        << U(u8"--check 须单独使用");
+}
+
+void SuiteBuildTest::usage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    const Run run = Designer(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(reason), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(SuiteBuildTest)

@@ -138,8 +138,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (!line.devices.empty() && !checking && line.portedJava.empty()) {
         return fail(U(u8"--devices 须与 --list-handsets 同用，或与 --check、--ported-java 同用"));
     } else if (checking) {
-        if (exporting || outputs || tickGiven || !line.screen.empty() || !line.target.empty())
-            return fail(U(u8"--check 须单独使用"));
+        // A JAR already built is measured against the estimate.
+        const bool built = !line.jar.empty() || !line.jarDir.empty();
+        const bool others = outputs && !(built && line.midletDir.empty() && !files && !folders &&
+                                         line.pictures.empty() && line.sprites.empty() &&
+                                         line.portedJava.empty() && line.sheet.empty());
+        if (exporting || others || tickGiven || !line.screen.empty() || !line.target.empty() ||
+            !line.api.empty())
+            return fail(U(u8"--check 须单独使用，或与 --jar、--jar-dir 同用"));
+        if (!line.jar.empty() && !line.jarDir.empty())
+            return fail(U(u8"--jar 不能与 --jar-dir 同用"));
         if (line.project.empty())
             return fail(U(u8"--check 需要一个布局文件"));
         line.mode = CommandLine::Mode::Check;

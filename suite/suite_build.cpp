@@ -189,6 +189,7 @@ private:
     JavaTool ecj_;
     JavaTool proguard_;
     QString apiClasses_; // the compile class path and ProGuard's library
+    QString apiSources_; // the built-in API until it is compiled
     std::map<std::string, std::unique_ptr<StagedTree>> trees_;
     int done_ = 0;
     int steps_ = 0;
@@ -217,8 +218,11 @@ QString Build::prepare() {
     if (const std::string problem = SuiteInfoProblem(info_); !problem.empty())
         return Q(problem) + U(u8"，未写出任何文件。");
     std::vector<JavaClassNames> screens;
-    for (const ProjectDocument& screen : project_.screens)
+    for (const ProjectDocument& screen : project_.screens) {
+        if (const std::string problem = ClassNamesProblem(screen.classes); !problem.empty())
+            return U(u8"屏幕") + Quoted(Q(screen.name)) + U(u8"：") + Q(problem) + U(u8"。");
         screens.push_back(screen.classes);
+    }
     midlets_ = MidletsOfScreens(screens);
     // Every class of the suite once, as javac tells them apart.
     QHash<QString, QString> classes;
@@ -241,8 +245,6 @@ QString Build::prepare() {
             !why.isEmpty())
             return why;
     for (const ProjectDocument& screen : project_.screens) {
-        if (const std::string problem = ClassNamesProblem(screen.classes); !problem.empty())
-            return U(u8"屏幕") + Quoted(Q(screen.name)) + U(u8"：") + Q(problem) + U(u8"。");
         if (QString why = claim(screen.classes.package + "." + screen.classes.className,
                                 U(u8"屏幕") + Quoted(Q(screen.name)));
             !why.isEmpty())
@@ -269,24 +271,9 @@ QString Build::api() {
         apiClasses_ = jars.isEmpty() ? given.absoluteFilePath() : jars.join(QLatin1Char(':'));
         return {};
     }
-    step(U(u8"编译 MIDP 接口类"));
-    const QString sources = temporary_.filePath(QStringLiteral("api-src"));
-    const QString classes = temporary_.filePath(QStringLiteral("api"));
-    if (QString why = WriteApiSources(sources); !why.isEmpty())
-        return why;
-    const ToolRun run =
-        RunTool(ecj_,
-                {QStringLiteral("-source"), QStringLiteral("1.3"), QStringLiteral("-target"),
-                 QStringLiteral("1.3"), QStringLiteral("-nowarn"), QStringLiteral("-Xemacs"),
-                 QStringLiteral("-bootclasspath"), sources, QStringLiteral("-d"), classes, sources},
-                temporary_.path(), kToolLimit, request_.cancel);
-    if (run.cancelled)
-        return run.error;
-    if (!run.finished || run.exitCode != 0)
-        return U(u8"MIDP 接口类编译失败：") +
-               (run.error.isEmpty() ? CompileErrors(run.output, sources) : run.error);
-    apiClasses_ = classes;
-    return {};
+    // Compiled with the first set's sources, in the same run of the compiler.
+    apiSources_ = temporary_.filePath(QStringLiteral("api-src"));
+    return WriteApiSources(apiSources_);
 }
 
 QString Build::exportSet(const Set& set) {
@@ -303,9 +290,6 @@ QString Build::exportSet(const Set& set) {
         return outcome.error;
     }
     const KeyCodes codes = set.target ? KeyCodesOf(set.target->keys) : UsualKeyCodes();
-    if (const auto clashes = KeyClashes(codes); !clashes.empty())
-        return U(u8"机型") + Quoted(Q(set.target ? set.target->id : std::string())) + U(u8"：") +
-               Q(ClashReason(clashes.front())) + U(u8"，未写出任何文件。");
     std::vector<KeyConstant> keys;
     for (std::size_t i = 0; i < kGameKeys; ++i)
         keys.emplace_back(GameKeyTable()[i].constant, codes[i]);
@@ -350,19 +334,41 @@ QString Build::compileSet(const Set& set) {
     step(what + U(u8"编译"));
     const QString sources = set.folder + QStringLiteral("/src");
     const QString classes = set.folder + QStringLiteral("/classes");
-    const ToolRun compiled = RunTool(
-        ecj_,
-        {QStringLiteral("-source"), QStringLiteral("1.3"), QStringLiteral("-target"),
-         QStringLiteral("1.3"), QStringLiteral("-encoding"), QStringLiteral("GBK"),
-         QStringLiteral("-nowarn"), QStringLiteral("-Xemacs"), QStringLiteral("-bootclasspath"),
-         apiClasses_, QStringLiteral("-d"), classes, sources},
-        temporary_.path(), kToolLimit, request_.cancel);
+    // The built-in API is compiled once, beside the first set's sources: a JVM start saved.
+    const bool withApi = apiClasses_.isEmpty();
+    QStringList arguments{QStringLiteral("-source"),
+                          QStringLiteral("1.3"),
+                          QStringLiteral("-target"),
+                          QStringLiteral("1.3"),
+                          QStringLiteral("-encoding"),
+                          QStringLiteral("GBK"),
+                          QStringLiteral("-nowarn"),
+                          QStringLiteral("-Xemacs"),
+                          QStringLiteral("-bootclasspath"),
+                          withApi ? apiSources_ : apiClasses_,
+                          QStringLiteral("-d"),
+                          classes};
+    if (withApi)
+        arguments << apiSources_;
+    arguments << sources;
+    const ToolRun compiled =
+        RunTool(ecj_, arguments, temporary_.path(), kToolLimit, request_.cancel);
     if (compiled.cancelled)
         return compiled.error;
     if (!compiled.finished || compiled.exitCode != 0)
         return what + U(u8"编译失败（只能使用 CLDC 1.1 和 MIDP 2.0 的类）：") +
                (compiled.error.isEmpty() ? CompileErrors(compiled.output, sources)
                                          : compiled.error);
+    if (withApi) {
+        // The platform's packages, which no screen's class may take, are the API's.
+        const QString api = temporary_.filePath(QStringLiteral("api"));
+        QDir().mkpath(api);
+        for (const QString& package : {QStringLiteral("java"), QStringLiteral("javax")})
+            if (!QDir().rename(classes + QLatin1Char('/') + package,
+                               api + QLatin1Char('/') + package))
+                return U(u8"无法整理编译出的 MIDP 接口类。");
+        apiClasses_ = api;
+    }
     step(what + U(u8"预验证"));
     const ToolRun verified =
         RunTool(proguard_,
@@ -516,8 +522,14 @@ SuiteBuildResult Build::run() {
     }
     for (const Set& set : sets)
         steps_ += set.compiled ? 4 : 1;
-    steps_ += (jars && request_.api.isEmpty() ? 1 : 0) + 1;
+    steps_ += 1;
 
+    // Two keys of one code cannot both be case labels: said before anything runs.
+    for (const Set& set : sets)
+        if (set.target)
+            if (const auto clashes = KeyClashes(KeyCodesOf(set.target->keys)); !clashes.empty())
+                return fail(U(u8"机型") + Quoted(Q(set.target->id)) + U(u8"：") +
+                            Q(ClashReason(clashes.front())) + U(u8"，未写出任何文件。"));
     if (jars)
         if (QString why = api(); !why.isEmpty())
             return fail(why);

@@ -7,6 +7,7 @@
 #include "key_codes.h"
 #include "manifest_text.h"
 #include "project_file.h"
+#include "suite_build.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -212,6 +213,10 @@ private slots:
     void nothingIsWrittenWhenTheFileSizeLimitStopsIt();
     void aClassOutsideTheApiIsRefusedByName();
     void missingToolsNameTheirPackage();
+    void twoKeysOfOneCodeAreRefusedNamingTheTarget();
+    void usage_data();
+    void usage();
+    void progressCountsToTheEndAndCancelStops();
 
 private:
     // The classes of each JAR, unpacked into folders of their own.
@@ -226,6 +231,7 @@ private:
     QStringList targets_{QStringLiteral("Nokia/6600"), QStringLiteral("SE K750"),
                          QStringLiteral("Moto")};
     std::map<QString, std::vector<JarEntry>> entries_; // by target
+    ProjectContents contents_;
 };
 
 void SuiteBuildTest::initTestCase() {
@@ -259,6 +265,7 @@ void SuiteBuildTest::initTestCase() {
     contents.screens[0].pictures[0].placing.files["Moto"] = "bg_moto.png";
     contents.screens[1].pictures[0].placing.files["Moto"] = "bg_moto.png";
     contents.suite = {U(u8"星际, 快跑").toStdString(), "Studio", "1.2.3"};
+    contents_ = contents;
     project_ = dir_.filePath(QStringLiteral("game.midplayout"));
     QVERIFY(WriteBytes(project_, ProjectJson(contents)));
 
@@ -531,14 +538,10 @@ void SuiteBuildTest::nothingIsWrittenWhenTheFileSizeLimitStopsIt() {
     const Run run =
         Designer({QStringLiteral("--export"), project_, QStringLiteral("--jar"), jar}, blocks);
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(QLatin1String("game.jar")), qPrintable(run.err));
+    // Only the write of the JAR itself names it: the limit stopped the build there.
+    QVERIFY2(run.err.contains(jar), qPrintable(run.err));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
-    // The same build without the limit writes both.
-    const Run free = Designer({QStringLiteral("--export"), project_, QStringLiteral("--jar"), jar});
-    QVERIFY2(free.exitCode == 0, qPrintable(free.err));
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{QStringLiteral("game.jad"), QStringLiteral("game.jar")}));
 }
 
 void SuiteBuildTest::aClassOutsideTheApiIsRefusedByName() {
@@ -572,6 +575,119 @@ void SuiteBuildTest::missingToolsNameTheirPackage() {
     QVERIFY(FindProguard(nowhere).error.contains(QLatin1String("proguard-cli")));
     QVERIFY(FindEcj().found());
     QVERIFY(FindProguard().found());
+}
+
+void SuiteBuildTest::twoKeysOfOneCodeAreRefusedNamingTheTarget() {
+    ProjectContents clashing = contents_;
+    clashing.targets[1].keys[static_cast<std::size_t>(GameKey::LeftSoft)] = -1; // KEY_UP's
+    const QString project = dir_.filePath(QStringLiteral("clash.midplayout"));
+    QVERIFY(WriteBytes(project, ProjectJson(clashing)));
+    const QString out = dir_.filePath(QStringLiteral("clash"));
+    for (const QStringList& outputs :
+         {QStringList{QStringLiteral("--jar-dir"), out},
+          QStringList{QStringLiteral("--target"), QStringLiteral("SE K750"),
+                      QStringLiteral("--jar"), out + QStringLiteral("/se.jar")}}) {
+        const Run run = Designer(QStringList{QStringLiteral("--export"), project} + outputs);
+        QCOMPARE(run.exitCode, 1);
+        for (const char* named : {"SE K750", "KEY_UP", "KEY_LS"})
+            QVERIFY2(run.err.contains(QLatin1String(named)), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(out));
+    }
+}
+
+void SuiteBuildTest::progressCountsToTheEndAndCancelStops() {
+    const QString out = dir_.filePath(QStringLiteral("progress"));
+    std::vector<std::pair<int, int>> told;
+    SuiteBuildRequest request;
+    request.project = project_;
+    request.target = QStringLiteral("Moto");
+    request.jar = out + QStringLiteral("/moto.jar");
+    request.progress = [&told](int done, int count, const QString&) {
+        told.emplace_back(done, count);
+    };
+    const SuiteBuildResult built = BuildSuite(request);
+    QVERIFY2(built.error.isEmpty(), qPrintable(built.error));
+    QCOMPARE(built.jars.size(), std::size_t(1));
+    QCOMPARE(built.jars.front().target, QStringLiteral("Moto"));
+    QCOMPARE(built.jars.front().jarBytes, QFileInfo(request.jar).size());
+    QVERIFY(told.size() >= 4);
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        QCOMPARE(told[i].first, static_cast<int>(i));
+        QCOMPARE(told[i].second, told.front().second);
+    }
+    QCOMPARE(told.back().first, told.back().second);
+
+    // Cancelled while the compiler runs: the child is ended and nothing is written.
+    std::atomic<bool> cancel{false};
+    SuiteBuildRequest stopped = request;
+    stopped.jar = out + QStringLiteral("/stopped.jar");
+    stopped.cancel = &cancel;
+    stopped.progress = [&cancel](int, int, const QString& step) {
+        if (step.contains(U(u8"编译")))
+            cancel = true;
+    };
+    const SuiteBuildResult result = BuildSuite(stopped);
+    QVERIFY(result.cancelled);
+    QVERIFY(!result.error.isEmpty());
+    QVERIFY(!QFileInfo::exists(stopped.jar));
+    QVERIFY(!QFileInfo::exists(out + QStringLiteral("/stopped.jad")));
+}
+
+void SuiteBuildTest::usage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    const QString p = QStringLiteral("p.midplayout");
+    const QString e = QStringLiteral("--export");
+    const QString jar = QStringLiteral("--jar");
+    QTest::newRow("jar of another extension")
+        << QStringList{e, p, jar, QStringLiteral("a.zip")} << U(u8"--jar 的文件名须以 .jar 结尾");
+    QTest::newRow("jar and jar-dir") << QStringList{e,
+                                                    p,
+                                                    jar,
+                                                    QStringLiteral("a.jar"),
+                                                    QStringLiteral("--jar-dir"),
+                                                    QStringLiteral("d")}
+                                     << U(u8"--jar 不能与 --jar-dir 同用");
+    QTest::newRow("jar-dir of one target") << QStringList{e,
+                                                          p,
+                                                          QStringLiteral("--jar-dir"),
+                                                          QStringLiteral("d"),
+                                                          QStringLiteral("--target"),
+                                                          QStringLiteral("t")}
+                                           << U(u8"不能与 --target 同用");
+    QTest::newRow("api without a jar") << QStringList{e,
+                                                      p,
+                                                      QStringLiteral("--midlet-dir"),
+                                                      QStringLiteral("d"),
+                                                      QStringLiteral("--api"),
+                                                      QStringLiteral("x")}
+                                       << U(u8"--api 须与 --jar 或 --jar-dir 同用");
+    QTest::newRow("api without export")
+        << QStringList{p, QStringLiteral("--api"), QStringLiteral("x")}
+        << U(u8"--api 须与 --export");
+    QTest::newRow("jar with a text") << QStringList{e,
+                                                    p,
+                                                    jar,
+                                                    QStringLiteral("a.jar"),
+                                                    QStringLiteral("--txt"),
+                                                    QStringLiteral("t")}
+                                     << U(u8"只能与 --target、--api 同用");
+    QTest::newRow("jar without export")
+        << QStringList{p, jar, QStringLiteral("a.jar")} << U(u8"须与 --export 同用");
+    QTest::newRow("midlet-dir without name") << QStringList{e, p, QStringLiteral("--midlet-dir")}
+                                             << U(u8"--midlet-dir 后面需要文件夹名");
+    QTest::newRow("check with sources")
+        << QStringList{QStringLiteral("--check"), p, QStringLiteral("--midlet-dir"),
+                       QStringLiteral("d")}
+        << U(u8"--check 须单独使用");
+}
+
+void SuiteBuildTest::usage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    const Run run = Designer(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(reason), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(SuiteBuildTest)

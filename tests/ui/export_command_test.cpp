@@ -1364,17 +1364,17 @@ void ExportCommandTest::checkPutsBuiltJarsBesideTheirEstimates() {
     Run run = Designer({QStringLiteral("--check"), project, QStringLiteral("--jar"),
                         dir.filePath(QStringLiteral("game.jar"))});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(QString::fromUtf8(run.out).contains(U(u8"实际 JAR\t1500 / ") +
-                                                 QString::number(1024 * 1024) +
-                                                 U(u8" 字节（估计 ") + estimate + U(u8"）\n")),
+    // Against the budget's JAR limit, 64 KB for the first class of phones.
+    QVERIFY2(QString::fromUtf8(run.out).contains(U(u8"实际 JAR\t1500 / 65536 字节（估计 ") +
+                                                 estimate + U(u8"）\n")),
              run.out.constData());
     run = Designer({QStringLiteral("--check"), project, QStringLiteral("--jar-dir"),
                     dir.filePath(QStringLiteral("jars"))});
     QCOMPARE(run.exitCode, 1);
     const QString out = QString::fromUtf8(run.out);
-    QVERIFY2(out.contains(U(u8"Big/Jar\t实际 JAR\t2000 / 100000 字节（估计 ") + estimate +
-                          U(u8"）\n")),
-             run.out.constData());
+    QVERIFY2(
+        out.contains(U(u8"Big/Jar\t实际 JAR\t2000 / 100000 字节（估计 ") + estimate + U(u8"）\n")),
+        run.out.constData());
     QVERIFY2(out.contains(U(u8"Tiny/Jar\t实际 JAR\t150 / 100 字节（估计 ") + estimate +
                           U(u8"）\t超出\n")),
              run.out.constData());

@@ -96,9 +96,8 @@ void MidletWindowTest::aBuildNamesItsJarAndTheBudgetShowsIt() {
     const QString jar = folder + QStringLiteral("/Tiny_Jar.jar");
     const QFileInfo written(jar);
     QVERIFY2(written.isFile(), qPrintable(s.shown.dialogs.messages.join(QLatin1Char('\n'))));
-    QVERIFY(s.shown.dialogs.messages.last().contains(jar + U(u8"（") +
-                                                     QString::number(written.size()) +
-                                                     U(u8" 字节）")) ||
+    QVERIFY(s.shown.dialogs.messages.last().contains(
+                jar + U(u8"（") + QString::number(written.size()) + U(u8" 字节）")) ||
             s.shown.dialogs.details.join(QString()).contains(QString::number(written.size())));
     // The budget puts the real JAR beside the estimate, over the target's 100 bytes.
     s.f.budgetDock->show();

@@ -27,8 +27,8 @@ constexpr qint64 kMinCoordinate = LayoutState::kMinPosition;
 constexpr qint64 kMaxCoordinate = LayoutState::kMaxPosition;
 // Far beyond any layout, and far from overflowing the counter that names the next import.
 constexpr qint64 kMaxTag = qint64(1) << 30;
-// The largest game holds about 2.3 million: nine values a picture, four a position on a target
-// with its picture's overrides object, eight a target.
+// The largest game holds about 2.4 million: nine values a picture, four a position on a target
+// with its picture's overrides object, sixteen a target with its key codes.
 constexpr qint64 kMaxJsonValues = 4000000;
 
 struct Refusal {

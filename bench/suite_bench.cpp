@@ -80,9 +80,9 @@ BENCHMARK(BM_ExportSources40)
     ->Iterations(1)
     ->Repetitions(3);
 
-// Compiling and preverifying are two JVM starts and a third for the API: a few seconds at most.
+// Compiling and preverifying are two JVM starts: a few seconds at most.
 const bool kRatios = AddRatio({"BM_SuiteJar40/iterations:1/repeats:3/real_time_median",
-                               "BM_ExportSources40/iterations:1/repeats:3/real_time_median", 30.0,
+                               "BM_ExportSources40/iterations:1/repeats:3/real_time_median", 20.0,
                                "--jar / --java-dir --pictures of the same 2 screens, 40 pictures"});
 
 } // namespace

@@ -435,12 +435,21 @@ WrittenFiles WriteFilesReplacing(const std::vector<FileToWrite>& files) {
         std::size_t file = 0;
     };
     std::vector<Folder> folders;
+    // The names in place so far are synced even when a later one fails.
+    const auto syncFolders = [&folders]() -> WrittenFiles {
+        for (const Folder& folder : folders)
+            if (!SyncFolder(folder.descriptor.get()))
+                return {StreamWriteError(errno), folder.file};
+        return {{true, {}}, 0};
+    };
     for (std::size_t i = 0; i < files.size(); ++i) {
         int folder = -1;
         WriteResult result = staged[i].commitUnsynced(&folder);
         FileDescriptor owned(folder);
-        if (!result.ok)
+        if (!result.ok) {
+            syncFolders();
             return {std::move(result), i};
+        }
         struct stat found {};
         if (!owned.valid() || ::fstat(owned.get(), &found) != 0)
             continue;
@@ -453,10 +462,7 @@ WrittenFiles WriteFilesReplacing(const std::vector<FileToWrite>& files) {
             same->file = i;
         }
     }
-    for (const Folder& folder : folders)
-        if (!SyncFolder(folder.descriptor.get()))
-            return {StreamWriteError(errno), folder.file};
-    return {{true, {}}, 0};
+    return syncFolders();
 }
 
 void SetWriteFunctionForTesting(WriteFunction write) {

@@ -60,6 +60,18 @@ void DrawScreenArea(QPainter& painter, int width, int height, bool screenTexts) 
 // pool: waking the threads cost a 20-picture 800x600 snapshot 3 ms of its 3.2. Qt blends the
 // same premultiplied values either way, so the pixels do not change.
 QImage Premultiplied(const QImage& pixels, QRect part) {
+    // Where every pixel is opaque its values are premultiplied already: the picture's own rows
+    // are drawn, read where they are.
+    bool opaque = true;
+    for (int y = 0; y < part.height() && opaque; ++y) {
+        const auto* from =
+            reinterpret_cast<const QRgb*>(pixels.constScanLine(part.top() + y)) + part.left();
+        for (int x = 0; x < part.width(); ++x)
+            opaque = opaque && qAlpha(from[x]) == 255;
+    }
+    if (opaque)
+        return QImage(pixels.constScanLine(part.top()) + std::size_t(part.left()) * 4, part.width(),
+                      part.height(), pixels.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
     QImage premultiplied(part.size(), QImage::Format_ARGB32_Premultiplied);
     if (premultiplied.isNull())
         return premultiplied;

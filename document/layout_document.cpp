@@ -361,6 +361,12 @@ void LayoutDocument::activatePicture(PlacedImage* image) {
     emit pictureActivated(image);
 }
 
+void LayoutDocument::activatePictures(const std::vector<PlacedImage*>& images) {
+    layout_.setSelection(images);
+    if (PlacedImage* primary = layout_.selectedImage())
+        emit pictureActivated(primary);
+}
+
 void LayoutDocument::renamePicture(PlacedImage* image, const QString& name) {
     const StepScope step(this, U(u8"重命名 ") + StepSubject(*image));
     layout_.renameImage(*image, ToUtf8(name));
@@ -408,6 +414,7 @@ void LayoutDocument::show(OpenedProject opened) {
     const ProjectDocument& document = opened.document;
     const std::vector<PictureToRestore> restored = PicturesToRestore(document, opened.folder);
     step_ = OpenStep{};
+    drag_.reset(); // its step went with the layout
     rereads_.clear();
     layout_.clear();
     for (std::size_t i = 0; i < restored.size(); ++i) {

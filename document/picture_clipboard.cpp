@@ -2,7 +2,6 @@
 
 #include "layout_document.h"
 #include "project_file.h"
-#include "project_layout.h"
 #include "qt_text.h"
 #include "screen_renderer.h"
 
@@ -68,8 +67,9 @@ std::unique_ptr<QMimeData> CopySelection(const LayoutDocument& document) {
     if (document.layout().selection().empty())
         return nullptr;
     // The selected pictures as a layout of their own, every file absolute.
-    ProjectDocument copied = DocumentOfLayout(document.layout(), std::string(), false);
-    copied.pictures.clear();
+    ProjectDocument copied;
+    copied.screenWidth = document.layout().screenWidth();
+    copied.screenHeight = document.layout().screenHeight();
     for (const PlacedImage* image : document.layout().selectionBottomFirst()) {
         ProjectPicture& picture = copied.pictures.emplace_back();
         picture.file = image->Path();

@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 
 namespace {
@@ -111,6 +113,7 @@ private slots:
     void anchorChosenInPlaceIsOneStep();
     void anchorKeysChooseInsideTheCell_data();
     void anchorKeysChooseInsideTheCell();
+    void stackingButtonsAreDisabledOnATarget();
 };
 
 void LayersTest::listsEveryPictureTopmostFirst() {
@@ -355,6 +358,39 @@ void LayersTest::anchorKeysChooseInsideTheCell() {
     QCOMPARE(s.f.history()->index(), steps + 1);
     QCOMPARE(table->currentRow(), 0);
     QCOMPARE(s.f.layout().selectedImage(), b);
+}
+
+void LayersTest::stackingButtonsAreDisabledOnATarget() {
+    Session s;
+    WriteFile(s.dir, QStringLiteral("a.png"), PictureBytes("png", {10, 10}, Qt::red));
+    WriteFile(s.dir, QStringLiteral("b.png"), PictureBytes("png", {6, 4}, Qt::blue));
+    QVERIFY(s.f.openProject(
+        WriteFile(s.dir, QStringLiteral("ported.midplayout"), QByteArray(kPortedProject))));
+    s.f.layersDock->show();
+    QTableWidget* table = s.f.layersDock->table;
+    QTRY_COMPARE(table->rowCount(), 2);
+    QList<QToolButton*> buttons;
+    for (QAction* action : s.f.restackActions)
+        if (auto* button =
+                qobject_cast<QToolButton*>(s.f.layersDock->stackingBar->widgetForAction(action)))
+            buttons << button;
+    QCOMPARE(buttons.size(), 4);
+    for (const bool onTarget : {true, false}) {
+        s.f.showTarget(onTarget ? QStringLiteral("Acme/One") : QString());
+        for (QToolButton* button : buttons)
+            QVERIFY2(button->isEnabled() == !onTarget, qPrintable(button->text()));
+    }
+    // On the design screen a button restacks: b, on top, to the bottom.
+    table->setCurrentCell(0, LayersDock::kName);
+    QTest::mouseClick(buttons.at(3), Qt::LeftButton);
+    QTRY_COMPARE(Column(table, LayersDock::kName),
+                 (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    // On a target a click does nothing.
+    s.f.showTarget(QStringLiteral("Acme/One"));
+    table->setCurrentCell(1, LayersDock::kName);
+    QTest::mouseClick(buttons.at(2), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(s.f.layout().images().back()->Hint()), QStringLiteral("a"));
+    QVERIFY(s.shown.dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(LayersTest)

@@ -121,6 +121,7 @@ void TForm1::createMenus() {
             }
         });
     }
+    layersDock->setStackingActions(restackActions);
 
     editMenu->addSeparator();
     precisePlacementAction = editMenu->addAction(U(u8"精确放置"));

@@ -10,6 +10,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 
@@ -177,7 +179,15 @@ QString OwnOnTargetsTip(const PicturePlacing& placing) {
 
 LayersDock::LayersDock(QWidget* parent) : QDockWidget(U(u8"图层"), parent) {
     setObjectName(QStringLiteral("layersDock"));
-    table = new QTableWidget(0, kColumns, this);
+    auto* body = new QWidget(this);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    stackingBar = new QToolBar(body);
+    stackingBar->setObjectName(QStringLiteral("layersStacking"));
+    stackingBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    column->addWidget(stackingBar);
+    table = new QTableWidget(0, kColumns, body);
     table->setObjectName(QStringLiteral("layers"));
     table->setHorizontalHeaderLabels({QString(), U(u8"名称"), QStringLiteral("X"),
                                       QStringLiteral("Y"), U(u8"尺寸"), U(u8"横向"), U(u8"纵向"),
@@ -195,7 +205,8 @@ LayersDock::LayersDock(QWidget* parent) : QDockWidget(U(u8"图层"), parent) {
     // on each change would cost far more than the change.
     table->horizontalHeader()->setResizeContentsPrecision(0);
     table->horizontalHeader()->setStretchLastSection(true);
-    setWidget(table);
+    column->addWidget(table, 1);
+    setWidget(body);
     connect(table, &QTableWidget::itemChanged, this, &LayersDock::itemEdited);
     connect(table, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (refreshing_ || !document_)
@@ -211,6 +222,11 @@ LayersDock::LayersDock(QWidget* parent) : QDockWidget(U(u8"图层"), parent) {
         if (visible)
             refresh();
     });
+}
+
+void LayersDock::setStackingActions(const QList<QAction*>& actions) {
+    stackingBar->clear();
+    stackingBar->addActions(actions);
 }
 
 void LayersDock::setDocument(LayoutDocument* document) {

@@ -14,6 +14,8 @@ class PlacedImage;
 class QTableWidget;
 class QTableWidgetItem;
 class QTimer;
+class QToolBar;
+class QAction;
 
 // 图层: one row a picture, topmost first, with its thumbnail, UI name, position, size and
 // anchors, and whether some target gives it a position or a file of its own; the name and the
@@ -33,8 +35,12 @@ public:
     // The picture of a row, or none.
     PlacedImage* pictureAt(int row) const;
     int rowOf(const PlacedImage* image) const;
+    // The window's stacking commands, shown as buttons above the list: they are enabled and
+    // disabled with the commands themselves.
+    void setStackingActions(const QList<QAction*>& actions);
 
     QTableWidget* table;
+    QToolBar* stackingBar;
 
 private:
     void itemEdited(QTableWidgetItem* item);

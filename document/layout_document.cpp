@@ -361,6 +361,12 @@ void LayoutDocument::activatePicture(PlacedImage* image) {
     emit pictureActivated(image);
 }
 
+void LayoutDocument::activatePictures(const std::vector<PlacedImage*>& images) {
+    layout_.setSelection(images);
+    if (PlacedImage* primary = layout_.selectedImage())
+        emit pictureActivated(primary);
+}
+
 void LayoutDocument::renamePicture(PlacedImage* image, const QString& name) {
     const StepScope step(this, U(u8"重命名 ") + StepSubject(*image));
     layout_.renameImage(*image, ToUtf8(name));

@@ -14,6 +14,11 @@ PictureLayer::PictureLayer(QWidget* surface, QWidget* lowestControl, PictureEven
     connect(&document, &LayoutDocument::picturesRestacked, this, &PictureLayer::restacked);
     connect(&document, &LayoutDocument::pictureReread, this, &PictureLayer::reread);
     connect(&document, &LayoutDocument::selectionChanged, this, &PictureLayer::outlineSelection);
+    connect(&document, &LayoutDocument::pictureFlagsChanged, this,
+            [this](const PlacedImage* image) {
+                if (PictureControl* control = controlOf(image))
+                    control->followFlags();
+            });
     connect(&document.pictures(), &PictureStore::frameChanged, this,
             [this](std::uint64_t id, const QRegion& changed) {
                 if (const auto found = byId_.find(id); found != byId_.end())
@@ -35,7 +40,7 @@ void PictureLayer::add(PlacedImage* image) {
     control->setObjectName(ToQString(image->Name()));
     control->bind(image, events_);
     control->followRecord();
-    control->show();
+    control->followFlags();
     controls_[image] = control;
     byId_[image->Id()] = control;
     if (document_.layout().selectedImage() == image)

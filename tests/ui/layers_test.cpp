@@ -395,6 +395,16 @@ void LayersTest::stackingButtonsAreDisabledOnATarget() {
     QTest::mouseClick(buttons.at(2), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(s.f.layout().images().back()->Hint()), QStringLiteral("a"));
     QVERIFY(s.shown.dialogs.messages.isEmpty());
+    // The eye there hides the design screen's picture, one step of its history.
+    QTRY_COMPARE(Column(table, LayersDock::kName).first(), QStringLiteral("a"));
+    s.f.document()->activatePictures({s.f.layout().images().back().get()});
+    QVERIFY(s.f.editActions.hide->isEnabled());
+    const int steps = s.f.historyDocument()->history()->index();
+    const QRect eye = table->visualRect(table->model()->index(0, LayersDock::kShown));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, eye.center());
+    QVERIFY(s.f.historyDocument()->layout().images().back()->Hidden());
+    QCOMPARE(s.f.historyDocument()->history()->index(), steps + 1);
+    QTRY_VERIFY(!s.f.controlOf(s.f.layout().images().back().get())->isVisible());
 }
 
 void LayersTest::rowsSelectedAreTheDocumentsSelectionBothWays() {

@@ -39,10 +39,12 @@ void TForm1::enableSelectionCommands() {
     const std::vector<PlacedImage*>& selection = layout().selection();
     const PlacedImage* primary = layout().selectedImage();
     const bool any = !selection.empty();
-    // Adding and removing pictures, and their flags, belong to the design screen.
+    // Adding and removing pictures belong to the design screen; a target passes hiding and
+    // locking on to it.
     const bool design = !targetView_;
-    edit.copy->setEnabled(any);
-    for (QAction* action : {edit.cut, edit.duplicate, edit.remove, edit.hide, edit.lock})
+    for (QAction* action : {edit.copy, edit.hide, edit.lock})
+        action->setEnabled(any);
+    for (QAction* action : {edit.cut, edit.duplicate, edit.remove})
         action->setEnabled(any && design);
     edit.paste->setEnabled(design);
     const std::size_t movable = any ? document_->movableSelection().size() : 0;

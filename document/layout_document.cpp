@@ -414,6 +414,7 @@ void LayoutDocument::show(OpenedProject opened) {
     const ProjectDocument& document = opened.document;
     const std::vector<PictureToRestore> restored = PicturesToRestore(document, opened.folder);
     step_ = OpenStep{};
+    drag_.reset(); // its step went with the layout
     rereads_.clear();
     layout_.clear();
     for (std::size_t i = 0; i < restored.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "app_font.h"
 #include "layers_dock.h"
 #include "picture_control.h"
+#include "picture_layer.h"
 
 #include <QAction>
 #include <QFile>
@@ -65,6 +66,7 @@ private slots:
     void thePointerPassesThroughALockedPicture();
     void theCommandsFollowTheSelection();
     void nudgesMoveTheSelectionAndLeaveLockedPicturesAlone();
+    void manyPicturesMovedTogetherFollowByTheTurnsEnd();
 };
 
 void SelectionTest::removalTakesEverySelectedPictureInOneStep_data() {
@@ -291,6 +293,33 @@ void SelectionTest::nudgesMoveTheSelectionAndLeaveLockedPicturesAlone() {
     s.f.document()->activatePictures(Pictures(s.f, {1}));
     nudge();
     QCOMPARE(Position(s.at(1)), QPoint(41, 10));
+}
+
+void SelectionTest::manyPicturesMovedTogetherFollowByTheTurnsEnd() {
+    Session s;
+    const QString path =
+        WriteFile(s.dir, QStringLiteral("t.png"), PictureBytes("png", {4, 4}, Qt::red));
+    std::vector<PlacedImage*> all;
+    for (int i = 0; i < PictureLayer::kMovesAtOnce + 20; ++i)
+        all.push_back(s.f.importFile(path));
+    const auto followed = [&s, &all] {
+        return std::all_of(all.begin(), all.end(), [&s](const PlacedImage* image) {
+            return s.f.controlOf(image)->pos() == Position(*image);
+        });
+    };
+    s.f.document()->activatePictures(all);
+    QVERIFY(s.f.document()->moveSelection(7, 3).isEmpty());
+    QCOMPARE(s.f.controlOf(all.front())->pos(), QPoint(7, 3));
+    QTRY_VERIFY(followed());
+    // A lone picture follows at once, as the form's own drag and sliders need.
+    s.f.document()->placePicture(all.back(), 50, 60);
+    QCOMPARE(s.f.controlOf(all.back())->pos(), QPoint(50, 60));
+    QCOMPARE(s.f.content()->childAt(51, 61), s.f.controlOf(all.back()));
+    // Undone, every picture goes back.
+    s.f.undoTriggered();
+    s.f.undoTriggered();
+    QTRY_VERIFY(followed());
+    QCOMPARE(s.f.controlOf(all.back())->pos(), QPoint(0, 0));
 }
 
 QTEST_MAIN(SelectionTest)

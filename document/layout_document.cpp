@@ -515,10 +515,16 @@ const QImage& LayoutDocument::screenArea() const {
 }
 
 QImage LayoutDocument::snapshot() const {
-    return ScreenRenderer(layout_, pictures_, screenArea()).snapshot();
+    return snapshot(QRect(0, 0, layout_.screenWidth(), layout_.screenHeight()));
 }
 
 QImage LayoutDocument::snapshot(QRect area) const {
+    // Texts that the pictures hide are not drawn for it: a command line whose pictures cover
+    // them starts no font. An area drawn already, as the window's, is taken as it is.
+    const bool drawn = !screenArea_.isNull() && screenAreaTexts_ == screenTexts_ &&
+                       screenAreaSize_ == QSize(layout_.screenWidth(), layout_.screenHeight());
+    if (screenTexts_ && !drawn && ScreenRenderer(layout_, pictures_, true).hidesTexts(area))
+        return ScreenRenderer(layout_, pictures_, false).snapshot(area);
     return ScreenRenderer(layout_, pictures_, screenArea()).snapshot(area);
 }
 

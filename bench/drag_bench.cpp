@@ -153,3 +153,32 @@ const bool kRatios = AddRatio({"BM_DragMove/1000", "BM_DragMove/10", 1.5,
                                "drag move with 1000 / 10 pictures (independent: near 1)"});
 
 } // namespace
+
+// Every picture of a selection of many moved at once (a canvas drag, a nudge, an align): the
+// form's widgets follow and the window is painted.
+void BM_FormFollowsSelectionMove(benchmark::State& state) {
+    UseDesignerFont();
+    const QString path = BenchDir() + QStringLiteral("/tile.png");
+    QImage tile(16, 16, QImage::Format_ARGB32);
+    tile.fill(qRgba(30, 120, 200, 200));
+    tile.save(path);
+    TForm1 form;
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    for (int i = 0; i < state.range(0); ++i) {
+        PlacedImage* image = form.importFile(path);
+        if (!image) {
+            state.SkipWithError("import failed");
+            return;
+        }
+        form.document()->placePicture(image, (i * 17) % 700, (i * 11) % 560);
+    }
+    form.document()->layout().selectAll();
+    QCoreApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        (void)form.document()->moveSelection((step++ & 1) ? -1 : 1, 0);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FormFollowsSelectionMove)->Arg(1000)->Unit(benchmark::kMillisecond);

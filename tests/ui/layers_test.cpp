@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 
 namespace {
@@ -111,6 +113,11 @@ private slots:
     void anchorChosenInPlaceIsOneStep();
     void anchorKeysChooseInsideTheCell_data();
     void anchorKeysChooseInsideTheCell();
+    void stackingButtonsAreDisabledOnATarget();
+    void rowsSelectedAreTheDocumentsSelectionBothWays();
+    void eyeAndLockTurnOverWithAClick_data();
+    void eyeAndLockTurnOverWithAClick();
+    void theEditKeysWorkInTheList();
 };
 
 void LayersTest::listsEveryPictureTopmostFirst() {
@@ -355,6 +362,149 @@ void LayersTest::anchorKeysChooseInsideTheCell() {
     QCOMPARE(s.f.history()->index(), steps + 1);
     QCOMPARE(table->currentRow(), 0);
     QCOMPARE(s.f.layout().selectedImage(), b);
+}
+
+void LayersTest::stackingButtonsAreDisabledOnATarget() {
+    Session s;
+    WriteFile(s.dir, QStringLiteral("a.png"), PictureBytes("png", {10, 10}, Qt::red));
+    WriteFile(s.dir, QStringLiteral("b.png"), PictureBytes("png", {6, 4}, Qt::blue));
+    QVERIFY(s.f.openProject(
+        WriteFile(s.dir, QStringLiteral("ported.midplayout"), QByteArray(kPortedProject))));
+    s.f.layersDock->show();
+    QTableWidget* table = s.f.layersDock->table;
+    QTRY_COMPARE(table->rowCount(), 2);
+    QList<QToolButton*> buttons;
+    for (QAction* action : s.f.restackActions)
+        if (auto* button =
+                qobject_cast<QToolButton*>(s.f.layersDock->stackingBar->widgetForAction(action)))
+            buttons << button;
+    QCOMPARE(buttons.size(), 4);
+    for (const bool onTarget : {true, false}) {
+        s.f.showTarget(onTarget ? QStringLiteral("Acme/One") : QString());
+        for (QToolButton* button : buttons)
+            QVERIFY2(button->isEnabled() == !onTarget, qPrintable(button->text()));
+    }
+    // On the design screen a button restacks: b, on top, to the bottom.
+    table->setCurrentCell(0, LayersDock::kName);
+    QTest::mouseClick(buttons.at(3), Qt::LeftButton);
+    QTRY_COMPARE(Column(table, LayersDock::kName),
+                 (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    // On a target a click does nothing.
+    s.f.showTarget(QStringLiteral("Acme/One"));
+    table->setCurrentCell(1, LayersDock::kName);
+    QTest::mouseClick(buttons.at(2), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(s.f.layout().images().back()->Hint()), QStringLiteral("a"));
+    QVERIFY(s.shown.dialogs.messages.isEmpty());
+    // The eye there hides the design screen's picture, one step of its history.
+    QTRY_COMPARE(Column(table, LayersDock::kName).first(), QStringLiteral("a"));
+    s.f.document()->activatePictures({s.f.layout().images().back().get()});
+    QVERIFY(s.f.editActions.hide->isEnabled());
+    const int steps = s.f.historyDocument()->history()->index();
+    const QRect eye = table->visualRect(table->model()->index(0, LayersDock::kShown));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, eye.center());
+    QVERIFY(s.f.historyDocument()->layout().images().back()->Hidden());
+    QCOMPARE(s.f.historyDocument()->history()->index(), steps + 1);
+    QTRY_VERIFY(!s.f.controlOf(s.f.layout().images().back().get())->isVisible());
+}
+
+void LayersTest::rowsSelectedAreTheDocumentsSelectionBothWays() {
+    LayersSession s;
+    QTableWidget* table = s.table();
+    QTRY_COMPARE(table->rowCount(), 3);
+    const auto click = [table](int row, Qt::KeyboardModifiers modifiers) {
+        const QRect cell = table->visualRect(table->model()->index(row, LayersDock::kSize));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, cell.center());
+    };
+    PlacedImage* a = s.f.layout().images().at(0).get();
+    PlacedImage* broken = s.f.layout().images().at(1).get();
+    PlacedImage* c = s.f.layout().images().at(2).get();
+    click(2, Qt::NoModifier);
+    click(0, Qt::ControlModifier);
+    QCOMPARE(s.f.layout().selection(), (std::vector<PlacedImage*>{a, c}));
+    // The form shows the last one clicked, and neither moved.
+    QCOMPARE(s.f.layout().selectedImage(), c);
+    QCOMPARE(s.f.Edit1->text(), QStringLiteral("c"));
+    QCOMPARE(QPoint(a->Left(), a->Top()), QPoint(40, 50));
+    // Shift adds the rows from the last click to this one; Ctrl takes one out again.
+    click(1, Qt::ShiftModifier);
+    QCOMPARE(s.f.layout().selection().size(), std::size_t(3));
+    QCOMPARE(s.f.layout().selectedImage(), broken);
+    QCOMPARE(s.f.Edit1->text(), QStringLiteral("broken"));
+    click(1, Qt::ControlModifier);
+    QCOMPARE(s.f.layout().selection(), (std::vector<PlacedImage*>{a, c}));
+    QCOMPARE(s.f.Edit1->text(), QStringLiteral("c"));
+
+    // The other way: a selection made elsewhere selects its rows, the primary current.
+    s.f.document()->activatePictures({broken, a});
+    QTRY_VERIFY(table->selectionModel()->isRowSelected(1, {}));
+    QCOMPARE(table->selectionModel()->selectedRows().size(), 2);
+    QVERIFY(table->selectionModel()->isRowSelected(2, {}));
+    QCOMPARE(table->currentRow(), 2);
+    QCOMPARE(s.f.layout().selection(), (std::vector<PlacedImage*>{broken, a}));
+    s.f.document()->activatePictures({});
+    QTRY_VERIFY(table->selectionModel()->selectedRows().isEmpty());
+}
+
+void LayersTest::eyeAndLockTurnOverWithAClick_data() {
+    QTest::addColumn<int>("column");
+    QTest::newRow("eye") << int(LayersDock::kShown);
+    QTest::newRow("lock") << int(LayersDock::kLocked);
+}
+
+void LayersTest::eyeAndLockTurnOverWithAClick() {
+    QFETCH(int, column);
+    LayersSession s;
+    QTableWidget* table = s.table();
+    QTRY_COMPARE(table->rowCount(), 3);
+    PlacedImage* a = s.f.layout().images().at(0).get();
+    PlacedImage* c = s.f.layout().images().at(2).get();
+    const auto flag = [&] { return column == LayersDock::kShown ? a->Hidden() : a->Locked(); };
+    const QString said = column == LayersDock::kShown ? U(u8"已隐藏") : U(u8"已锁定");
+    const int steps = s.f.history()->index();
+    const QRect cell = table->visualRect(table->model()->index(2, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QVERIFY(flag());
+    QCOMPARE(s.f.history()->index(), steps + 1);
+    // The row says so; the selection stays on c.
+    QTRY_COMPARE(table->item(2, column)->data(Qt::AccessibleTextRole).toString(), said);
+    QVERIFY(table->item(2, column)->toolTip().startsWith(said));
+    QCOMPARE(s.f.layout().selection(), (std::vector<PlacedImage*>{c}));
+    QCOMPARE(table->currentRow(), 0);
+    if (column == LayersDock::kShown) {
+        QVERIFY(table->item(2, LayersDock::kName)->font().italic());
+        QVERIFY(!s.f.controlOf(a)->isVisible());
+    } else {
+        QVERIFY(s.f.controlOf(a)->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+    s.f.undoTriggered();
+    QVERIFY(!flag());
+    QTRY_VERIFY(table->item(2, column)->data(Qt::AccessibleTextRole).toString() != said);
+    QVERIFY(s.f.controlOf(a)->isVisible());
+    QVERIFY(!s.f.controlOf(a)->testAttribute(Qt::WA_TransparentForMouseEvents));
+    s.f.redoTriggered();
+    QVERIFY(flag());
+    // A second click turns it back, a step of its own.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QVERIFY(!flag());
+    QCOMPARE(s.f.history()->index(), steps + 2);
+}
+
+void LayersTest::theEditKeysWorkInTheList() {
+    LayersSession s;
+    QTableWidget* table = s.table();
+    QTRY_COMPARE(table->rowCount(), 3);
+    s.f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.f));
+    table->setFocus();
+    table->selectAll();
+    QCOMPARE(s.f.layout().selection().size(), std::size_t(3));
+    const int steps = s.f.history()->index();
+    QTest::keyClick(table, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(s.f.layout().images().size(), std::size_t(6));
+    QTest::keyClick(table, Qt::Key_Delete);
+    QCOMPARE(s.f.layout().images().size(), std::size_t(3));
+    QCOMPARE(s.f.history()->index(), steps + 2);
+    QTRY_COMPARE(table->rowCount(), 3);
 }
 
 QTEST_MAIN(LayersTest)

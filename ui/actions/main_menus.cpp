@@ -9,15 +9,13 @@
 #include "layers_dock.h"
 #include "screens_dock.h"
 #include "targets_dock.h"
+#include "text_box_keys.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QUndoStack>
 
 namespace {
@@ -26,15 +24,15 @@ QString ProjectFilter() {
     return U(u8"MIDP 屏幕布局 (*.midplayout)|*.midplayout");
 }
 
-bool IsTextBox(const QWidget* widget) {
-    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
-           qobject_cast<const QAbstractSpinBox*>(widget);
-}
-
 struct Restack {
     const char8_t* caption;
     QKeySequence key;
     int step; // +1 up, -1 down, +2 top, -2 bottom
+};
+
+struct Align {
+    const char8_t* caption;
+    AlignEdge edge;
 };
 
 struct Nudge {
@@ -100,6 +98,18 @@ void TForm1::createMenus() {
     redoAction->setEnabled(false);
     bindHistory();
     editMenu->addSeparator();
+    EditActions& edit = editActions;
+    edit.copy = AddCommand(editMenu, U(u8"复制"), QKeySequence(Qt::CTRL | Qt::Key_C), this,
+                           [this] { copySelected(); });
+    edit.cut = AddCommand(editMenu, U(u8"剪切"), QKeySequence(Qt::CTRL | Qt::Key_X), this,
+                          [this] { cutSelected(); });
+    edit.paste = AddCommand(editMenu, U(u8"粘贴"), QKeySequence(Qt::CTRL | Qt::Key_V), this,
+                            [this] { pasteTriggered(); });
+    edit.duplicate = AddCommand(editMenu, U(u8"创建副本"), QKeySequence(Qt::CTRL | Qt::Key_D), this,
+                                [this] { duplicateSelected(); });
+    edit.remove = AddCommand(editMenu, U(u8"删除"), QKeySequence(Qt::Key_Delete), this,
+                             [this] { removeSelected(); });
+    editMenu->addSeparator();
     const Restack restacks[] = {
         {u8"上移一层", QKeySequence(Qt::CTRL | Qt::Key_BracketRight), 1},
         {u8"下移一层", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), -1},
@@ -121,6 +131,39 @@ void TForm1::createMenus() {
             }
         });
     }
+    layersDock->setStackingActions(restackActions);
+    edit.restack = restackActions;
+
+    editMenu->addSeparator();
+    edit.alignMenu = editMenu->addMenu(U(u8"对齐"));
+    const Align aligns[] = {
+        {u8"左对齐", AlignEdge::Left},
+        {u8"水平居中", AlignEdge::HorizontalCentre},
+        {u8"右对齐", AlignEdge::Right},
+        {u8"顶端对齐", AlignEdge::Top},
+        {u8"垂直居中", AlignEdge::VerticalCentre},
+        {u8"底端对齐", AlignEdge::Bottom},
+    };
+    for (const Align& align : aligns) {
+        const AlignEdge edge = align.edge;
+        edit.align << AddCommand(edit.alignMenu, U(align.caption), QKeySequence(), this,
+                                 [this, edge] { alignSelected(edge); });
+    }
+    edit.distributeHorizontally =
+        AddCommand(editMenu, U(u8"水平分布"), QKeySequence(), this,
+                   [this] { distributeSelected(ArrangeAxis::Horizontal); });
+    edit.distributeVertically = AddCommand(editMenu, U(u8"垂直分布"), QKeySequence(), this,
+                                           [this] { distributeSelected(ArrangeAxis::Vertical); });
+    editMenu->addSeparator();
+    edit.hide = AddCommand(editMenu, U(u8"隐藏"), QKeySequence(Qt::CTRL | Qt::Key_H), this,
+                           [this] { hideSelected(editActions.hide->isChecked()); });
+    edit.lock = AddCommand(editMenu, U(u8"锁定"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
+                           [this] { lockSelected(editActions.lock->isChecked()); });
+    for (QAction* flag : {edit.hide, edit.lock})
+        flag->setCheckable(true);
+    new TextBoxKeys(
+        this, {edit.copy, edit.cut, edit.paste, edit.duplicate, edit.remove, edit.hide, edit.lock});
+    enableSelectionCommands();
 
     editMenu->addSeparator();
     precisePlacementAction = editMenu->addAction(U(u8"精确放置"));

@@ -6,10 +6,16 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 
@@ -137,6 +143,61 @@ private:
     mutable int editorWidth_[2] = {0, 0}; // across, down: measured once
 };
 
+constexpr int kFlagIconSize = 16;
+
+// An open eye for a picture that is drawn; for a hidden one the eye closed, a faint line.
+QIcon ShownIcon(bool shown) {
+    QPixmap pixmap(kFlagIconSize, kFlagIconSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (shown) {
+        QPainterPath eye;
+        eye.moveTo(1.5, 8);
+        eye.quadTo(8, 1, 14.5, 8);
+        eye.quadTo(8, 15, 1.5, 8);
+        painter.setPen(QPen(QColor(40, 40, 40), 1.2));
+        painter.setBrush(Qt::white);
+        painter.drawPath(eye);
+        painter.setBrush(QColor(40, 40, 40));
+        painter.drawEllipse(QPointF(8, 8), 2.2, 2.2);
+    } else {
+        painter.setPen(QPen(QColor(150, 150, 150), 1.2));
+        QPainterPath lid;
+        lid.moveTo(1.5, 7);
+        lid.quadTo(8, 12, 14.5, 7);
+        painter.drawPath(lid);
+    }
+    return QIcon(pixmap);
+}
+
+// A closed padlock for a locked picture; nothing for one the pointer takes.
+QIcon LockedIcon(bool locked) {
+    QPixmap pixmap(kFlagIconSize, kFlagIconSize);
+    pixmap.fill(Qt::transparent);
+    if (locked) {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(40, 40, 40), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(QRectF(4.5, 1.5, 7, 9), 0, 180 * 16);
+        painter.drawLine(QPointF(4.5, 6), QPointF(4.5, 8));
+        painter.drawLine(QPointF(11.5, 6), QPointF(11.5, 8));
+        painter.setBrush(QColor(200, 150, 30));
+        painter.drawRoundedRect(QRectF(2.5, 7.5, 11, 7), 1.5, 1.5);
+    }
+    return QIcon(pixmap);
+}
+
+QString ShownTip(bool hidden) {
+    return hidden ? U(u8"已隐藏：不在窗口中绘制，仍在输出中。单击显示。") : U(u8"单击隐藏");
+}
+
+QString LockedTip(bool locked) {
+    return locked ? U(u8"已锁定：鼠标穿过它，拖动、对齐和分布不移动它。单击解锁。")
+                  : U(u8"单击锁定");
+}
+
 void SetText(QTableWidget* table, int row, int column, const QString& text, bool editable) {
     QTableWidgetItem* item = table->item(row, column);
     if (!item) {
@@ -177,17 +238,29 @@ QString OwnOnTargetsTip(const PicturePlacing& placing) {
 
 LayersDock::LayersDock(QWidget* parent) : QDockWidget(U(u8"图层"), parent) {
     setObjectName(QStringLiteral("layersDock"));
-    table = new QTableWidget(0, kColumns, this);
+    auto* body = new QWidget(this);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    stackingBar = new QToolBar(body);
+    stackingBar->setObjectName(QStringLiteral("layersStacking"));
+    stackingBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    column->addWidget(stackingBar);
+    table = new QTableWidget(0, kColumns, body);
     table->setObjectName(QStringLiteral("layers"));
-    table->setHorizontalHeaderLabels({QString(), U(u8"名称"), QStringLiteral("X"),
-                                      QStringLiteral("Y"), U(u8"尺寸"), U(u8"横向"), U(u8"纵向"),
-                                      U(u8"机型专属")});
+    table->setHorizontalHeaderLabels({QString(), QString(), QString(), U(u8"名称"),
+                                      QStringLiteral("X"), QStringLiteral("Y"), U(u8"尺寸"),
+                                      U(u8"横向"), U(u8"纵向"), U(u8"机型专属")});
+    table->horizontalHeaderItem(kShown)->setIcon(ShownIcon(true));
+    table->horizontalHeaderItem(kShown)->setToolTip(U(u8"显示"));
+    table->horizontalHeaderItem(kLocked)->setIcon(LockedIcon(true));
+    table->horizontalHeaderItem(kLocked)->setToolTip(U(u8"锁定"));
     auto* anchors = new AnchorDelegate(table);
     table->setItemDelegateForColumn(kAnchorX, anchors);
     table->setItemDelegateForColumn(kAnchorY, anchors);
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setIconSize(QSize(32, 32));
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -195,14 +268,13 @@ LayersDock::LayersDock(QWidget* parent) : QDockWidget(U(u8"图层"), parent) {
     // on each change would cost far more than the change.
     table->horizontalHeader()->setResizeContentsPrecision(0);
     table->horizontalHeader()->setStretchLastSection(true);
-    setWidget(table);
+    column->addWidget(table, 1);
+    setWidget(body);
     connect(table, &QTableWidget::itemChanged, this, &LayersDock::itemEdited);
-    connect(table, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (refreshing_ || !document_)
-            return;
-        if (PlacedImage* image = pictureAt(row))
-            document_->activatePicture(image);
-    });
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LayersDock::rowsSelected);
+    // A click on an eye or a lock turns it over and leaves the selection alone.
+    table->viewport()->installEventFilter(this);
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setSingleShot(true);
     refreshTimer_->setInterval(0);
@@ -211,6 +283,11 @@ LayersDock::LayersDock(QWidget* parent) : QDockWidget(U(u8"图层"), parent) {
         if (visible)
             refresh();
     });
+}
+
+void LayersDock::setStackingActions(const QList<QAction*>& actions) {
+    stackingBar->clear();
+    stackingBar->addActions(actions);
 }
 
 void LayersDock::setDocument(LayoutDocument* document) {
@@ -269,8 +346,28 @@ void LayersDock::refresh() {
             shown.width == image->Width() && shown.height == image->Height() &&
             shown.hint == image->Hint() && shown.anchors == image->Placing().anchors &&
             shown.ownOnTargets == OwnOnTargetsCaption(image->Placing()) + QLatin1Char('\n') +
-                                      OwnOnTargetsTip(image->Placing()))
+                                      OwnOnTargetsTip(image->Placing()) &&
+            shown.hidden == image->Hidden() && shown.locked == image->Locked())
             continue;
+        for (const int column : {kShown, kLocked}) {
+            if (!table->item(row, column)) {
+                auto* flag = new QTableWidgetItem;
+                flag->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+                table->setItem(row, column, flag);
+            }
+        }
+        if (shown.id == 0 || shown.hidden != image->Hidden()) {
+            QTableWidgetItem* eye = table->item(row, kShown);
+            eye->setIcon(ShownIcon(!image->Hidden()));
+            eye->setToolTip(ShownTip(image->Hidden()));
+            eye->setData(Qt::AccessibleTextRole, image->Hidden() ? U(u8"已隐藏") : U(u8"显示"));
+        }
+        if (shown.id == 0 || shown.locked != image->Locked()) {
+            QTableWidgetItem* lock = table->item(row, kLocked);
+            lock->setIcon(LockedIcon(image->Locked()));
+            lock->setToolTip(LockedTip(image->Locked()));
+            lock->setData(Qt::AccessibleTextRole, image->Locked() ? U(u8"已锁定") : U(u8"未锁定"));
+        }
         QTableWidgetItem* thumbnail = table->item(row, kThumbnail);
         if (!thumbnail) {
             thumbnail = new QTableWidgetItem;
@@ -282,6 +379,14 @@ void LayersDock::refresh() {
             thumbnail->setIcon(
                 QIcon(QPixmap::fromImage(document_->pictures().thumbnail(image->Id()))));
         SetText(table, row, kName, ToQString(image->Hint()), true);
+        // A hidden picture's name in grey italics, so that the row says it at a glance.
+        QTableWidgetItem* name = table->item(row, kName);
+        QFont font = table->font();
+        font.setItalic(image->Hidden());
+        name->setFont(font);
+        name->setForeground(image->Hidden()
+                                ? table->palette().brush(QPalette::Disabled, QPalette::Text)
+                                : table->palette().brush(QPalette::Text));
         SetText(table, row, kX, QString::number(image->Left()), true);
         SetText(table, row, kY, QString::number(image->Top()), true);
         SetText(table, row, kSize,
@@ -295,13 +400,94 @@ void LayersDock::refresh() {
         const QString tip = OwnOnTargetsTip(image->Placing());
         SetText(table, row, kOwnOnTargets, caption, false);
         table->item(row, kOwnOnTargets)->setToolTip(tip);
-        shown = {image->Id(),    image->Hint(),   image->Left(), image->Top(),
-                 image->Width(), image->Height(), anchors,       caption + QLatin1Char('\n') + tip};
+        shown = {image->Id(),     image->Hint(),   image->Left(), image->Top(),
+                 image->Width(),  image->Height(), anchors,       caption + QLatin1Char('\n') + tip,
+                 image->Hidden(), image->Locked()};
+    }
+    showSelection();
+    refreshing_ = false;
+}
+
+void LayersDock::showSelection() {
+    QItemSelectionModel* model = table->selectionModel();
+    const int rows = table->rowCount();
+    // Runs of selected rows, each one range: select all is one range however many rows.
+    QItemSelection wanted;
+    bool differs = false;
+    int runStart = -1;
+    for (int row = 0; row <= rows; ++row) {
+        const bool selected = row < rows && pictureAt(row)->Selected();
+        if (row < rows && selected != model->isRowSelected(row, {}))
+            differs = true;
+        if (selected && runStart < 0)
+            runStart = row;
+        if (!selected && runStart >= 0) {
+            wanted.select(table->model()->index(runStart, 0),
+                          table->model()->index(row - 1, kColumns - 1));
+            runStart = -1;
+        }
     }
     const int current = rowOf(document_->layout().selectedImage());
-    if (current != table->currentRow())
-        table->setCurrentCell(current, current < 0 ? -1 : kName);
-    refreshing_ = false;
+    if (current != table->currentRow()) {
+        const QModelIndex index =
+            current < 0 ? QModelIndex() : table->model()->index(current, kName);
+        model->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    }
+    if (differs)
+        model->select(wanted, QItemSelectionModel::ClearAndSelect);
+}
+
+void LayersDock::rowsSelected() {
+    if (refreshing_ || !document_)
+        return;
+    // Bottom first, as the layout keeps them; the primary last.
+    std::vector<PlacedImage*> selection;
+    for (int row = table->rowCount() - 1; row >= 0; --row)
+        if (table->selectionModel()->isRowSelected(row, {}))
+            selection.push_back(pictureAt(row));
+    PlacedImage* primary = nullptr;
+    if (PlacedImage* current = pictureAt(table->currentRow());
+        current && table->selectionModel()->isRowSelected(table->currentRow(), {}))
+        primary = current;
+    else if (PlacedImage* before = document_->layout().selectedImage();
+             before && std::find(selection.begin(), selection.end(), before) != selection.end())
+        primary = before;
+    if (primary) {
+        selection.erase(std::find(selection.begin(), selection.end(), primary));
+        selection.push_back(primary);
+    }
+    if (selection == document_->layout().selection())
+        return;
+    document_->activatePictures(selection);
+}
+
+bool LayersDock::toggleFlag(int row, int column) {
+    PlacedImage* image = pictureAt(row);
+    if (!image || !document_)
+        return false;
+    if (column == kShown)
+        document_->setPictureHidden(image, !image->Hidden());
+    else
+        document_->setPictureLocked(image, !image->Locked());
+    refresh();
+    return true;
+}
+
+bool LayersDock::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table->viewport() && (event->type() == QEvent::MouseButtonPress ||
+                                         event->type() == QEvent::MouseButtonDblClick ||
+                                         event->type() == QEvent::MouseButtonRelease)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = table->indexAt(mouse->position().toPoint());
+        if (index.isValid() && (index.column() == kShown || index.column() == kLocked) &&
+            mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier) {
+            // The press toggles; its release is eaten too, so the row is not selected by it.
+            if (event->type() != QEvent::MouseButtonRelease)
+                toggleFlag(index.row(), index.column());
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void LayersDock::itemEdited(QTableWidgetItem* item) {

@@ -48,6 +48,13 @@ void PictureControl::followRecord() {
         move(record_->Left(), record_->Top());
 }
 
+void PictureControl::followFlags() {
+    if (!record_)
+        return;
+    setAttribute(Qt::WA_TransparentForMouseEvents, record_->Locked());
+    setVisible(!record_->Hidden());
+}
+
 void PictureControl::paintEvent(QPaintEvent* event) {
     const ShownPicture* shown = picture();
     if (!shown || shown->image().isNull())

@@ -38,6 +38,9 @@ public:
 
     // Moves the control to its record's position.
     void followRecord();
+    // Shown unless its record is hidden; a locked record lets the pointer through to what
+    // lies below, so that neither a press nor a routed move reaches it.
+    void followFlags();
 
     bool isAnimated() const;
     // A thin outline around the picture, drawn on the window only.

@@ -5,15 +5,27 @@
 #include "placed_image.h"
 #include "qt_text.h"
 
+#include <QTimer>
+#include <QWidget>
+
 PictureLayer::PictureLayer(QWidget* surface, QWidget* lowestControl, PictureEvents* events,
                            LayoutDocument& document)
     : surface_(surface), lowestControl_(lowestControl), events_(events), document_(document) {
+    turnEnd_ = new QTimer(this);
+    turnEnd_->setSingleShot(true);
+    turnEnd_->setInterval(0);
+    connect(turnEnd_, &QTimer::timeout, this, &PictureLayer::catchUp);
     connect(&document, &LayoutDocument::pictureAdded, this, &PictureLayer::add);
     connect(&document, &LayoutDocument::pictureMoved, this, &PictureLayer::moved);
     connect(&document, &LayoutDocument::pictureRemoved, this, &PictureLayer::removed);
     connect(&document, &LayoutDocument::picturesRestacked, this, &PictureLayer::restacked);
     connect(&document, &LayoutDocument::pictureReread, this, &PictureLayer::reread);
     connect(&document, &LayoutDocument::selectionChanged, this, &PictureLayer::outlineSelection);
+    connect(&document, &LayoutDocument::pictureFlagsChanged, this,
+            [this](const PlacedImage* image) {
+                if (PictureControl* control = controlOf(image))
+                    control->followFlags();
+            });
     connect(&document.pictures(), &PictureStore::frameChanged, this,
             [this](std::uint64_t id, const QRegion& changed) {
                 if (const auto found = byId_.find(id); found != byId_.end())
@@ -35,7 +47,7 @@ void PictureLayer::add(PlacedImage* image) {
     control->setObjectName(ToQString(image->Name()));
     control->bind(image, events_);
     control->followRecord();
-    control->show();
+    control->followFlags();
     controls_[image] = control;
     byId_[image->Id()] = control;
     if (document_.layout().selectedImage() == image)
@@ -70,8 +82,34 @@ void PictureLayer::reread(PlacedImage* image) {
 }
 
 void PictureLayer::moved(const PlacedImage* image) {
-    if (PictureControl* control = controlOf(image))
+    PictureControl* control = controlOf(image);
+    if (!control)
+        return;
+    // A picture moved by the form's drag, its sliders or a few at a time follows at once, as
+    // the pointer routing needs. Each move of a widget also marks its old and new places on the
+    // surface, which for a thousand pictures moved together (a drag of a large selection in the
+    // canvas) cost far more than the move: past a few, they follow together at the turn's end,
+    // with the surface painted once.
+    if (!turnEnd_->isActive())
+        turnEnd_->start();
+    if (movesThisTurn_ < kMovesAtOnce && waiting_.empty()) {
+        ++movesThisTurn_;
         control->followRecord();
+        return;
+    }
+    waiting_.insert(control);
+}
+
+void PictureLayer::catchUp() {
+    movesThisTurn_ = 0;
+    if (waiting_.empty())
+        return;
+    const bool updates = surface_->updatesEnabled();
+    surface_->setUpdatesEnabled(false);
+    for (PictureControl* control : waiting_)
+        control->followRecord();
+    waiting_.clear();
+    surface_->setUpdatesEnabled(updates);
 }
 
 void PictureLayer::restacked() {
@@ -86,6 +124,7 @@ void PictureLayer::removed(const PlacedImage* image) {
     if (found == controls_.end())
         return;
     byId_.erase(image->Id());
+    waiting_.erase(found->second);
     if (outlined_ == found->second)
         outlined_ = nullptr;
     // The area it covered is repainted without it.

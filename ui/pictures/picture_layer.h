@@ -3,11 +3,13 @@
 #include <QObject>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 class LayoutDocument;
 class PictureControl;
 class PictureEvents;
 class PlacedImage;
+class QTimer;
 class QWidget;
 
 // One picture widget per placed picture of the document, kept in step with it: made when a
@@ -25,6 +27,10 @@ public:
     ~PictureLayer() override;
 
     PictureControl* controlOf(const PlacedImage* image) const;
+    // Moves that waited for the end of the event loop's turn are made now.
+    void catchUp();
+    // This many moves in one turn of the event loop follow at once; the rest follow together.
+    static constexpr int kMovesAtOnce = 64;
     // Outlines the selected picture, on the window only.
     void setSelectionOutlined(bool outlined);
 
@@ -43,5 +49,8 @@ private:
     std::unordered_map<const PlacedImage*, PictureControl*> controls_; // owned by surface_
     std::unordered_map<std::uint64_t, PictureControl*> byId_;
     bool selectionOutlined_ = false;
+    int movesThisTurn_ = 0;
+    QTimer* turnEnd_;
+    std::unordered_set<PictureControl*> waiting_; // moved, to follow at the turn's end
     PictureControl* outlined_ = nullptr;
 };

@@ -282,6 +282,11 @@ void TForm1::connectDocument() {
     connect(document_, &LayoutDocument::screenChanged, this, [this] { screenImg->update(); });
     connect(document_, &LayoutDocument::replaced, this, &TForm1::layoutReplaced);
     connect(document_, &LayoutDocument::changed, this, &TForm1::markHandsetSize);
+    // Not on every change: a drag's moves leave the commands as they are.
+    connect(document_, &LayoutDocument::selectionChanged, this, &TForm1::enableSelectionCommands);
+    connect(document_, &LayoutDocument::replaced, this, &TForm1::enableSelectionCommands);
+    connect(document_, &LayoutDocument::pictureFlagsChanged, this,
+            &TForm1::enableSelectionCommands);
     // What the docks do shows in the position panel as a selection there would.
     connect(document_, &LayoutDocument::pictureActivated, this,
             [this](PlacedImage* image) { selectWithoutMoving(*image); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit_actions.h"
 #include "file_dialog.h"
 #include "midlet_dialog.h"
 #include "game_project.h"
@@ -16,6 +17,7 @@
 #include <memory>
 
 class BudgetDock;
+struct PasteOutcome;
 class LayersDock;
 class PictureLayer;
 class ScreensDock;
@@ -140,6 +142,27 @@ public:
     void redoTriggered();
     // 上移一层, 下移一层, 置于顶层, 置于底层.
     QList<QAction*> restackActions;
+    // 编辑's commands on the selected pictures, for every view that offers them.
+    EditActions editActions;
+    // Each works on every selected picture as one step of the shown screen. A move that the
+    // document refuses (a place outside a Java short) moves nothing and shows why.
+    void copySelected();
+    void cutSelected();
+    // The designer's pictures on the clipboard, or an image another program put there.
+    void pasteTriggered();
+    void duplicateSelected();
+    void removeSelected();
+    void alignSelected(AlignEdge edge);
+    void distributeSelected(ArrangeAxis axis);
+    void hideSelected(bool hidden);
+    void lockSelected(bool locked);
+    // An image from another program: saved as a PNG where the user says, then imported.
+    void pasteImage(const QImage& image);
+    FileDialog PasteDialog{FileDialog::Mode::Save};
+    // Where a pasted image is first offered: the project's folder, else the last one chosen.
+    QString pasteFolder() const;
+    // The decoded pixels of a file that a screen of this window or of another window shows.
+    std::optional<ShownPicture> sharedPicture(const QString& path) const;
     // +1 one place up, -1 one down, +2 to the top, -2 to the bottom.
     void restackSelected(int step);
     // Keeps the window's size and place and the docks' visibility and places for the next
@@ -309,8 +332,13 @@ private:
     // What only the design screen can do (import, remove, restack, its size) is disabled while a
     // target shows, rather than refused once done.
     void enableDesignCommands();
+    // The selection commands enabled for what is selected, 隐藏 and 锁定 checked for the
+    // primary picture.
+    void enableSelectionCommands();
     // The screen size's sliders and captions of a view kept by viewState.
     void showSizeControls(const ViewState& state);
+    // The pictures pasted shown in the position panel, or why none were.
+    void showPasted(const PasteOutcome& outcome);
 
     // What the window's controls showed of a screen when it was left, to show it again.
     struct ScreenView {

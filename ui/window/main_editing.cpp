@@ -165,6 +165,10 @@ void TForm1::Button6Click() {
 }
 
 void TForm1::btn_removeImgClick() {
+    if (layout().selection().size() > 1) {
+        document_->removeSelection(); // one step for them all
+        return;
+    }
     if (const PlacedImage* selected = document_->layout().selectedImage()) {
         // Undo brings it back with its decoded picture, which the picture layer keeps.
         const StepScope step(document_, U(u8"删除 ") + StepSubject(*selected));

@@ -4,6 +4,7 @@
 
 #include "captions.h"
 #include "dialog_title.h"
+#include "message_box.h"
 #include "qt_text.h"
 
 #include <QDragEnterEvent>
@@ -109,8 +110,14 @@ void TForm1::dropFiles(const QStringList& files, QPoint at) {
 
 void TForm1::nudgeSelected(int dx, int dy) {
     PlacedImage* selected = document_->layout().selectedImage();
-    if (!selected)
+    // A locked picture stays where it is; several move together or not at all.
+    if (!selected || (selected->Locked() && layout().selection().size() == 1))
         return;
+    if (layout().selection().size() > 1) {
+        if (const QString why = document_->moveSelection(dx, dy); !why.isEmpty())
+            ShowMessage(this, why);
+        return;
+    }
     const StepScope step(document_, U(u8"移动 ") + StepSubject(*selected), StepRun::Nudge,
                          selected->Id());
     document_->layout().moveImage(*selected, LayoutState::ClampPosition(selected->Left() + dx),

@@ -102,6 +102,7 @@ void TForm1::showScreen(LayoutDocument* screen) {
             selectWithoutMoving(*selected);
     }
     markHandsetSize();
+    enableSelectionCommands();
 }
 
 void TForm1::goToScreen(int step) {

@@ -85,6 +85,7 @@ void TForm1::enableDesignCommands() {
     handsetMenu->menuAction()->setEnabled(design);
     for (QAction* action : restackActions)
         action->setEnabled(design);
+    enableSelectionCommands();
 }
 
 void TForm1::exportPortedJavaTriggered() {

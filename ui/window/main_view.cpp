@@ -253,7 +253,11 @@ void TForm1::applyHandsetSize(int width, int height) {
 }
 
 void TForm1::selectWithoutMoving(PlacedImage& image) {
-    document_->layout().select(&image);
+    // Shown as the primary picture; the others selected with it stay so.
+    if (!image.Selected())
+        document_->layout().select(&image);
+    else if (layout().selectedImage() != &image)
+        document_->layout().addToSelection(&image);
     {
         // The sliders show the picture; their change handlers would move it.
         const QSignalBlocker x(ScrollBar3);

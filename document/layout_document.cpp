@@ -10,13 +10,13 @@
 #include "qt_file_writer.h"
 #include "qt_text.h"
 #include "screen_renderer.h"
+#include "system_reason.h"
 
 #include <QFileInfo>
 #include <QUndoStack>
 #include <QUuid>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <set>
 #include <unordered_set>
 
@@ -169,8 +169,9 @@ ProjectRead ReadNamedProject(const QString& name, NativeAliases& aliases) {
     const QString file = aliases.reach(name);
     const QString reachedFolder = file.isEmpty() ? QString() : aliases.reach(folder);
     if (file.isEmpty() || reachedFolder.isEmpty()) {
+        const int error = errno;
         ProjectRead refused;
-        refused.message = U(u8"无法读取：") + QString::fromLocal8Bit(std::strerror(errno));
+        refused.message = U(u8"无法读取：") + ToQString(SystemReason(error));
         return refused;
     }
     ProjectReadResult contents = ReadProjectFile(file, ProjectRange::Project);

@@ -1,6 +1,8 @@
 #include "file_writer.h"
 
+#include "descriptor.h"
 #include "file_identity.h"
+#include "system_reason.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -38,39 +40,6 @@ int CallSync(int fd) {
     return gSync ? gSync(fd) : ::fsync(fd);
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    ~FileDescriptor() { reset(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.release()) {}
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    void reset(int fd = -1) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
-
-// The system's text for an error, without trailing blanks, line breaks and full stops.
-std::string Reason(int error) {
-    std::string text = std::strerror(error);
-    while (!text.empty() &&
-           (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '.'))
-        text.pop_back();
-    return text;
-}
-
 std::string AbsolutePath(const std::string& path) {
     std::error_code ignored;
     const auto absolute = std::filesystem::absolute(path, ignored);
@@ -82,14 +51,14 @@ WriteResult CannotCreate(const std::string& path, const std::string& reason) {
 }
 
 WriteResult CannotCreate(const std::string& path, int error) {
-    WriteResult result = CannotCreate(path, Reason(error));
+    WriteResult result = CannotCreate(path, SystemText(error));
     result.error = error;
     return result;
 }
 
 // With the system's reason, so that a full disk or the file-size limit is named.
 WriteResult StreamWriteError(int error) {
-    return {false, "Stream write error. " + Reason(error) + ".", error};
+    return {false, "Stream write error. " + SystemText(error) + ".", error};
 }
 
 // A plain write would block on a pipe or send the text to a device; neither is a save.
@@ -143,7 +112,7 @@ void ClearLeftovers(int folder) {
     while (const dirent* entry = ::readdir(entries.get())) {
         if (!IsTemporaryName(entry->d_name))
             continue;
-        FileDescriptor file;
+        Descriptor file;
         for (const int access : {O_RDONLY, O_WRONLY}) {
             if (!file.valid())
                 file.reset(::openat(folder, entry->d_name,
@@ -221,7 +190,7 @@ private:
     }
 
     int folder_;
-    FileDescriptor file_;
+    Descriptor file_;
     std::string name_;
 };
 
@@ -241,15 +210,15 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // The replacement survives a power loss only once the folder's new entry is on disk as well.
 bool SyncFolder(int folder) {
-    const FileDescriptor listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return !listing.valid() || CallSync(listing.get()) == 0 || errno == EINVAL;
 }
 
 struct Target {
     std::string path; // as chosen, for the messages
-    FileDescriptor folder;
+    Descriptor folder;
     std::string name;
-    FileDescriptor existing; // open for writing when the file is there
+    Descriptor existing; // open for writing when the file is there
     struct stat old {};
 };
 
@@ -429,7 +398,7 @@ WrittenFiles WriteFilesReplacing(const std::vector<FileToWrite>& files) {
             return {std::move(result), i};
     // Each folder once, by its identity, with the last file that took an entry in it.
     struct Folder {
-        FileDescriptor descriptor;
+        Descriptor descriptor;
         dev_t device = 0;
         ino_t inode = 0;
         std::size_t file = 0;
@@ -445,7 +414,7 @@ WrittenFiles WriteFilesReplacing(const std::vector<FileToWrite>& files) {
     for (std::size_t i = 0; i < files.size(); ++i) {
         int folder = -1;
         WriteResult result = staged[i].commitUnsynced(&folder);
-        FileDescriptor owned(folder);
+        Descriptor owned(folder);
         if (!result.ok) {
             syncFolders();
             return {std::move(result), i};
@@ -457,7 +426,7 @@ WrittenFiles WriteFilesReplacing(const std::vector<FileToWrite>& files) {
             return known.device == found.st_dev && known.inode == found.st_ino;
         });
         if (same == folders.end()) {
-            folders.push_back({FileDescriptor(owned.release()), found.st_dev, found.st_ino, i});
+            folders.push_back({Descriptor(owned.release()), found.st_dev, found.st_ino, i});
         } else {
             same->file = i;
         }

@@ -4,6 +4,7 @@
 #include "game_project.h"
 #include "jpeg_encoder.h"
 #include "layout_document.h"
+#include "native_names.h"
 #include "picture_reads.h"
 #include "project_export.h"
 #include "qt_text.h"
@@ -235,6 +236,15 @@ void LayoutDocumentTest::refusedAndUnreadableProjects() {
     QCOMPARE(read.project().unreadable, QStringList{dir.filePath(QStringLiteral("pics/bg.png"))});
     QCOMPARE(replaced.count(), 1);
     QCOMPARE(QSize(Picture(document, 0).Width(), Picture(document, 0).Height()), QSize(0, 0));
+
+    // A name of the command line that is no UTF-8, reached by its bytes: the system's text stays
+    // after the program's sentence.
+    NativeAliases aliases;
+    const ProjectRead missing = ReadNamedProject(
+        FromNativeName(QFile::encodeName(dir.path()).toStdString() + "/gone\xff.midplayout"),
+        aliases);
+    QCOMPARE(missing.status, ProjectRead::Status::Refused);
+    QCOMPARE(missing.message, U(u8"无法读取：文件或文件夹不存在（No such file or directory）"));
 }
 
 void LayoutDocumentTest::recoveryRestoresALeftBehindLayout() {

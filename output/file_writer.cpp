@@ -134,7 +134,7 @@ class Temporary {
 public:
     explicit Temporary(int folder) : folder_(folder) {
         if (gUnnamedTemporaries) {
-            file_.reset(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+            file_.reset(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
             if (file_.valid() || (errno != EOPNOTSUPP && errno != EISDIR)) {
                 Lock();
                 return;
@@ -143,7 +143,7 @@ public:
         for (int attempt = 0; attempt < 100 && !file_.valid(); ++attempt) {
             std::string name = TemporaryName();
             file_.reset(::openat(folder, name.c_str(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+                                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
             if (file_.valid())
                 name_ = std::move(name);
             else if (errno != EEXIST)
@@ -232,6 +232,29 @@ WriteResult WriteInPlace(int file, std::string_view bytes) {
     return {true, {}};
 }
 
+// WriteInPlace of what the file from holds, read in steps from its start.
+WriteResult CopyInPlace(int from, int file) {
+    if (::lseek(from, 0, SEEK_SET) != 0 || ::lseek(file, 0, SEEK_SET) != 0)
+        return StreamWriteError(errno);
+    std::string buffer(std::size_t(1) << 20, '\0');
+    off_t total = 0;
+    for (;;) {
+        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return StreamWriteError(errno);
+        if (got == 0)
+            break;
+        if (!WriteAll(file, std::string_view(buffer.data(), std::size_t(got))))
+            return StreamWriteError(errno);
+        total += got;
+    }
+    if (::ftruncate(file, total) != 0 || CallSync(file) != 0)
+        return StreamWriteError(errno);
+    return {true, {}};
+}
+
 bool IsRefusal(int error) {
     return error == EACCES || error == EPERM || error == EROFS || error == EBUSY;
 }
@@ -252,7 +275,7 @@ struct StagedFile::State {
     Target target;
     std::unique_ptr<Temporary> temporary;
     // The bytes for a write in place at the commit, where a new file cannot stand in for the
-    // old one.
+    // old one; where the temporary holds them, they are copied from it instead.
     std::string inPlace;
     bool writesInPlace = false;
     bool synced = true; // the temporary's bytes are on disk
@@ -264,14 +287,20 @@ StagedFile::StagedFile(StagedFile&&) noexcept = default;
 StagedFile& StagedFile::operator=(StagedFile&&) noexcept = default;
 
 WriteResult StagedFile::stage(const std::string& path, std::string_view bytes) {
-    return stage(path, bytes, true);
+    return stage(path, [bytes](const Write& write) { return write(bytes); }, true);
+}
+
+WriteResult StagedFile::stage(const std::string& path,
+                              const std::function<bool(const Write&)>& make) {
+    return stage(path, make, true);
 }
 
 WriteResult StagedFile::stageUnsynced(const std::string& path, std::string_view bytes) {
-    return stage(path, bytes, false);
+    return stage(path, [bytes](const Write& write) { return write(bytes); }, false);
 }
 
-WriteResult StagedFile::stage(const std::string& path, std::string_view bytes, bool synced) {
+WriteResult StagedFile::stage(const std::string& path,
+                              const std::function<bool(const Write&)>& make, bool synced) {
     state_.reset();
     if (path.empty())
         return CannotCreate(path, ENOENT);
@@ -290,6 +319,12 @@ WriteResult StagedFile::stage(const std::string& path, std::string_view bytes, b
         return CannotCreate(path, errno);
     const int folder = target.folder.get();
     const auto waitForCommit = [&] {
+        std::string& bytes = state->inPlace;
+        if (!make([&bytes](std::string_view piece) {
+                bytes.append(piece);
+                return true;
+            }))
+            return WriteResult{};
         // The write at the commit must not fail for want of space or past the file-size limit
         // once other files are replaced: both are settled now, the length kept as it is.
         if (rlimit limit{}; ::getrlimit(RLIMIT_FSIZE, &limit) == 0 &&
@@ -298,7 +333,6 @@ WriteResult StagedFile::stage(const std::string& path, std::string_view bytes, b
         if (::fallocate(target.existing.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0 &&
             errno != EOPNOTSUPP && errno != ENOSYS && bytes.size() > 0)
             return StreamWriteError(errno);
-        state->inPlace.assign(bytes);
         state->writesInPlace = true;
         state_ = std::move(state);
         return WriteResult{true, {}};
@@ -336,15 +370,25 @@ WriteResult StagedFile::stage(const std::string& path, std::string_view bytes, b
         return refused(errno);
     if (target.existing.valid() && !TakeOwnerAndMode(temporary.fd(), target.old))
         return refused(errno);
-    if (!WriteAll(temporary.fd(), bytes) || (synced && CallSync(temporary.fd()) != 0))
+    int failed = 0;
+    const bool made = make([&](std::string_view piece) {
+        if (WriteAll(temporary.fd(), piece))
+            return true;
+        failed = errno;
+        return false;
+    });
+    if (failed)
+        return StreamWriteError(failed);
+    if (!made)
+        return WriteResult{};
+    if (synced && CallSync(temporary.fd()) != 0)
         return StreamWriteError(errno);
     // Started now, the writes of several files reach the disk together; sync() waits for them.
     if (!synced)
         ::sync_file_range(temporary.fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
     state->synced = synced;
-    // The folder may still refuse the new name at the commit; then the file is written in place.
-    if (target.existing.valid())
-        state->inPlace.assign(bytes);
+    // The folder may still refuse the new name at the commit; then the file is written in place,
+    // from the temporary.
     state_ = std::move(state);
     return {true, {}};
 }
@@ -376,7 +420,7 @@ WriteResult StagedFile::commitUnsynced(int* folder) {
     if (!state->temporary->Replace(target.name)) {
         const int error = errno;
         if (target.existing.valid() && IsRefusal(error))
-            return WriteInPlace(target.existing.get(), state->inPlace);
+            return CopyInPlace(state->temporary->fd(), target.existing.get());
         return CannotCreate(target.path, error);
     }
     if (folder) {

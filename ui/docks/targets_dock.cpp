@@ -6,6 +6,7 @@
 #include "handset_values.h"
 #include "layout_document.h"
 #include "list_history.h"
+#include "picture_reads.h"
 #include "preprocessor_symbols.h"
 #include "qt_text.h"
 #include "target_checks.h"
@@ -728,6 +729,10 @@ void TargetsDock::choosePictureFile() {
     ShownPicture picture = std::move(read->front());
     if (!picture.ok) {
         say(U(u8"图片文件缺失或无法识别：") + path);
+        return;
+    }
+    if (screen_->passesDecodedCap(picture, ToUtf8(path))) {
+        say(DecodedCapPassed() + U(u8"，未指定：") + path);
         return;
     }
     say({});

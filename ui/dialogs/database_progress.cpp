@@ -1,5 +1,6 @@
 #include "database_progress.h"
 
+#include "database_cache.h"
 #include "input_hold.h"
 #include "qt_text.h"
 
@@ -8,6 +9,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
 #include <memory>
@@ -23,12 +25,21 @@ DeviceDatabaseReader& Reader() {
     return reader;
 }
 
-DeviceDatabaseReader CurrentReader() {
+// The remembered database is taken from its cache where that holds; an import the user asks
+// for reads the files, for its report, and leaves the cache for the next start.
+DeviceDatabaseReader CurrentReader(bool cached) {
     const QMutexLocker lock(&readerMutex);
     if (Reader())
         return Reader();
+    if (cached)
+        return [](const QString& folder, const std::atomic_bool* cancel) {
+            return ImportDeviceDatabaseCached(folder, HandsetCacheFolder(), cancel);
+        };
     return [](const QString& folder, const std::atomic_bool* cancel) {
-        return ImportDeviceDatabase(folder, cancel);
+        const QByteArray stamp = DatabaseStamp(folder);
+        DeviceDatabase database = ImportDeviceDatabase(folder, cancel);
+        WriteDatabaseCache(folder, HandsetCacheFolder(), stamp, database);
+        return database;
     };
 }
 
@@ -40,8 +51,8 @@ struct Read {
     std::function<void(DeviceDatabase)> done;
 };
 
-void Start(const std::shared_ptr<Read>& read, const QString& folder) {
-    QThreadPool::globalInstance()->start([read, folder, reader = CurrentReader()] {
+void Start(const std::shared_ptr<Read>& read, const QString& folder, bool cached) {
+    QThreadPool::globalInstance()->start([read, folder, reader = CurrentReader(cached)] {
         DeviceDatabase database = reader(folder, &read->cancel);
         QCoreApplication* application = QCoreApplication::instance();
         if (!application)
@@ -58,6 +69,11 @@ void Start(const std::shared_ptr<Read>& read, const QString& folder) {
 
 } // namespace
 
+QString HandsetCacheFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/midp-designer/handsets");
+}
+
 void SetDeviceDatabaseReaderForTesting(DeviceDatabaseReader reader) {
     const QMutexLocker lock(&readerMutex);
     Reader() = std::move(reader);
@@ -70,7 +86,7 @@ void ReadDeviceDatabaseLater(QObject* receiver, const QString& folder,
     read->done = std::move(done);
     // A window that goes gives its read up, so that the pool is not kept busy past the exit.
     QObject::connect(receiver, &QObject::destroyed, [read] { read->cancel = true; });
-    Start(read, folder);
+    Start(read, folder, true);
 }
 
 std::optional<DeviceDatabase> ReadDeviceDatabaseWithProgress(QWidget* window,
@@ -83,7 +99,7 @@ std::optional<DeviceDatabase> ReadDeviceDatabaseWithProgress(QWidget* window,
         result = std::move(database);
         loop.quit();
     };
-    Start(read, folder);
+    Start(read, folder, false);
 
     InputHold hold;
     QTimer patience;

@@ -155,17 +155,15 @@ TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
     viewButtons->addWidget(designButton);
     viewButtons->addStretch(1);
     chosenLayout->addLayout(viewButtons);
-    auto* listButtons = new QHBoxLayout;
     removeButton = new QPushButton(U(u8"删除"), chosen);
-    undoAction = new QAction(U(u8"撤销"), this);
-    redoAction = new QAction(U(u8"重做"), this);
-    undoButton = HistoryButton(undoAction, U(u8"撤销"), chosen);
-    redoButton = HistoryButton(redoAction, U(u8"重做"), chosen);
-    listButtons->addWidget(removeButton);
-    listButtons->addStretch(1);
-    listButtons->addWidget(undoButton);
-    listButtons->addWidget(redoButton);
-    chosenLayout->addLayout(listButtons);
+    const ListHistoryRow listButtons = MakeListHistoryRow(
+        this, chosen, removeButton,
+        [this] { return project_ ? project_->screenHistory() : nullptr; }, [this] { say({}); });
+    undoAction = listButtons.undo;
+    redoAction = listButtons.redo;
+    undoButton = listButtons.undoButton;
+    redoButton = listButtons.redoButton;
+    chosenLayout->addLayout(listButtons.layout);
     message = new QLabel(chosen);
     message->setStyleSheet(QStringLiteral("color: red"));
     message->setWordWrap(true);
@@ -258,16 +256,6 @@ TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
     connect(placeTarget, &QComboBox::activated, this,
             [this](int index) { chooseTarget(placeTarget->itemText(index)); });
     connect(checkTable, &QTableWidget::cellDoubleClicked, this, &TargetsDock::checkActivated);
-    connect(undoAction, &QAction::triggered, this, [this] {
-        say({});
-        if (project_)
-            project_->screenHistory()->undo();
-    });
-    connect(redoAction, &QAction::triggered, this, [this] {
-        say({});
-        if (project_)
-            project_->screenHistory()->redo();
-    });
     // A list that is not editable takes any key as the start of an entry's name.
     for (QComboBox* box : {sizeChoice, placeTarget})
         box->installEventFilter(this);

@@ -1,23 +1,18 @@
 #include "database_progress.h"
 
 #include "database_cache.h"
-#include "input_hold.h"
+#include "progress_wait.h"
 #include "qt_text.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMutex>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QThreadPool>
-#include <QTimer>
 #include <memory>
 
 namespace {
-
-// A read that is done by then passes without a dialog flashing up.
-constexpr int kPatienceMs = 500;
 
 QMutex readerMutex;
 DeviceDatabaseReader& Reader() {
@@ -100,34 +95,11 @@ std::optional<DeviceDatabase> ReadDeviceDatabaseWithProgress(QWidget* window,
         loop.quit();
     };
     Start(read, folder, false);
-
-    InputHold hold;
-    QTimer patience;
-    patience.setSingleShot(true);
-    patience.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&patience, &QTimer::timeout, &loop, &QEventLoop::quit);
-    patience.start(kPatienceMs);
-    loop.exec(); // ends early too when the application quits
-
-    bool cancelled = false;
-    if (!result && !patience.isActive()) {
-        QProgressDialog dialog(U(u8"正在读取机型库…"), U(u8"取消"), 0, 0, window);
-        dialog.setWindowTitle(QString());
-        dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.setMinimumDuration(0);
-        dialog.setAutoReset(false);
-        QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
-            cancelled = true;
-            loop.quit();
-        });
-        hold.allow(&dialog);
-        dialog.show();
-        if (!result)
-            loop.exec();
-    }
+    const bool finished = WaitWithProgress(window, U(u8"正在读取机型库…"), 0, loop,
+                                           [&result] { return result.has_value(); });
     // Given up: the read stops at its next look at the flag, and what it gives goes nowhere.
     read->done = nullptr;
-    if (cancelled || !result || result->cancelled) {
+    if (!finished || result->cancelled) {
         read->cancel = true;
         return std::nullopt;
     }

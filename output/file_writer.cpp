@@ -287,7 +287,8 @@ StagedFile::StagedFile(StagedFile&&) noexcept = default;
 StagedFile& StagedFile::operator=(StagedFile&&) noexcept = default;
 
 WriteResult StagedFile::stage(const std::string& path, std::string_view bytes) {
-    return stage(path, [bytes](const Write& write) { return write(bytes); }, true);
+    return stage(
+        path, [bytes](const Write& write) { return write(bytes); }, true);
 }
 
 WriteResult StagedFile::stage(const std::string& path,
@@ -296,7 +297,8 @@ WriteResult StagedFile::stage(const std::string& path,
 }
 
 WriteResult StagedFile::stageUnsynced(const std::string& path, std::string_view bytes) {
-    return stage(path, [bytes](const Write& write) { return write(bytes); }, false);
+    return stage(
+        path, [bytes](const Write& write) { return write(bytes); }, false);
 }
 
 WriteResult StagedFile::stage(const std::string& path,

@@ -1,9 +1,11 @@
 // Importing a device database the size of J2ME Polish's own: 1,000 devices in 40 groups of
 // 10 vendors, about 20,000 capabilities, most of them ones the designer does not read.
 #include "bench_support.h"
+#include "database_cache.h"
 #include "device_database.h"
 #include "handset_catalog.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -165,6 +167,51 @@ BENCHMARK(BM_ImportLoopedDevices)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+
+// A start with a large database remembered: its handsets from the cache that the last read
+// left, against a parse of its files (50,000 devices with their loops and 100 groups).
+void RememberedDatabase(benchmark::State& state, bool cached) {
+    constexpr int kCount = 50000;
+    const QString folder = MakeLoopedDatabase(kCount);
+    // Files changed just now are not cached: these are as an edit long ago left them.
+    for (const char* name : {"devices.xml", "groups.xml"}) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                             QFileDevice::FileModificationTime);
+    }
+    const QString cache = BenchDir() + QStringLiteral("/handsets-cache");
+    if (cached)
+        ImportDeviceDatabaseCached(folder, cache);
+    long long peak = 0;
+    for (auto _ : state) {
+        const long long before = ResidentBytes();
+        ResetPeak();
+        const DeviceDatabase database =
+            cached ? ImportDeviceDatabaseCached(folder, cache) : ImportDeviceDatabase(folder);
+        peak = std::max(peak, PeakBytes() - before);
+        if (database.handsets.size() != std::size_t(kCount)) {
+            state.SkipWithError("the database did not import");
+            return;
+        }
+        benchmark::DoNotOptimize(database.handsets.data());
+    }
+    state.counters["peak_mb"] = double(peak) / (1024 * 1024);
+}
+
+void BM_RememberedDatabaseParsed(benchmark::State& state) {
+    RememberedDatabase(state, false);
+}
+BENCHMARK(BM_RememberedDatabaseParsed)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RememberedDatabaseCached(benchmark::State& state) {
+    RememberedDatabase(state, true);
+}
+BENCHMARK(BM_RememberedDatabaseCached)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+const bool kCacheRatio = AddRatio(
+    {"BM_RememberedDatabaseCached/iterations:3", "BM_RememberedDatabaseParsed/iterations:3", 0.25,
+     "a remembered database of 50,000 devices: from its cache / parsed"});
 
 // One keystroke of the 机型 dock's search over a million phones: the search over keys made once
 // per catalog (the list then shows the first 2000).

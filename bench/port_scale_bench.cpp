@@ -1,6 +1,6 @@
 // How the ported source and the check grow with a game's pictures and targets: the whole
 // midp-designer process, its time per line written and its peak resident memory, which must not
-// grow with the lines. 10,000 pictures with 100 and 400 targets for --ported-java, 1,000 targets
+// grow with the lines: the ported source is written a branch at a time. 10,000 pictures with 100 and 400 targets for --ported-java, 1,000 targets
 // for --check, where every picture is off every target's screen.
 #include "bench_support.h"
 

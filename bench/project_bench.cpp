@@ -9,6 +9,7 @@
 #include "picture_loader.h"
 #include "picture_reads.h"
 #include "project_export.h"
+#include "project_file.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -164,5 +165,55 @@ BENCHMARK(BM_WindowOutputs64)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseR
     AddRatio({"BM_ExportCommand64/min_time:3.000/real_time",
               "BM_WindowOutputs64/min_time:3.000/real_time", 0,
               "export of that project without a window / the window's open and three saves"});
+
+} // namespace
+
+namespace {
+
+// The recovery write of a large game, which the window makes every two seconds while the game
+// is unsaved: 20 screens of 6,000 pictures (a 25 MB file), serialised alone and then checked
+// as a save and the recovery write check it, by the reader on the bytes.
+ProjectContents LargeGame() {
+    ProjectContents game;
+    for (int s = 0; s < 20; ++s) {
+        ProjectDocument screen;
+        screen.name = "screen" + std::to_string(s);
+        screen.classes.className = "Screen" + std::to_string(s);
+        for (int p = 0; p < 6000; ++p)
+            screen.pictures.push_back({"pics/tile" + std::to_string(p % 300) + ".png",
+                                       "tile" + std::to_string(p), p % 240, p / 240, p + 1, {}});
+        game.screens.push_back(std::move(screen));
+    }
+    return game;
+}
+
+void BM_RecoveryJson120000(benchmark::State& state) {
+    const ProjectContents game = LargeGame();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProjectJson(game).size());
+}
+BENCHMARK(BM_RecoveryJson120000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RecoveryCheckedJson120000(benchmark::State& state) {
+    const ProjectContents game = LargeGame();
+    for (auto _ : state) {
+        const ProjectBytes made = CheckedProjectJson(game, ProjectRange::Recovery);
+        if (!made.problem.isEmpty()) {
+            state.SkipWithError(made.problem.toStdString().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(made.json.size());
+    }
+}
+BENCHMARK(BM_RecoveryCheckedJson120000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The reader's part of the check alone.
+void BM_RecoveryParse120000(benchmark::State& state) {
+    const QByteArray json = ProjectJson(LargeGame());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseProject(json, ProjectRange::Recovery).ok);
+    state.counters["file_MB"] = double(json.size()) / (1 << 20);
+}
+BENCHMARK(BM_RecoveryParse120000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -10,13 +10,13 @@
 #include "qt_file_writer.h"
 #include "qt_text.h"
 #include "screen_renderer.h"
+#include "system_reason.h"
 
 #include <QFileInfo>
 #include <QUndoStack>
 #include <QUuid>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <set>
 #include <unordered_set>
 
@@ -169,8 +169,9 @@ ProjectRead ReadNamedProject(const QString& name, NativeAliases& aliases) {
     const QString file = aliases.reach(name);
     const QString reachedFolder = file.isEmpty() ? QString() : aliases.reach(folder);
     if (file.isEmpty() || reachedFolder.isEmpty()) {
+        const int error = errno;
         ProjectRead refused;
-        refused.message = U(u8"无法读取：") + QString::fromLocal8Bit(std::strerror(errno));
+        refused.message = U(u8"无法读取：") + ToQString(SystemReason(error));
         return refused;
     }
     ProjectReadResult contents = ReadProjectFile(file, ProjectRange::Project);
@@ -326,11 +327,15 @@ qint64 LayoutDocument::decodedTotal(const std::string& except) const {
             if (image->Path() != except &&
                 (shown->animation || counted.insert(image->Path()).second))
                 total += shown->decodedBytes();
+    // The files targets give pictures, each once, where no picture shows it as its own.
+    for (const auto& [path, variant] : pictures_.variants())
+        if (variant.ok && counted.insert(path).second)
+            total += variant.decodedBytes();
     return total;
 }
 
-bool LayoutDocument::passesDecodedCap(const ShownPicture& picture) const {
-    return decodedTotal({}) + picture.decodedBytes() > LayoutDecodedLimit();
+bool LayoutDocument::passesDecodedCap(const ShownPicture& picture, const std::string& file) const {
+    return decodedTotal(file) + picture.decodedBytes() > LayoutDecodedLimit();
 }
 
 void LayoutDocument::removePicture(const PlacedImage* image) {
@@ -573,7 +578,8 @@ void LayoutDocument::pictureFileChanged(const QString& path) {
         }
         // Pixels that would take the layout past its cap stay unread; the old ones remain.
         const qint64 bytes =
-            picture.decodedBytes() * (picture.animation ? qint64(showing.size()) : qint64(1));
+            picture.decodedBytes() *
+            (picture.animation ? std::max<qint64>(qint64(showing.size()), 1) : qint64(1));
         if (decodedTotal(ToUtf8(path)) + bytes > LayoutDecodedLimit()) {
             if (!reportedBroken_.contains(path)) {
                 reportedBroken_.insert(path);

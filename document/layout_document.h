@@ -154,9 +154,10 @@ public:
     // as it was when it was read; nothing otherwise.
     std::optional<ShownPicture> pictureOfFile(const QString& path) const;
     // Whether a picture newly read for the layout would take the decoded pictures that it shows,
-    // each file once, past the cap of a layout.
-    bool passesDecodedCap(const ShownPicture& picture) const;
-    // The decoded pictures the layout shows, without those of the file except.
+    // each file once, past the cap of a layout; in place of those of file, where it is read again.
+    bool passesDecodedCap(const ShownPicture& picture, const std::string& file = {}) const;
+    // The decoded pictures the layout shows and the files its targets give them, without those
+    // of the file except.
     qint64 decodedTotal(const std::string& except) const;
     void removePicture(const PlacedImage* image);
     // +1 one place up, -1 one down, +2 to the top, -2 to the bottom.

@@ -46,6 +46,7 @@ public:
     // first frame.
     void addVariant(const std::string& path, ShownPicture picture);
     const ShownPicture* variant(const std::string& path) const;
+    const std::unordered_map<std::string, ShownPicture>& variants() const { return variants_; }
     void clearVariants() { variants_.clear(); }
     // Copies that share their pixels, for another document.
     std::vector<std::pair<std::string, ShownPicture>> variantCopies() const;

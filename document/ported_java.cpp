@@ -8,10 +8,13 @@
 #include "target_pictures.h"
 #include "target_port.h"
 
-PortedJava PortedJavaFile(const LayoutDocument& document, const std::vector<ProjectTarget>& targets,
-                          PreprocessorDialect dialect, const std::vector<Handset>* database) {
+#include <algorithm>
+
+QString WritePortedJava(const LayoutDocument& document, const std::vector<ProjectTarget>& targets,
+                        PreprocessorDialect dialect, const std::vector<Handset>* database,
+                        const SourceWrite& write) {
     if (targets.empty())
-        return {{}, U(u8"布局没有目标机型，无法写出预处理用的 Java 代码。")};
+        return U(u8"布局没有目标机型，无法写出预处理用的 Java 代码。");
     const std::vector<Handset> builtin = BuiltinHandsets();
     KnownHandsets known;
     if (database)
@@ -39,20 +42,43 @@ PortedJava PortedJavaFile(const LayoutDocument& document, const std::vector<Proj
             sized.setPlacing(copy, std::move(placing));
         }
     }
-    PortedSource source = GeneratePortedCanvas(resized ? sized : design, document.classes(),
-                                               targets, dialect, DevicesOfTargets(targets, known));
-    if (const auto& far = source.outOfRange)
-        return {{}, OutOfShortRange(*far->picture, *far->target, far->value)};
-    // The way through the code box, as the screen's own source is saved.
-    // Only where a line break is not CR LF: a large source is not copied for nothing.
-    if (!EndsEveryLineWithCrLf(source.text))
-        source.text = CrLfAsTheBoxSaves(source.text);
-    GbkResult encoded = EncodeGbk(source.text);
-    std::string().swap(source.text);
-    if (!encoded.ok)
-        return {{},
-                U(u8"预处理用的 Java 代码无法保存：第 ") + QString::number(encoded.line) +
-                    U(u8" 行的字符“") + ToQString(encoded.badCharacter) +
-                    U(u8"”无法用 GBK 编码。")};
-    return {std::move(encoded.bytes), {}};
+    // Each piece ends its lines, so the code box's way (as the screen's own source is saved)
+    // and GBK take it alone as they would take the whole; only where a line break is not CR LF
+    // is a piece copied. A GBK failure names its line in the whole file.
+    int linesBefore = 0;
+    GbkResult failed;
+    const PortedWrite written =
+        WritePortedCanvas(resized ? sized : design, document.classes(), targets, dialect,
+                          DevicesOfTargets(targets, known), [&](std::string_view piece) {
+                              std::string crlf;
+                              if (!EndsEveryLineWithCrLf(piece))
+                                  piece = crlf = CrLfAsTheBoxSaves(piece);
+                              GbkResult encoded = EncodeGbk(piece);
+                              if (!encoded.ok) {
+                                  failed = std::move(encoded);
+                                  failed.line += linesBefore;
+                                  return false;
+                              }
+                              linesBefore += int(std::count(piece.begin(), piece.end(), '\n'));
+                              return write(encoded.bytes);
+                          });
+    if (const auto& far = written.outOfRange)
+        return OutOfShortRange(*far->picture, *far->target, far->value);
+    if (failed.line != 0)
+        return U(u8"预处理用的 Java 代码无法保存：第 ") + QString::number(failed.line) +
+               U(u8" 行的字符“") + ToQString(failed.badCharacter) + U(u8"”无法用 GBK 编码。");
+    return {};
+}
+
+PortedJava PortedJavaFile(const LayoutDocument& document, const std::vector<ProjectTarget>& targets,
+                          PreprocessorDialect dialect, const std::vector<Handset>* database) {
+    PortedJava made;
+    made.error =
+        WritePortedJava(document, targets, dialect, database, [&made](std::string_view piece) {
+            made.bytes += piece;
+            return true;
+        });
+    if (!made.error.isEmpty())
+        std::string().swap(made.bytes);
+    return made;
 }

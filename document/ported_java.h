@@ -23,3 +23,11 @@ struct PortedJava {
 PortedJava PortedJavaFile(const LayoutDocument& document, const std::vector<ProjectTarget>& targets,
                           PreprocessorDialect dialect,
                           const std::vector<Handset>* database = nullptr);
+
+// The same file given to write piece by piece as it is made (GBK, CR LF), a branch at a time,
+// so that the file is never held whole. Empty when all was written; otherwise why not: a refusal
+// of PortedJavaFile (nothing written then, unless GBK fails on a later line) or, where write
+// refused a piece, nothing, as write knows why.
+QString WritePortedJava(const LayoutDocument& document, const std::vector<ProjectTarget>& targets,
+                        PreprocessorDialect dialect, const std::vector<Handset>* database,
+                        const SourceWrite& write);

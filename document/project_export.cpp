@@ -725,15 +725,26 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
         outputs.push_back({path, std::move(bytes)});
         return QString();
     };
+    // The ported source is staged as it is made, a branch at a time: a source of many targets
+    // is never held whole.
+    StagedFile ported;
     if (!request.portedJava.isEmpty()) {
+        if (QString why = CannotWrite(request.portedJava); !why.isEmpty())
+            return {why};
         // The design's screen: its places are the source's own, the targets' its branches.
         LayoutDocument document;
         document.show(CopyOf(read.screens[chosen.front()]));
-        PortedJava ported =
-            PortedJavaFile(document, read.targets, request.dialect, request.database);
-        if (!ported.error.isEmpty())
-            return {ported.error};
-        outputs.push_back({request.portedJava, std::move(ported.bytes)});
+        QString refused;
+        const WriteResult staged = ported.stage(
+            NativeName(request.portedJava).toStdString(), [&](const StagedFile::Write& write) {
+                refused = WritePortedJava(document, read.targets, request.dialect, request.database,
+                                          write);
+                return refused.isEmpty();
+            });
+        if (!refused.isEmpty())
+            return {refused};
+        if (!staged.ok)
+            return {WriteFailed(request.portedJava, staged)};
     }
     bool ownFiles = false; // a target gives some picture a file of its own
     for (const std::size_t index : chosen)
@@ -882,6 +893,10 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
         texts.push_back({NativeName(output.path).toStdString(), output.bytes});
     if (const WrittenFiles written = WriteFilesReplacing(texts); !written.result.ok)
         return {WriteFailed(outputs[written.failed].path, written.result)};
+    // Staged before any of them took its place: its commit is a rename, as theirs are.
+    if (!request.portedJava.isEmpty())
+        if (const WriteResult written = ported.commit(); !written.ok)
+            return {WriteFailed(request.portedJava, written)};
     for (const auto& [folder, tree] : trees)
         if (QString why = tree->commit(); !why.isEmpty())
             return {why};

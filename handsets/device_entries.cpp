@@ -1,14 +1,14 @@
 #include "device_entries.h"
 
+#include "regular_file.h"
+#include "system_reason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 const std::array<QLatin1StringView, kCapabilities> kCapabilityNames{
@@ -75,41 +75,17 @@ Entry ReadEntry(QXmlStreamReader& xml, bool device, Values& values) {
     return entry;
 }
 
-// A descriptor closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
-// Opens path for reading when it is a regular file. A named pipe in its place would wait for a
-// writer forever: the open does not wait, and what was opened is judged, not the name.
+// Opens path for reading when it is a regular file; a named pipe in its place would wait for a
+// writer forever. Empty when it is open, else why not.
 QString OpenRegular(const QString& path, QFile& file) {
-    const QByteArray name = QFile::encodeName(path);
-    Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    struct stat opened {};
-    if (::fstat(fd.get(), &opened) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    if (!S_ISREG(opened.st_mode))
+    RegularFile opened = OpenRegularFile(QFile::encodeName(path).constData());
+    if (opened.notRegular)
         return U(u8"不是普通文件");
-    const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
-    if (!file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return file.errorString();
-    fd.release();
+    if (!opened.descriptor.valid())
+        return QString::fromStdString(SystemReason(opened.error));
+    if (!file.open(opened.descriptor.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return U(u8"无法打开（") + file.errorString() + U(u8"）");
+    opened.descriptor.release();
     return {};
 }
 

@@ -66,19 +66,27 @@ void FillBlocks(const LayoutState::Images& images, GeneratedBlocks& blocks,
     }
 }
 
+// Built once: these fixed blocks never change while the program runs.
+const std::string& SecondBody() {
+    static const std::string secondBody = BlockText(SecondBodyBlock());
+    return secondBody;
+}
+
+const std::string& Bottom() {
+    static const std::string bottom = BlockText(BottomBlock());
+    return bottom;
+}
+
 // The seven blocks in their order, each followed by one empty line.
 void JoinBlocks(const std::string& title, const std::string& body, const GeneratedBlocks& blocks,
                 TextList& output) {
-    // Built once: these fixed blocks never change while the program runs.
-    static const std::string secondBody = BlockText(SecondBodyBlock());
-    static const std::string bottom = BlockText(BottomBlock());
     output.clear();
-    output.reserve(title.size() + body.size() + secondBody.size() + bottom.size() +
+    output.reserve(title.size() + body.size() + SecondBody().size() + Bottom().size() +
                    blocks.declarations.text().size() + blocks.loading.text().size() +
                    blocks.drawing.text().size() + 7 * 2);
     for (const std::string* block : std::initializer_list<const std::string*>{
-             &title, &blocks.declarations.text(), &body, &blocks.loading.text(), &secondBody,
-             &blocks.drawing.text(), &bottom})
+             &title, &blocks.declarations.text(), &body, &blocks.loading.text(), &SecondBody(),
+             &blocks.drawing.text(), &Bottom()})
         output.add(*block);
 }
 
@@ -114,8 +122,13 @@ GeneratedBlocks GenerateBlocksFromArrays(const LayoutState::Images& images,
     return blocks;
 }
 
-std::string JoinGameCanvas(const GeneratedBlocks& blocks, const JavaClassNames& names) {
-    TextList output;
-    JoinBlocks(BlockText(TitleBlockFor(names)), BlockText(BodyBlockFor(names)), blocks, output);
-    return output.release();
+bool WriteGameCanvas(const GeneratedBlocks& blocks, const JavaClassNames& names,
+                     const SourceWrite& write, const std::function<bool()>& coordinates) {
+    // As JoinBlocks joins them, the coordinate lines written after the declarations.
+    constexpr std::string_view kEnd = "\r\n";
+    return write(BlockText(TitleBlockFor(names))) && write(kEnd) &&
+           write(blocks.declarations.text()) && coordinates() && write(kEnd) &&
+           write(BlockText(BodyBlockFor(names))) && write(kEnd) && write(blocks.loading.text()) &&
+           write(kEnd) && write(SecondBody()) && write(kEnd) && write(blocks.drawing.text()) &&
+           write(kEnd) && write(Bottom()) && write(kEnd);
 }

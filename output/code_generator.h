@@ -4,8 +4,10 @@
 #include "layout_state.h"
 #include "text_list.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The three blocks that depend on the layout, rebuilt on every generation.
@@ -45,5 +47,11 @@ std::string GenerateGameCanvas(const LayoutState::Images& images, const JavaClas
 // picture's array (bgPos[0], bgPos[1]).
 GeneratedBlocks GenerateBlocksFromArrays(const LayoutState::Images& images,
                                          const std::vector<std::string>& coordinateLines);
-// The whole source of these blocks, between the fixed ones that carry the names.
-std::string JoinGameCanvas(const GeneratedBlocks& blocks, const JavaClassNames& names);
+// Takes each piece of a source as it is made, whole lines with CR LF, and says whether it was
+// taken; a piece refused stops the writing.
+using SourceWrite = std::function<bool(std::string_view piece)>;
+// The whole source of these blocks, between the fixed ones that carry the names, given to write
+// piece by piece; coordinates writes the coordinate lines that end the declarations block
+// (GenerateBlocksFromArrays without lines) when it comes. False when a piece was refused.
+bool WriteGameCanvas(const GeneratedBlocks& blocks, const JavaClassNames& names,
+                     const SourceWrite& write, const std::function<bool()>& coordinates);

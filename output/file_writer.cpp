@@ -1,6 +1,8 @@
 #include "file_writer.h"
 
+#include "descriptor.h"
 #include "file_identity.h"
+#include "system_reason.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -38,39 +40,6 @@ int CallSync(int fd) {
     return gSync ? gSync(fd) : ::fsync(fd);
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    ~FileDescriptor() { reset(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.release()) {}
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    void reset(int fd = -1) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
-
-// The system's text for an error, without trailing blanks, line breaks and full stops.
-std::string Reason(int error) {
-    std::string text = std::strerror(error);
-    while (!text.empty() &&
-           (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '.'))
-        text.pop_back();
-    return text;
-}
-
 std::string AbsolutePath(const std::string& path) {
     std::error_code ignored;
     const auto absolute = std::filesystem::absolute(path, ignored);
@@ -82,14 +51,14 @@ WriteResult CannotCreate(const std::string& path, const std::string& reason) {
 }
 
 WriteResult CannotCreate(const std::string& path, int error) {
-    WriteResult result = CannotCreate(path, Reason(error));
+    WriteResult result = CannotCreate(path, SystemText(error));
     result.error = error;
     return result;
 }
 
 // With the system's reason, so that a full disk or the file-size limit is named.
 WriteResult StreamWriteError(int error) {
-    return {false, "Stream write error. " + Reason(error) + ".", error};
+    return {false, "Stream write error. " + SystemText(error) + ".", error};
 }
 
 // A plain write would block on a pipe or send the text to a device; neither is a save.
@@ -143,7 +112,7 @@ void ClearLeftovers(int folder) {
     while (const dirent* entry = ::readdir(entries.get())) {
         if (!IsTemporaryName(entry->d_name))
             continue;
-        FileDescriptor file;
+        Descriptor file;
         for (const int access : {O_RDONLY, O_WRONLY}) {
             if (!file.valid())
                 file.reset(::openat(folder, entry->d_name,
@@ -165,7 +134,7 @@ class Temporary {
 public:
     explicit Temporary(int folder) : folder_(folder) {
         if (gUnnamedTemporaries) {
-            file_.reset(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+            file_.reset(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
             if (file_.valid() || (errno != EOPNOTSUPP && errno != EISDIR)) {
                 Lock();
                 return;
@@ -174,7 +143,7 @@ public:
         for (int attempt = 0; attempt < 100 && !file_.valid(); ++attempt) {
             std::string name = TemporaryName();
             file_.reset(::openat(folder, name.c_str(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+                                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
             if (file_.valid())
                 name_ = std::move(name);
             else if (errno != EEXIST)
@@ -221,7 +190,7 @@ private:
     }
 
     int folder_;
-    FileDescriptor file_;
+    Descriptor file_;
     std::string name_;
 };
 
@@ -241,15 +210,15 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // The replacement survives a power loss only once the folder's new entry is on disk as well.
 bool SyncFolder(int folder) {
-    const FileDescriptor listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return !listing.valid() || CallSync(listing.get()) == 0 || errno == EINVAL;
 }
 
 struct Target {
     std::string path; // as chosen, for the messages
-    FileDescriptor folder;
+    Descriptor folder;
     std::string name;
-    FileDescriptor existing; // open for writing when the file is there
+    Descriptor existing; // open for writing when the file is there
     struct stat old {};
 };
 
@@ -259,6 +228,29 @@ struct Target {
 WriteResult WriteInPlace(int file, std::string_view bytes) {
     if (::lseek(file, 0, SEEK_SET) != 0 || !WriteAll(file, bytes) ||
         ::ftruncate(file, static_cast<off_t>(bytes.size())) != 0 || CallSync(file) != 0)
+        return StreamWriteError(errno);
+    return {true, {}};
+}
+
+// WriteInPlace of what the file from holds, read in steps from its start.
+WriteResult CopyInPlace(int from, int file) {
+    if (::lseek(from, 0, SEEK_SET) != 0 || ::lseek(file, 0, SEEK_SET) != 0)
+        return StreamWriteError(errno);
+    std::string buffer(std::size_t(1) << 20, '\0');
+    off_t total = 0;
+    for (;;) {
+        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return StreamWriteError(errno);
+        if (got == 0)
+            break;
+        if (!WriteAll(file, std::string_view(buffer.data(), std::size_t(got))))
+            return StreamWriteError(errno);
+        total += got;
+    }
+    if (::ftruncate(file, total) != 0 || CallSync(file) != 0)
         return StreamWriteError(errno);
     return {true, {}};
 }
@@ -283,7 +275,7 @@ struct StagedFile::State {
     Target target;
     std::unique_ptr<Temporary> temporary;
     // The bytes for a write in place at the commit, where a new file cannot stand in for the
-    // old one.
+    // old one; where the temporary holds them, they are copied from it instead.
     std::string inPlace;
     bool writesInPlace = false;
     bool synced = true; // the temporary's bytes are on disk
@@ -295,14 +287,22 @@ StagedFile::StagedFile(StagedFile&&) noexcept = default;
 StagedFile& StagedFile::operator=(StagedFile&&) noexcept = default;
 
 WriteResult StagedFile::stage(const std::string& path, std::string_view bytes) {
-    return stage(path, bytes, true);
+    return stage(
+        path, [bytes](const Write& write) { return write(bytes); }, true);
+}
+
+WriteResult StagedFile::stage(const std::string& path,
+                              const std::function<bool(const Write&)>& make) {
+    return stage(path, make, true);
 }
 
 WriteResult StagedFile::stageUnsynced(const std::string& path, std::string_view bytes) {
-    return stage(path, bytes, false);
+    return stage(
+        path, [bytes](const Write& write) { return write(bytes); }, false);
 }
 
-WriteResult StagedFile::stage(const std::string& path, std::string_view bytes, bool synced) {
+WriteResult StagedFile::stage(const std::string& path,
+                              const std::function<bool(const Write&)>& make, bool synced) {
     state_.reset();
     if (path.empty())
         return CannotCreate(path, ENOENT);
@@ -321,6 +321,12 @@ WriteResult StagedFile::stage(const std::string& path, std::string_view bytes, b
         return CannotCreate(path, errno);
     const int folder = target.folder.get();
     const auto waitForCommit = [&] {
+        std::string& bytes = state->inPlace;
+        if (!make([&bytes](std::string_view piece) {
+                bytes.append(piece);
+                return true;
+            }))
+            return WriteResult{};
         // The write at the commit must not fail for want of space or past the file-size limit
         // once other files are replaced: both are settled now, the length kept as it is.
         if (rlimit limit{}; ::getrlimit(RLIMIT_FSIZE, &limit) == 0 &&
@@ -329,7 +335,6 @@ WriteResult StagedFile::stage(const std::string& path, std::string_view bytes, b
         if (::fallocate(target.existing.get(), FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0 &&
             errno != EOPNOTSUPP && errno != ENOSYS && bytes.size() > 0)
             return StreamWriteError(errno);
-        state->inPlace.assign(bytes);
         state->writesInPlace = true;
         state_ = std::move(state);
         return WriteResult{true, {}};
@@ -367,15 +372,25 @@ WriteResult StagedFile::stage(const std::string& path, std::string_view bytes, b
         return refused(errno);
     if (target.existing.valid() && !TakeOwnerAndMode(temporary.fd(), target.old))
         return refused(errno);
-    if (!WriteAll(temporary.fd(), bytes) || (synced && CallSync(temporary.fd()) != 0))
+    int failed = 0;
+    const bool made = make([&](std::string_view piece) {
+        if (WriteAll(temporary.fd(), piece))
+            return true;
+        failed = errno;
+        return false;
+    });
+    if (failed)
+        return StreamWriteError(failed);
+    if (!made)
+        return WriteResult{};
+    if (synced && CallSync(temporary.fd()) != 0)
         return StreamWriteError(errno);
     // Started now, the writes of several files reach the disk together; sync() waits for them.
     if (!synced)
         ::sync_file_range(temporary.fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
     state->synced = synced;
-    // The folder may still refuse the new name at the commit; then the file is written in place.
-    if (target.existing.valid())
-        state->inPlace.assign(bytes);
+    // The folder may still refuse the new name at the commit; then the file is written in place,
+    // from the temporary.
     state_ = std::move(state);
     return {true, {}};
 }
@@ -407,7 +422,7 @@ WriteResult StagedFile::commitUnsynced(int* folder) {
     if (!state->temporary->Replace(target.name)) {
         const int error = errno;
         if (target.existing.valid() && IsRefusal(error))
-            return WriteInPlace(target.existing.get(), state->inPlace);
+            return CopyInPlace(state->temporary->fd(), target.existing.get());
         return CannotCreate(target.path, error);
     }
     if (folder) {
@@ -429,7 +444,7 @@ WrittenFiles WriteFilesReplacing(const std::vector<FileToWrite>& files) {
             return {std::move(result), i};
     // Each folder once, by its identity, with the last file that took an entry in it.
     struct Folder {
-        FileDescriptor descriptor;
+        Descriptor descriptor;
         dev_t device = 0;
         ino_t inode = 0;
         std::size_t file = 0;
@@ -445,7 +460,7 @@ WrittenFiles WriteFilesReplacing(const std::vector<FileToWrite>& files) {
     for (std::size_t i = 0; i < files.size(); ++i) {
         int folder = -1;
         WriteResult result = staged[i].commitUnsynced(&folder);
-        FileDescriptor owned(folder);
+        Descriptor owned(folder);
         if (!result.ok) {
             syncFolders();
             return {std::move(result), i};
@@ -457,7 +472,7 @@ WrittenFiles WriteFilesReplacing(const std::vector<FileToWrite>& files) {
             return known.device == found.st_dev && known.inode == found.st_ino;
         });
         if (same == folders.end()) {
-            folders.push_back({FileDescriptor(owned.release()), found.st_dev, found.st_ino, i});
+            folders.push_back({Descriptor(owned.release()), found.st_dev, found.st_ino, i});
         } else {
             same->file = i;
         }

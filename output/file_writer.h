@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,13 @@ public:
     StagedFile& operator=(StagedFile&&) noexcept;
 
     WriteResult stage(const std::string& path, std::string_view bytes);
+    // Takes each piece of the file as it is made, and says whether it was written.
+    using Write = std::function<bool(std::string_view piece)>;
+    // The same stage for a file made piece by piece as make writes it, so that the whole file
+    // need not be held: only where it must be written in place at the commit are its bytes kept
+    // until then. make returns false to give the file up; the stage then fails without a
+    // message, as nothing of the system failed.
+    WriteResult stage(const std::string& path, const std::function<bool(const Write&)>& make);
     WriteResult commit();
 
 private:
@@ -53,7 +61,8 @@ private:
     // commit() that leaves the folder's sync to the caller, handing over the folder's
     // descriptor where the file took a new entry in it.
     WriteResult commitUnsynced(int* folder);
-    WriteResult stage(const std::string& path, std::string_view bytes, bool synced);
+    WriteResult stage(const std::string& path, const std::function<bool(const Write&)>& make,
+                      bool synced);
 
     struct State;
     std::unique_ptr<State> state_;

@@ -2,6 +2,7 @@
 
 #include "code_generator.h"
 #include "coordinate_text.h"
+#include "text_list.h"
 
 #include <unordered_set>
 
@@ -52,44 +53,71 @@ std::string BranchCondition(const ProjectTarget& target, PreprocessorDialect dia
            " && polish." + size + "Height == " + std::to_string(target.height);
 }
 
-PortedSource GeneratePortedCanvas(const LayoutState& layout, const JavaClassNames& names,
-                                  const std::vector<ProjectTarget>& targets,
-                                  PreprocessorDialect dialect,
-                                  const std::vector<std::optional<DeviceSizes>>& devices) {
+PortedWrite WritePortedCanvas(const LayoutState& layout, const JavaClassNames& names,
+                              const std::vector<ProjectTarget>& targets,
+                              PreprocessorDialect dialect,
+                              const std::vector<std::optional<DeviceSizes>>& devices,
+                              const SourceWrite& write) {
     std::vector<const PlacedImage*> named;
     for (const auto& image : layout.images())
         if (!image->Hint().empty())
             named.push_back(image.get());
-
-    std::vector<std::string> lines;
     const auto branches = Branches(targets, dialect, devices);
+    const auto place = [&](const PlacedImage& image, const ProjectTarget& target) {
+        return PlaceOnTarget(image.Placing(), target.id, {image.Left(), image.Top()},
+                             layout.screenWidth(), layout.screenHeight(), target.width,
+                             target.height);
+    };
+    for (const auto& [condition, target] : branches)
+        for (const PlacedImage* image : named) {
+            const PicturePlace at = place(*image, *target);
+            for (const int value : {at.x, at.y})
+                if (value != LayoutState::ClampPosition(value))
+                    return {PlaceOutOfRange{image, target, value}};
+        }
+
     // Without a named picture there is nothing to choose.
     const bool chain = !named.empty() && !branches.empty();
-    if (chain) {
-        const bool polish = dialect == PreprocessorDialect::Polish;
-        for (std::size_t b = 0; b < branches.size(); ++b) {
-            const auto& [condition, target] = branches[b];
-            lines.push_back((b == 0 ? (polish ? "//#if " : "//#ifdef ")
-                                    : (polish ? "//#elif " : "//#elifdef ")) +
-                            condition);
-            for (const PlacedImage* image : named) {
-                const PicturePlace place = PlaceOnTarget(
-                    image->Placing(), target->id, {image->Left(), image->Top()},
-                    layout.screenWidth(), layout.screenHeight(), target->width, target->height);
-                for (const int value : {place.x, place.y})
-                    if (value != LayoutState::ClampPosition(value))
-                        return {{}, PlaceOutOfRange{image, target, value}};
-                lines.push_back(std::string(kInactive) + CoordinateLine(image->Hint(), place));
+    const bool polish = dialect == PreprocessorDialect::Polish;
+    const auto coordinates = [&] {
+        TextList lines;
+        if (chain)
+            for (std::size_t b = 0; b < branches.size(); ++b) {
+                const auto& [condition, target] = branches[b];
+                lines.clear();
+                lines.add((b == 0 ? (polish ? "//#if " : "//#ifdef ")
+                                  : (polish ? "//#elif " : "//#elifdef ")) +
+                          condition);
+                for (const PlacedImage* image : named)
+                    lines.add(std::string(kInactive) +
+                              CoordinateLine(image->Hint(), place(*image, *target)));
+                if (!write(lines.text()))
+                    return false;
             }
-        }
-        lines.emplace_back("//#else");
-    }
-    for (const PlacedImage* image : named)
-        lines.push_back(CoordinateLine(*image));
-    if (chain)
-        lines.emplace_back("//#endif");
-    const GeneratedBlocks blocks = GenerateBlocksFromArrays(layout.images(), lines);
-    // The lines are in the blocks now; a source of many targets need not hold them twice.
-    std::vector<std::string>().swap(lines);
-    return {JoinGameCanvas(blocks, names), std::nullopt};
+        lines.clear();
+        if (chain)
+            lines.add("//#else");
+        for (const PlacedImage* image : named)
+            lines.add(CoordinateLine(*image));
+        if (chain)
+            lines.add("//#endif");
+        return write(lines.text());
+    };
+    const GeneratedBlocks blocks = GenerateBlocksFromArrays(layout.images(), {});
+    return {std::nullopt, !WriteGameCanvas(blocks, names, write, coordinates)};
+}
+
+PortedSource GeneratePortedCanvas(const LayoutState& layout, const JavaClassNames& names,
+                                  const std::vector<ProjectTarget>& targets,
+                                  PreprocessorDialect dialect,
+                                  const std::vector<std::optional<DeviceSizes>>& devices) {
+    std::string text;
+    const PortedWrite written = WritePortedCanvas(layout, names, targets, dialect, devices,
+                                                  [&text](std::string_view piece) {
+                                                      text += piece;
+                                                      return true;
+                                                  });
+    if (written.outOfRange)
+        return {{}, written.outOfRange};
+    return {std::move(text), std::nullopt};
 }

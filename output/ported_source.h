@@ -1,5 +1,6 @@
 #pragma once
 
+#include "code_generator.h"
 #include "java_class_names.h"
 #include "layout_state.h"
 #include "polish_branches.h"
@@ -44,3 +45,17 @@ PortedSource GeneratePortedCanvas(const LayoutState& layout, const JavaClassName
                                   const std::vector<ProjectTarget>& targets,
                                   PreprocessorDialect dialect,
                                   const std::vector<std::optional<DeviceSizes>>& devices = {});
+
+struct PortedWrite {
+    std::optional<PlaceOutOfRange> outOfRange; // nothing is written then
+    bool refused = false;                      // write refused a piece
+};
+
+// GeneratePortedCanvas's source given to write piece by piece: the fixed blocks, then each
+// branch of the chain as it is made, so that a source of many targets is never held whole;
+// at most one branch is. Every place is checked before anything is written.
+PortedWrite WritePortedCanvas(const LayoutState& layout, const JavaClassNames& names,
+                              const std::vector<ProjectTarget>& targets,
+                              PreprocessorDialect dialect,
+                              const std::vector<std::optional<DeviceSizes>>& devices,
+                              const SourceWrite& write);

@@ -4,19 +4,17 @@
 #include "metafile_decoder.h"
 #include "path_rules.h"
 #include "picture_memory.h"
+#include "regular_file.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -42,21 +40,6 @@ constexpr qint64 kMaxFileBytes = qint64(256) * 1024 * 1024;
 
 std::atomic<void (*)(const QString&)> beforeOpenHook{nullptr};
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 bool ReadFile(const QString& path, QByteArray& bytes) {
     const QByteArray name = QFile::encodeName(path);
     // A look by name first spares opening a device, which for some has effects of its own.
@@ -65,33 +48,11 @@ bool ReadFile(const QString& path, QByteArray& bytes) {
         return false;
     if (auto* hook = beforeOpenHook.load())
         hook(path);
-    // What counts is what was opened: a named pipe put in the file's place since cannot hold
-    // a non-blocking open, and the descriptor's own kind refuses it.
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    struct stat opened {};
-    if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
+    // What counts is what was opened: a named pipe put in the file's place since is refused.
+    const RegularFile file = OpenRegularFile(name.constData());
+    int error = 0;
+    if (!file.descriptor.valid() || ReadWhole(file, kMaxFileBytes, bytes, error) != ReadEnd::Whole)
         return false;
-    // The reported size is a hint only: a file of /proc reports 0 and may never end.
-    const qint64 capacity =
-        std::clamp<qint64>(qint64(opened.st_size) + 1, 64 * 1024, kMaxFileBytes + 1);
-    bytes.resize(capacity);
-    qint64 total = 0;
-    for (;;) {
-        if (total == bytes.size()) {
-            if (total > kMaxFileBytes)
-                return false;
-            bytes.resize(std::min(total * 2, kMaxFileBytes + 1));
-        }
-        const ssize_t got = ::read(file.get(), bytes.data() + total, size_t(bytes.size() - total));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        total += got;
-    }
-    bytes.resize(total);
     bytes.squeeze();
     return true;
 }

@@ -2,9 +2,10 @@
 
 #include "layout_state.h"
 #include "preprocessor_symbols.h"
+#include "regular_file.h"
+#include "system_reason.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -644,35 +645,28 @@ ProjectReadResult ParseProject(const QByteArray& json, ProjectRange range) {
 
 ProjectReadResult ReadProjectFile(const QString& path, ProjectRange range, qint64 limit) {
     ProjectReadResult result;
-    QFile file(path);
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
+    const RegularFile file = OpenRegularFile(QFile::encodeName(path).constData());
+    if (file.notRegular) {
         result.message = U(u8"它不是普通文件");
         return result;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.message = U(u8"无法读取：") + file.errorString();
+    if (!file.descriptor.valid()) {
+        result.message = U(u8"无法读取：") + QString::fromStdString(SystemReason(file.error));
         return result;
     }
     // A buffer of the file's size, not of the limit, and one byte past the limit at most rather
     // than trust a size that may change under us.
     QByteArray json;
-    if (file.size() <= limit)
-        json = file.read(file.size() + 1);
-    while (file.size() <= limit && json.size() <= limit && file.error() == QFileDevice::NoError) {
-        // In small steps: a read allocates all it may get before it finds the end.
-        const QByteArray more = file.read(std::min<qint64>(limit + 1 - json.size(), 1 << 16));
-        if (more.isEmpty())
-            break;
-        json += more;
-    }
-    if (file.size() > limit || json.size() > limit) {
+    int error = 0;
+    switch (ReadWhole(file, limit, json, error)) {
+    case ReadEnd::OverLimit:
         result.message = U(u8"它大于 ") + Megabytes(limit) + U(u8"，不是布局文件");
         return result;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        result.message = U(u8"无法读取：") + file.errorString();
+    case ReadEnd::Failed:
+        result.message = U(u8"无法读取：") + QString::fromStdString(SystemReason(error));
         return result;
+    case ReadEnd::Whole:
+        break;
     }
     return ParseProject(json, range);
 }

@@ -4,6 +4,7 @@
 #include "game_project.h"
 #include "jpeg_encoder.h"
 #include "layout_document.h"
+#include "native_names.h"
 #include "picture_reads.h"
 #include "project_export.h"
 #include "qt_text.h"
@@ -55,6 +56,20 @@ QString TwoPictureProject(const QTemporaryDir& dir) {
                                  {"file": "pics/hero.png", "name": "hero", "x": 100, "y": 200}])");
 }
 
+// game.midplayout: one picture of pics/bg.png on a 24x32 design whose target A (12x16) gives it
+// the file pics/<own> of its own.
+QString OwnFileProject(const QTemporaryDir& dir, const QByteArray& own) {
+    const QString path = dir.filePath(QStringLiteral("game.midplayout"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(R"({"format": "midp-screen-layout", "version": 1,
+        "screen": {"width": 24, "height": 32}, "targets": [{"id": "A", "width": 12, "height": 16}],
+        "pictures": [{"file": "pics/bg.png", "x": 0, "y": 0,
+                      "overrides": {"A": {"file": "pics/)" +
+                   own + R"("}}}]})");
+    return path;
+}
+
 // The modified state as the document last signalled it, with the count of signals.
 struct ModifiedWatch {
     explicit ModifiedWatch(LayoutDocument& document)
@@ -98,6 +113,7 @@ private slots:
     void exportSyncsItsFolderOnce();
     void fileReadAgainOnceForEveryPictureShowingIt();
     void aTargetsOwnFileIsReadAgainWhenItChanges();
+    void theDecodedCapCountsTheTargetsOwnFiles();
     void snapshotShowsTheFrameTheAnimationShows();
 };
 
@@ -235,6 +251,15 @@ void LayoutDocumentTest::refusedAndUnreadableProjects() {
     QCOMPARE(read.project().unreadable, QStringList{dir.filePath(QStringLiteral("pics/bg.png"))});
     QCOMPARE(replaced.count(), 1);
     QCOMPARE(QSize(Picture(document, 0).Width(), Picture(document, 0).Height()), QSize(0, 0));
+
+    // A name of the command line that is no UTF-8, reached by its bytes: the system's text stays
+    // after the program's sentence.
+    NativeAliases aliases;
+    const ProjectRead missing = ReadNamedProject(
+        FromNativeName(QFile::encodeName(dir.path()).toStdString() + "/gone\xff.midplayout"),
+        aliases);
+    QCOMPARE(missing.status, ProjectRead::Status::Refused);
+    QCOMPARE(missing.message, U(u8"无法读取：文件或文件夹不存在（No such file or directory）"));
 }
 
 void LayoutDocumentTest::recoveryRestoresALeftBehindLayout() {
@@ -364,14 +389,7 @@ void LayoutDocumentTest::aTargetsOwnFileIsReadAgainWhenItChanges() {
     QDir(dir.path()).mkdir(QStringLiteral("pics"));
     WritePng(dir, QStringLiteral("pics/bg.png"), {24, 32}, Qt::green);
     WritePng(dir, QStringLiteral("pics/small.png"), {12, 16}, Qt::blue);
-    const QString path = dir.filePath(QStringLiteral("game.midplayout"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"format": "midp-screen-layout", "version": 1,
-        "screen": {"width": 24, "height": 32}, "targets": [{"id": "A", "width": 12, "height": 16}],
-        "pictures": [{"file": "pics/bg.png", "x": 0, "y": 0,
-                      "overrides": {"A": {"file": "pics/small.png"}}}]})");
-    file.close();
+    const QString path = OwnFileProject(dir, "small.png");
     GameProject game;
     LayoutDocument& document = *game.current();
     game.setInteractive(true);
@@ -388,6 +406,34 @@ void LayoutDocumentTest::aTargetsOwnFileIsReadAgainWhenItChanges() {
     const PlacedImage& bg = *document.layout().images()[0];
     QCOMPARE(QSize(bg.Width(), bg.Height()), QSize(24, 32));
     QVERIFY(!document.isModified());
+}
+
+// A target's own file holds pixels as the design's pictures do: an import or a file read again
+// that would take the layout past its cap beside them is refused.
+void LayoutDocumentTest::theDecodedCapCountsTheTargetsOwnFiles() {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("pics"));
+    WritePng(dir, QStringLiteral("pics/bg.png"), {10, 10}, Qt::green);
+    WritePng(dir, QStringLiteral("pics/big.png"), {100, 100}, Qt::blue);
+    const QString more = WritePng(dir, QStringLiteral("pics/more.png"), {100, 100}, Qt::red);
+    const QString path = OwnFileProject(dir, "big.png");
+    GameProject game;
+    LayoutDocument& document = *game.current();
+    game.setInteractive(true);
+    QCOMPARE(game.open(path, ReadPictureFiles).status, ProjectRead::Status::Read);
+    // The design's 400 bytes and the target's 40,000: room for 39,600 more.
+    SetLayoutDecodedLimitForTesting(2 * 100 * 100 * 4);
+    const std::optional<std::vector<ShownPicture>> read = ReadPictureFiles({more});
+    QVERIFY(read && read->size() == 1 && read->front().ok);
+    const bool importRefused = document.passesDecodedCap(read->front());
+
+    QSignalSpy overCap(&document, &LayoutDocument::pictureOverCap);
+    WritePng(dir, QStringLiteral("pics/bg.png"), {101, 100}, Qt::yellow);
+    QTRY_COMPARE_WITH_TIMEOUT(overCap.count(), 1, 10000);
+    SetLayoutDecodedLimitForTesting(0);
+    QVERIFY(importRefused);
+    const PlacedImage& bg = *document.layout().images()[0];
+    QCOMPARE(QSize(bg.Width(), bg.Height()), QSize(10, 10));
 }
 
 void LayoutDocumentTest::snapshotShowsTheFrameTheAnimationShows() {

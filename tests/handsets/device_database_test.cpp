@@ -1,5 +1,6 @@
 #include "device_database.h"
 #include "handset_values.h"
+#include "unreadable_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -579,6 +580,29 @@ TEST(DeviceDatabase, OnlyRegularFilesAreRead) {
     const DeviceDatabase imported = ImportDeviceDatabase(dir.path());
     EXPECT_EQ(imported.error, U(u8"无法读取 devices.xml：不是普通文件"));
     EXPECT_TRUE(imported.handsets.empty());
+}
+
+// What the system says stays in the message, after the program's own sentence.
+TEST(DeviceDatabase, AFileThatCannotBeOpenedIsToldInChineseWithTheSystemsText) {
+    const struct {
+        Unreadable kind;
+        const char8_t* error;
+    } cases[] = {
+        {Unreadable::Folder, u8"无法读取 devices.xml：不是普通文件"},
+        {Unreadable::Missing, u8"缺少 devices.xml"},
+        {Unreadable::NoPermission, u8"无法读取 devices.xml：没有权限（Permission denied）"},
+        {Unreadable::TooManyOpenFiles,
+         u8"无法读取 devices.xml：打开的文件太多（Too many open files）"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const std::filesystem::path folder = QFile::encodeName(dir.path()).toStdString();
+        MakeUnreadable(c.kind, folder, "devices.xml");
+        const std::string error = ReadInChild(c.kind, [&] {
+            return ImportDeviceDatabase(QFile::decodeName(folder.c_str())).error.toStdString();
+        });
+        EXPECT_EQ(error, reinterpret_cast<const char*>(c.error)) << int(c.kind);
+    }
 }
 
 TEST(DeviceDatabase, UnknownParentsAndGroupsAreToldAndLeftOut) {

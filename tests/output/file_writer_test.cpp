@@ -264,6 +264,63 @@ TEST_F(FileWriterTest, FilesWrittenTogetherAreAllOrNone) {
     EXPECT_EQ(Listing(), "old.txt, taken/");
 }
 
+// A file made piece by piece goes to disk as it is made; only the commit puts it in place.
+TEST_F(FileWriterTest, AFileMadeInPiecesIsWrittenAsItIsMade) {
+    UseUnnamedTemporaryFilesForTesting(false); // so that the new file can be seen growing
+    const fs::path target = dir_ / "Ported.java";
+    Write(target, "old");
+    const auto staging = [this] {
+        for (const auto& entry : fs::directory_iterator(dir_))
+            if (entry.path().filename().string().starts_with(".midp-save-"))
+                return std::optional<std::uintmax_t>(fs::file_size(entry.path()));
+        return std::optional<std::uintmax_t>();
+    };
+    const std::vector<std::string> pieces{"first\r\n", "second\r\n", "third\r\n"};
+    const auto make = [&](std::vector<std::optional<std::uintmax_t>>& sizes, bool giveUp) {
+        return [&, giveUp](const StagedFile::Write& write) {
+            for (const std::string& piece : pieces) {
+                if (!write(piece))
+                    return false;
+                sizes.push_back(staging());
+            }
+            return !giveUp;
+        };
+    };
+    std::vector<std::optional<std::uintmax_t>> sizes;
+    {
+        StagedFile file;
+        ASSERT_TRUE(file.stage(target.string(), make(sizes, false)).ok);
+        EXPECT_EQ(sizes, (std::vector<std::optional<std::uintmax_t>>{7, 15, 22}));
+        EXPECT_EQ(Read(target), "old");
+        ASSERT_TRUE(file.commit().ok);
+        EXPECT_EQ(Read(target), "first\r\nsecond\r\nthird\r\n");
+    }
+
+    // Given up by its maker: no message, the old file as it was and nothing else.
+    Write(target, "old");
+    sizes.clear();
+    {
+        StagedFile file;
+        const WriteResult given = file.stage(target.string(), make(sizes, true));
+        EXPECT_FALSE(given.ok);
+        EXPECT_EQ(given.message, "");
+    }
+    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(Listing(), "Ported.java");
+
+    // A folder that takes no new name by the commit: the file is written in place with what was
+    // made, as a save writes it there.
+    sizes.clear();
+    StagedFile file;
+    ASSERT_TRUE(file.stage(target.string(), make(sizes, false)).ok);
+    if (!SetImmutable(dir_, true))
+        GTEST_SKIP() << "the file system takes no immutable folder";
+    const WriteResult committed = file.commit();
+    SetImmutable(dir_, false);
+    EXPECT_TRUE(committed.ok) << committed.message;
+    EXPECT_EQ(Read(target), "first\r\nsecond\r\nthird\r\n");
+}
+
 TEST_F(FileWriterTest, AReplacedFileKeepsItsPermissions) {
     const fs::path target = dir_ / "ui.txt";
     Write(target, "x");

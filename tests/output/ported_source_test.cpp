@@ -315,6 +315,66 @@ TEST(PortedSource, APlaceOutsideAShortIsRefusedForNamedPicturesOnly) {
     }
 }
 
+// A source of many targets is written as it is made: no piece holds more than one branch, and
+// the pieces are the whole source. A place out of range is found before anything is written.
+TEST(PortedSource, IsWrittenABranchAtATime) {
+    LayoutState layout;
+    layout.setScreenSize(240, 320);
+    for (int i = 0; i < 40; ++i)
+        layout.moveImage(layout.importImage("/p/tile" + std::to_string(i) + ".png", 8, 8), i * 5,
+                         i * 7);
+    std::vector<ProjectTarget> targets;
+    for (int t = 0; t < 60; ++t)
+        targets.push_back(Target("T" + std::to_string(t), 200 + t, 160));
+    for (const PreprocessorDialect dialect :
+         {PreprocessorDialect::Polish, PreprocessorDialect::Antenna}) {
+        const auto write = [&](const std::vector<ProjectTarget>& to, std::string& whole) {
+            std::size_t largest = 0;
+            const PortedWrite written =
+                WritePortedCanvas(layout, {}, to, dialect, {}, [&](std::string_view piece) {
+                    whole += piece;
+                    largest = std::max(largest, piece.size());
+                    return true;
+                });
+            EXPECT_FALSE(written.outOfRange || written.refused);
+            return largest;
+        };
+        std::string whole;
+        std::string one;
+        const std::size_t largest = write(targets, whole);
+        // The fixed blocks do not grow with the targets.
+        const std::size_t fixed = write({targets.front()}, one);
+        const Lines lines = SplitLines(whole);
+        const Lines chain = BlockAfter(lines, kCoordHead);
+        ASSERT_EQ(chain.size(), 60u * 41 + 1 + 40 + 1);
+        // A branch: its condition and a line for each picture.
+        std::size_t branch = 0;
+        for (std::size_t l = 0; l < 41; ++l)
+            branch = std::max(branch, chain[l].size() + 2);
+        EXPECT_LE(largest, std::max(fixed, 41 * branch)) << int(dialect);
+        EXPECT_LT(41 * branch * 10, whole.size()) << "the source is many branches";
+    }
+
+    // A refused piece ends the writing.
+    int pieces = 0;
+    const PortedWrite refused =
+        WritePortedCanvas(layout, {}, targets, PreprocessorDialect::Polish, {},
+                          [&](std::string_view) { return ++pieces < 3; });
+    EXPECT_TRUE(refused.refused);
+    EXPECT_EQ(pieces, 3);
+
+    layout.moveImage(*layout.images().back(), 32767, 0);
+    PicturePlacing right;
+    right.anchors.x = Anchor::End;
+    layout.setPlacing(*layout.images().back(), right);
+    pieces = 0;
+    const PortedWrite far = WritePortedCanvas(layout, {}, targets, PreprocessorDialect::Polish, {},
+                                              [&](std::string_view) { return ++pieces > 0; });
+    ASSERT_TRUE(far.outOfRange.has_value());
+    EXPECT_EQ(far.outOfRange->target->id, "T41"); // 241 - (240 - 32767) = 32768
+    EXPECT_EQ(pieces, 0);
+}
+
 TEST(PortedSource, DialectWords) {
     EXPECT_EQ(DialectOfWord("polish"), PreprocessorDialect::Polish);
     EXPECT_EQ(DialectOfWord("antenna"), PreprocessorDialect::Antenna);

@@ -1,6 +1,7 @@
 #include "project_file.h"
 
 #include "layout_state.h"
+#include "unreadable_file.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -361,6 +362,30 @@ TEST(ProjectFile, FoldersAndMissingFilesAreRefused) {
     const ProjectReadResult missing = ReadProjectFile(dir.filePath(QStringLiteral("none")));
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(missing.message.contains(QStringLiteral("无法读取")));
+}
+
+// What the system says stays in the message, after the program's own sentence.
+TEST(ProjectFile, AFileThatCannotBeOpenedIsToldInChineseWithTheSystemsText) {
+    const struct {
+        Unreadable kind;
+        const char8_t* message;
+    } cases[] = {
+        {Unreadable::Folder, u8"它不是普通文件"},
+        {Unreadable::Missing, u8"无法读取：文件或文件夹不存在（No such file or directory）"},
+        {Unreadable::NoPermission, u8"无法读取：没有权限（Permission denied）"},
+        {Unreadable::NameTooLong, u8"无法读取：文件名太长（File name too long）"},
+        {Unreadable::TooManyOpenFiles, u8"无法读取：打开的文件太多（Too many open files）"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const std::filesystem::path path =
+            MakeUnreadable(c.kind, QFile::encodeName(dir.path()).toStdString(), "game.midplayout");
+        const std::string message = ReadInChild(c.kind, [&] {
+            const ProjectReadResult read = ReadProjectFile(QFile::decodeName(path.c_str()));
+            return read.ok ? std::string("read") : read.message.toStdString();
+        });
+        EXPECT_EQ(message, reinterpret_cast<const char*>(c.message)) << int(c.kind);
+    }
 }
 
 TEST(ProjectFile, ScreensReadBackAndTheVersionFollowsWhatTheFileMustHold) {

@@ -2,7 +2,9 @@
 
 #include "app_font.h"
 #include "gif_animation.h"
+#include "layout_document.h"
 #include "picture_reads.h"
+#include "picture_store.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 
 namespace {
@@ -114,21 +117,6 @@ Watched ImportWatched(ShownForm& shown, const QString& path, int cancelAfterMs) 
     Import(shown, path);
     QObject::disconnect(ticks);
     return seen;
-}
-
-// How often the window's 10 ms timer fires while the event loop runs for ms milliseconds, with a
-// label under the picture asking for a repaint at every tick.
-int TicksOver(TForm1& f, int ms) {
-    int ticks = 0;
-    QMetaObject::Connection counter = QObject::connect(f.Timer1, &QTimer::timeout, [&] {
-        ++ticks;
-        f.Label1->update();
-    });
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    QObject::disconnect(counter);
-    return ticks;
 }
 
 // A GIF frame for GifBytes: its place, colour indices (0-7) row by row and control settings.
@@ -383,9 +371,28 @@ void ImportProgressTest::hugeCanvasAnimationLeavesTheWindowResponsive() {
     QCOMPARE(QSize(image.Width(), image.Height()), QSize(8000, 8000));
     QVERIFY(s.f.controlOf(&image)->isAnimated());
 
-    const int ticks = TicksOver(s.f, 1500);
-    qInfo("the 10 ms timer fired %d times in 1.5 s", ticks);
-    QVERIFY2(ticks >= 75, qPrintable(QString::number(ticks)));
+    // The window's own 10 ms timer comes between every two frames of the 20 ms animation,
+    // however fast the machine: a frame that kept the window's thread would keep the timer out.
+    // And a frame repaints the pixel it changes, never the 8000x8000 canvas.
+    int frames = 0;
+    int ticks = 0;
+    int fewestTicks = std::numeric_limits<int>::max();
+    QRect repainted;
+    const QMetaObject::Connection counter =
+        QObject::connect(s.f.Timer1, &QTimer::timeout, [&] { ++ticks; });
+    const QMetaObject::Connection frameWatch =
+        QObject::connect(&s.f.document()->pictures(), &PictureStore::frameChanged,
+                         [&](std::uint64_t, const QRegion& changed) {
+                             if (frames++ > 0)
+                                 fewestTicks = std::min(fewestTicks, ticks);
+                             ticks = 0;
+                             repainted |= changed.boundingRect();
+                         });
+    QTRY_VERIFY_WITH_TIMEOUT(frames >= 8, 20000);
+    QObject::disconnect(counter);
+    QObject::disconnect(frameWatch);
+    QVERIFY2(fewestTicks > 0, qPrintable(QString::number(fewestTicks)));
+    QCOMPARE(repainted, QRect(0, 0, 1, 1));
 
     // And the animation does run: its corner pixel turns blue and red.
     bool sawRed = false;

@@ -4,6 +4,7 @@
 
 #include "app_font.h"
 #include "layers_dock.h"
+#include "picture_reads.h"
 #include "target_edge.h"
 #include "target_grid.h"
 #include "targets_dock.h"
@@ -842,6 +843,16 @@ void TargetsWindowTest::aTargetGivesAPictureAFileOfItsOwn() {
     dock.pictureFileButton->click();
     QCOMPARE(fileOn(), QString());
     QVERIFY(dock.message->text().contains(QStringLiteral("broken.png")));
+
+    // Nor one whose pixels would take the layout past its decoded cap.
+    const QString big =
+        WriteFile(s.dir, QStringLiteral("hero_big.png"), PictureBytes("png", {30, 40}, Qt::red));
+    SetLayoutDecodedLimitForTesting(s.design().decodedTotal({}) + 30 * 40 * 4 - 1);
+    s.shown.dialogs.answer(big);
+    dock.pictureFileButton->click();
+    SetLayoutDecodedLimitForTesting(0);
+    QCOMPARE(fileOn(), QString());
+    QVERIFY2(dock.message->text().contains(U(u8"上限")), qPrintable(dock.message->text()));
 }
 
 QTEST_MAIN(TargetsWindowTest)

@@ -652,11 +652,13 @@ void ToolsTest::slowImportCanBeCancelled() {
     HeldReader reader;
     Session s;
     bool clicked = false;
+    QString title;
     QTimer look;
-    QObject::connect(&look, &QTimer::timeout, [&clicked] {
+    QObject::connect(&look, &QTimer::timeout, [&clicked, &title] {
         auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible() || clicked)
             return;
+        title = dialog->windowTitle();
         const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
         if (buttons.size() == 1) {
             clicked = true;
@@ -667,6 +669,8 @@ void ToolsTest::slowImportCanBeCancelled() {
     ImportDatabase(s, WriteDatabase(s.dir, QStringLiteral("db"), Device("Acme/One", "1x1")));
     look.stop();
     QVERIFY(clicked);
+    // Titled by its command, as the picture reads' dialog is.
+    QCOMPARE(title, U(u8"导入机型库"));
     QTRY_VERIFY(reader.cancelled());
     QVERIFY(s.shown.dialogs.messages.isEmpty());
     QCOMPARE(KeptDatabase(), QString());

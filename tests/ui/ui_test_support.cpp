@@ -13,12 +13,13 @@
 #include <QTest>
 
 namespace {
-// Settings, recent layouts and recovery files of a test run stay in a folder of its own.
+// Settings, recent layouts, recovery files and caches of a test run stay in a folder of its own.
 struct PrivateUserFolders {
     QTemporaryDir dir;
     PrivateUserFolders() {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("cache"))));
     }
 };
 const PrivateUserFolders privateUserFolders;

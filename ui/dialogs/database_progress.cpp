@@ -1,21 +1,18 @@
 #include "database_progress.h"
 
-#include "input_hold.h"
+#include "database_cache.h"
+#include "progress_wait.h"
 #include "qt_text.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMutex>
 #include <QPointer>
-#include <QProgressDialog>
+#include <QStandardPaths>
 #include <QThreadPool>
-#include <QTimer>
 #include <memory>
 
 namespace {
-
-// A read that is done by then passes without a dialog flashing up.
-constexpr int kPatienceMs = 500;
 
 QMutex readerMutex;
 DeviceDatabaseReader& Reader() {
@@ -23,12 +20,21 @@ DeviceDatabaseReader& Reader() {
     return reader;
 }
 
-DeviceDatabaseReader CurrentReader() {
+// The remembered database is taken from its cache where that holds; an import the user asks
+// for reads the files, for its report, and leaves the cache for the next start.
+DeviceDatabaseReader CurrentReader(bool cached) {
     const QMutexLocker lock(&readerMutex);
     if (Reader())
         return Reader();
+    if (cached)
+        return [](const QString& folder, const std::atomic_bool* cancel) {
+            return ImportDeviceDatabaseCached(folder, HandsetCacheFolder(), cancel);
+        };
     return [](const QString& folder, const std::atomic_bool* cancel) {
-        return ImportDeviceDatabase(folder, cancel);
+        const QByteArray stamp = DatabaseStamp(folder);
+        DeviceDatabase database = ImportDeviceDatabase(folder, cancel);
+        WriteDatabaseCache(folder, HandsetCacheFolder(), stamp, database);
+        return database;
     };
 }
 
@@ -40,8 +46,8 @@ struct Read {
     std::function<void(DeviceDatabase)> done;
 };
 
-void Start(const std::shared_ptr<Read>& read, const QString& folder) {
-    QThreadPool::globalInstance()->start([read, folder, reader = CurrentReader()] {
+void Start(const std::shared_ptr<Read>& read, const QString& folder, bool cached) {
+    QThreadPool::globalInstance()->start([read, folder, reader = CurrentReader(cached)] {
         DeviceDatabase database = reader(folder, &read->cancel);
         QCoreApplication* application = QCoreApplication::instance();
         if (!application)
@@ -58,6 +64,11 @@ void Start(const std::shared_ptr<Read>& read, const QString& folder) {
 
 } // namespace
 
+QString HandsetCacheFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/midp-designer/handsets");
+}
+
 void SetDeviceDatabaseReaderForTesting(DeviceDatabaseReader reader) {
     const QMutexLocker lock(&readerMutex);
     Reader() = std::move(reader);
@@ -70,7 +81,7 @@ void ReadDeviceDatabaseLater(QObject* receiver, const QString& folder,
     read->done = std::move(done);
     // A window that goes gives its read up, so that the pool is not kept busy past the exit.
     QObject::connect(receiver, &QObject::destroyed, [read] { read->cancel = true; });
-    Start(read, folder);
+    Start(read, folder, true);
 }
 
 std::optional<DeviceDatabase> ReadDeviceDatabaseWithProgress(QWidget* window,
@@ -83,35 +94,12 @@ std::optional<DeviceDatabase> ReadDeviceDatabaseWithProgress(QWidget* window,
         result = std::move(database);
         loop.quit();
     };
-    Start(read, folder);
-
-    InputHold hold;
-    QTimer patience;
-    patience.setSingleShot(true);
-    patience.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&patience, &QTimer::timeout, &loop, &QEventLoop::quit);
-    patience.start(kPatienceMs);
-    loop.exec(); // ends early too when the application quits
-
-    bool cancelled = false;
-    if (!result && !patience.isActive()) {
-        QProgressDialog dialog(U(u8"正在读取机型库…"), U(u8"取消"), 0, 0, window);
-        dialog.setWindowTitle(QString());
-        dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.setMinimumDuration(0);
-        dialog.setAutoReset(false);
-        QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
-            cancelled = true;
-            loop.quit();
-        });
-        hold.allow(&dialog);
-        dialog.show();
-        if (!result)
-            loop.exec();
-    }
+    Start(read, folder, false);
+    const bool finished = WaitWithProgress(window, U(u8"正在读取机型库…"), 0, loop,
+                                           [&result] { return result.has_value(); });
     // Given up: the read stops at its next look at the flag, and what it gives goes nowhere.
     read->done = nullptr;
-    if (cancelled || !result || result->cancelled) {
+    if (!finished || result->cancelled) {
         read->cancel = true;
         return std::nullopt;
     }

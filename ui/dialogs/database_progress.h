@@ -17,10 +17,14 @@ class QWidget;
 std::optional<DeviceDatabase> ReadDeviceDatabaseWithProgress(QWidget* window,
                                                              const QString& folder);
 
-// Reads it on the pool without a dialog and gives what was read to done on receiver's thread,
-// unless receiver is gone by then; a receiver that goes gives the read up.
+// Reads it on the pool without a dialog, from its cache where that holds, and gives what was
+// read to done on receiver's thread, unless receiver is gone by then; a receiver that goes gives
+// the read up.
 void ReadDeviceDatabaseLater(QObject* receiver, const QString& folder,
                              std::function<void(DeviceDatabase)> done);
+
+// Where the handsets of the databases read are kept between starts.
+QString HandsetCacheFolder();
 
 // Test seam: while set, reads call the reader instead of ImportDeviceDatabase, on their threads.
 using DeviceDatabaseReader =

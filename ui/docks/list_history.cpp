@@ -3,6 +3,8 @@
 #include "qt_text.h"
 
 #include <QAction>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -33,4 +35,30 @@ QToolButton* HistoryButton(QAction* action, const QString& verb, QWidget* parent
     QObject::connect(action, &QAction::changed, button, follow);
     follow();
     return button;
+}
+
+ListHistoryRow MakeListHistoryRow(QWidget* owner, QWidget* parent, QPushButton* remove,
+                                  const std::function<QUndoStack*()>& history,
+                                  const std::function<void()>& before) {
+    ListHistoryRow row;
+    row.layout = new QHBoxLayout;
+    row.undo = new QAction(U(u8"撤销"), owner);
+    row.redo = new QAction(U(u8"重做"), owner);
+    row.undoButton = HistoryButton(row.undo, U(u8"撤销"), parent);
+    row.redoButton = HistoryButton(row.redo, U(u8"重做"), parent);
+    row.layout->addWidget(remove);
+    row.layout->addStretch(1);
+    row.layout->addWidget(row.undoButton);
+    row.layout->addWidget(row.redoButton);
+    QObject::connect(row.undo, &QAction::triggered, owner, [history, before] {
+        before();
+        if (QUndoStack* steps = history())
+            steps->undo();
+    });
+    QObject::connect(row.redo, &QAction::triggered, owner, [history, before] {
+        before();
+        if (QUndoStack* steps = history())
+            steps->redo();
+    });
+    return row;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 class QAction;
+class QHBoxLayout;
+class QPushButton;
 class QString;
 class QToolButton;
 class QUndoStack;
@@ -13,3 +17,17 @@ void ShowListHistory(const QUndoStack* history, QAction* undo, QAction* redo);
 // A button for a history action that keeps to its verb however long the step's name, so that
 // the dock keeps its width; the whole text shows in its tip.
 QToolButton* HistoryButton(QAction* action, const QString& verb, QWidget* parent);
+
+// The row that ends a list dock's buttons: remove first, then 撤销 and 重做 of the project's
+// list history, their actions owned by owner. An action calls before (the dock clears its
+// message), then takes the step on the history that history gives, if any.
+struct ListHistoryRow {
+    QHBoxLayout* layout = nullptr;
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    QToolButton* undoButton = nullptr;
+    QToolButton* redoButton = nullptr;
+};
+ListHistoryRow MakeListHistoryRow(QWidget* owner, QWidget* parent, QPushButton* remove,
+                                  const std::function<QUndoStack*()>& history,
+                                  const std::function<void()>& before);

@@ -95,16 +95,14 @@ ScreensDock::ScreensDock(QWidget* parent) : QDockWidget(U(u8"屏幕"), parent) {
     verbs->addStretch(1);
     column->addLayout(verbs);
 
-    auto* history = new QHBoxLayout;
-    undoAction = new QAction(U(u8"撤销"), this);
-    redoAction = new QAction(U(u8"重做"), this);
-    undoButton = HistoryButton(undoAction, U(u8"撤销"), body);
-    redoButton = HistoryButton(redoAction, U(u8"重做"), body);
-    history->addWidget(removeButton);
-    history->addStretch(1);
-    history->addWidget(undoButton);
-    history->addWidget(redoButton);
-    column->addLayout(history);
+    const ListHistoryRow history = MakeListHistoryRow(
+        this, body, removeButton, [this] { return project_ ? project_->screenHistory() : nullptr; },
+        [this] { showMessage(nameMessage, {}); });
+    undoAction = history.undo;
+    redoAction = history.redo;
+    undoButton = history.undoButton;
+    redoButton = history.redoButton;
+    column->addLayout(history.layout);
 
     auto* classes = new QGroupBox(U(u8"Java 类"), body);
     auto* form = new QFormLayout(classes);
@@ -173,16 +171,6 @@ ScreensDock::ScreensDock(QWidget* parent) : QDockWidget(U(u8"屏幕"), parent) {
         showMessage(nameMessage, {});
         if (project_)
             project_->removeScreen(project_->currentIndex());
-    });
-    connect(undoAction, &QAction::triggered, this, [this] {
-        showMessage(nameMessage, {});
-        if (project_)
-            project_->screenHistory()->undo();
-    });
-    connect(redoAction, &QAction::triggered, this, [this] {
-        showMessage(nameMessage, {});
-        if (project_)
-            project_->screenHistory()->redo();
     });
     connect(applyClassesButton, &QPushButton::clicked, this, &ScreensDock::applyClasses);
     for (QLineEdit* edit : {packageEdit, classEdit, midletEdit})

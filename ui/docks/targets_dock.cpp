@@ -6,6 +6,7 @@
 #include "handset_values.h"
 #include "layout_document.h"
 #include "list_history.h"
+#include "picture_reads.h"
 #include "preprocessor_symbols.h"
 #include "qt_text.h"
 #include "target_checks.h"
@@ -154,17 +155,15 @@ TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
     viewButtons->addWidget(designButton);
     viewButtons->addStretch(1);
     chosenLayout->addLayout(viewButtons);
-    auto* listButtons = new QHBoxLayout;
     removeButton = new QPushButton(U(u8"删除"), chosen);
-    undoAction = new QAction(U(u8"撤销"), this);
-    redoAction = new QAction(U(u8"重做"), this);
-    undoButton = HistoryButton(undoAction, U(u8"撤销"), chosen);
-    redoButton = HistoryButton(redoAction, U(u8"重做"), chosen);
-    listButtons->addWidget(removeButton);
-    listButtons->addStretch(1);
-    listButtons->addWidget(undoButton);
-    listButtons->addWidget(redoButton);
-    chosenLayout->addLayout(listButtons);
+    const ListHistoryRow listButtons = MakeListHistoryRow(
+        this, chosen, removeButton,
+        [this] { return project_ ? project_->screenHistory() : nullptr; }, [this] { say({}); });
+    undoAction = listButtons.undo;
+    redoAction = listButtons.redo;
+    undoButton = listButtons.undoButton;
+    redoButton = listButtons.redoButton;
+    chosenLayout->addLayout(listButtons.layout);
     message = new QLabel(chosen);
     message->setStyleSheet(QStringLiteral("color: red"));
     message->setWordWrap(true);
@@ -257,16 +256,6 @@ TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
     connect(placeTarget, &QComboBox::activated, this,
             [this](int index) { chooseTarget(placeTarget->itemText(index)); });
     connect(checkTable, &QTableWidget::cellDoubleClicked, this, &TargetsDock::checkActivated);
-    connect(undoAction, &QAction::triggered, this, [this] {
-        say({});
-        if (project_)
-            project_->screenHistory()->undo();
-    });
-    connect(redoAction, &QAction::triggered, this, [this] {
-        say({});
-        if (project_)
-            project_->screenHistory()->redo();
-    });
     // A list that is not editable takes any key as the start of an entry's name.
     for (QComboBox* box : {sizeChoice, placeTarget})
         box->installEventFilter(this);
@@ -728,6 +717,10 @@ void TargetsDock::choosePictureFile() {
     ShownPicture picture = std::move(read->front());
     if (!picture.ok) {
         say(U(u8"图片文件缺失或无法识别：") + path);
+        return;
+    }
+    if (screen_->passesDecodedCap(picture, ToUtf8(path))) {
+        say(DecodedCapPassed() + U(u8"，未指定：") + path);
         return;
     }
     say({});

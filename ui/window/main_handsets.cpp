@@ -2,6 +2,7 @@
 // and the user's own phones.
 #include "Main.h"
 
+#include "database_cache.h"
 #include "database_progress.h"
 #include "designer_settings.h"
 #include "device_database.h"
@@ -81,7 +82,7 @@ std::vector<Handset> TForm1::importedHandsets() {
         return {};
     if (folder != importedFolder_) {
         importedFolder_ = folder;
-        DeviceDatabase database = ImportDeviceDatabase(folder);
+        DeviceDatabase database = ImportDeviceDatabaseCached(folder, HandsetCacheFolder());
         importedHandsets_ =
             database.error.isEmpty() ? std::move(database.handsets) : std::vector<Handset>();
     }

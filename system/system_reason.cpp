@@ -51,10 +51,15 @@ const char* Chinese(int error) {
 
 } // namespace
 
+std::string SystemText(int error) {
+    std::string text = std::strerror(error);
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '.'))
+        text.pop_back();
+    return text;
+}
+
 std::string SystemReason(int error) {
-    std::string system = std::strerror(error);
-    while (!system.empty() && (system.back() == '.' || system.back() == ' '))
-        system.pop_back();
-    return std::string(Chinese(error)) + reinterpret_cast<const char*>(u8"（") + system +
+    return std::string(Chinese(error)) + reinterpret_cast<const char*>(u8"（") + SystemText(error) +
            reinterpret_cast<const char*>(u8"）");
 }

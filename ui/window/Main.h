@@ -15,6 +15,7 @@
 #include <memory>
 
 class BudgetDock;
+class CanvasDock;
 class LayersDock;
 class PictureLayer;
 class ScreensDock;
@@ -117,6 +118,7 @@ public:
     LayersDock* layersDock;
     ScreensDock* screensDock;
     TargetsDock* targetsDock;
+    CanvasDock* canvasDock;
     // The phones the 机型 dock offers: built in, imported, the user's own sizes, 手机屏幕's.
     void refreshHandsetCatalog();
     // Shows the current screen on the project's target of that identifier, or on the design

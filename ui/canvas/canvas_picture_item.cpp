@@ -39,6 +39,15 @@ void CanvasPictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     if (pixels.isNull())
         return;
     const QRect part = option->exposedRect.toAlignedRect() & pixels.rect();
-    if (!part.isEmpty())
+    if (part.isEmpty())
+        return;
+    // Enlarged, a straight-alpha picture takes Qt's generic blending, converted at every device
+    // pixel and handed to Qt's thread pool; premultiplied first, only the part in view (at 16x
+    // a 1920x1080 view shows 120x68 screen pixels), it takes Qt's scaled blend on this thread.
+    if (pixels.format() == QImage::Format_ARGB32 && !painter->worldTransform().isIdentity() &&
+        painter->worldTransform().m11() != 1.0)
+        painter->drawImage(part.topLeft(),
+                           pixels.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    else
         painter->drawImage(part.topLeft(), pixels, part);
 }

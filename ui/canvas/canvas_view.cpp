@@ -28,7 +28,7 @@ constexpr double kDensestGrid = 3.0;
 constexpr int kDefaultGrid = 8;
 
 const QColor kDimming(0x80, 0x80, 0x80, 0xa0);
-const QColor kGridLine(0, 0, 0, 0x30);
+const QColor kGridLine(0xc8, 0xc8, 0xd8);
 const QColor kGuide(0xff, 0x00, 0xff);
 const QColor kOutline(0, 120, 215);
 const QColor kBandFill(0, 120, 215, 0x30);
@@ -518,23 +518,29 @@ void CanvasView::drawForeground(QPainter* painter, const QRectF& rect) {
     // Pictures outside the screen, dimmed: the game does not show them.
     for (const QRect& part : QRegion(exposed).subtracted(QRegion(screen)))
         painter->fillRect(part, kDimming);
-    const int grid = gridSize();
-    if (gridShown_ && grid * zoom_ >= kDensestGrid) {
-        QPen pen(kGridLine, 0);
-        painter->setPen(pen);
-        const int firstX = int(std::floor(double(exposed.left()) / grid)) * grid;
-        const int firstY = int(std::floor(double(exposed.top()) / grid)) * grid;
-        for (int x = firstX; x <= exposed.right() + 1; x += grid)
-            painter->drawLine(QLineF(x, rect.top(), x, rect.bottom()));
-        for (int y = firstY; y <= exposed.bottom() + 1; y += grid)
-            painter->drawLine(QLineF(rect.left(), y, rect.right(), y));
-    }
-
     // The rest in pixels of the view, whatever the zoom.
     painter->save();
     painter->resetTransform();
     const QTransform transform = viewportTransform();
     const QRect exposedView = transform.mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2);
+    const int grid = gridSize();
+    if (gridShown_ && grid * zoom_ >= kDensestGrid) {
+        // Opaque lines of whole pixels of the view: a translucent line is blended span by span,
+        // and Qt hands the spans of each vertical line to its thread pool; two dozen such lines
+        // took 13 ms of a 16x paint of a 1920x1080 view, opaque ones take none to speak of.
+        painter->setPen(QPen(kGridLine, 1));
+        const QRect view = exposedView & viewport()->rect();
+        const int firstX = int(std::floor(double(exposed.left()) / grid)) * grid;
+        const int firstY = int(std::floor(double(exposed.top()) / grid)) * grid;
+        for (int x = firstX; x <= exposed.right() + 1; x += grid) {
+            const int at = int(std::lround(transform.map(QPointF(x, 0)).x()));
+            painter->drawLine(at, view.top(), at, view.bottom());
+        }
+        for (int y = firstY; y <= exposed.bottom() + 1; y += grid) {
+            const int at = int(std::lround(transform.map(QPointF(0, y)).y()));
+            painter->drawLine(view.left(), at, view.right(), at);
+        }
+    }
     for (const PlacedImage* image : canvas_selection::Selected(*document)) {
         const CanvasPictureItem* item = scene_->itemOf(image);
         if (!item || !item->isVisible())

@@ -4,6 +4,19 @@
 
 #include <QUndoStack>
 
+namespace {
+
+bool SameSelection(const std::vector<std::uint64_t>& ids, const std::vector<PlacedImage*>& images) {
+    if (ids.size() != images.size())
+        return false;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] != images[i]->Id())
+            return false;
+    return true;
+}
+
+} // namespace
+
 StepScope::StepScope(LayoutDocument* document, const QString& text, StepRun run,
                      std::uint64_t subject)
     : document_(document) {
@@ -30,6 +43,7 @@ void LayoutDocument::beginStep(const QString& text, StepRun run, std::uint64_t s
     const PlacedImage* selected = layout_.selectedImage();
     const bool follows = lastStepEnd_ && layout_.revision() == lastEndRevision_ &&
                          lastStepEnd_->selected == (selected ? selected->Id() : 0) &&
+                         SameSelection(lastStepEnd_->selection, layout_.selection()) &&
                          lastSideEnd_.screenTexts == step_.side.screenTexts &&
                          SameView(lastSideEnd_.view, step_.side.view);
     step_.before =

@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QUndoStack>
+#include <QUuid>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -37,12 +38,18 @@ public:
 
     void pictureMoved(const PlacedImage& image) override { emit document_.pictureMoved(&image); }
     void pictureRemoved(const PlacedImage& image) override {
+        if (document_.drag_)
+            std::erase_if(document_.drag_->start,
+                          [&image](const auto& entry) { return entry.first == &image; });
         // The views let go of it first; its decoded picture is kept for undo.
         emit document_.pictureRemoved(&image);
         document_.pictures_.remove(image.Id());
     }
     void picturesRestacked() override { emit document_.picturesRestacked(); }
     void selectionChanged() override { emit document_.selectionChanged(); }
+    void pictureFlagsChanged(const PlacedImage& image) override {
+        emit document_.pictureFlagsChanged(&image);
+    }
 
 private:
     LayoutDocument& document_;
@@ -176,6 +183,7 @@ ProjectRead ReadNamedProject(const QString& name, NativeAliases& aliases) {
 
 LayoutDocument::LayoutDocument(QObject* parent)
     : QObject(parent), relay_(std::make_unique<Relay>(*this)),
+      identity_(QUuid::createUuid().toString(QUuid::WithoutBraces)),
       budget_(StandardBudgetClasses().front()) {
     history_ = new QUndoStack(this);
     history_->setUndoLimit(kHistoryLimit);
@@ -225,6 +233,10 @@ void LayoutDocument::updateModified() {
 
 void LayoutDocument::layoutChanged() {
     updateModified();
+    if (layout_.gridSize() != gridShown_) {
+        gridShown_ = layout_.gridSize();
+        emit gridChanged();
+    }
     emit changed();
 }
 
@@ -268,6 +280,26 @@ PlacedImage& LayoutDocument::importPicture(const QString& path, ShownPicture pic
     emit pictureAdded(&image);
     watchPictureFiles();
     return image;
+}
+
+std::vector<PlacedImage*> LayoutDocument::addPictures(std::vector<PictureToAdd> pictures) {
+    std::vector<PlacedImage*> added;
+    added.reserve(pictures.size());
+    for (PictureToAdd& picture : pictures) {
+        const QSize size = picture.shown.size;
+        if (picture.shown.ok && !readStamps_.contains(picture.path))
+            readStamps_.insert(picture.path, StampOf(picture.path));
+        PlacedImage& image = layout_.importImage(ToUtf8(picture.path), size.width(), size.height());
+        layout_.moveImage(image, picture.place.x, picture.place.y);
+        layout_.setPlacing(image, std::move(picture.placing));
+        pictures_.add(image.Id(), std::move(picture.shown));
+        emit pictureAdded(&image);
+        added.push_back(&image);
+    }
+    layout_.setSelection(added);
+    // Once for them all: watching resolves every picture's path.
+    watchPictureFiles();
+    return added;
 }
 
 std::optional<ShownPicture> LayoutDocument::pictureOfFile(const QString& path) const {
@@ -388,6 +420,8 @@ void LayoutDocument::show(OpenedProject opened) {
             layout_.restoreImage(picture.path, picture.tag, picture.name, picture.x, picture.y,
                                  shown.size.width(), shown.size.height());
         layout_.setPlacing(image, picture.placing);
+        layout_.setHidden(image, picture.hidden);
+        layout_.setLocked(image, picture.locked);
         pictures_.add(image.Id(), std::move(shown));
         emit pictureAdded(&image);
     }
@@ -400,6 +434,7 @@ void LayoutDocument::show(OpenedProject opened) {
             readStamps_.insert(file, StampOf(file));
     layout_.setLoadedCount(LoadedCountAfter(document, restored));
     layout_.setScreenSize(document.screenWidth, document.screenHeight);
+    layout_.setGridSize(document.grid);
     screenTexts_ = document.screenTexts.value_or(true);
     budget_ = BudgetOf(document);
     screenName_ = ToQString(document.name);
@@ -421,6 +456,7 @@ void LayoutDocument::showEmpty() {
     empty.document.screenWidth = LayoutState::kMaxScreenWidth;
     empty.document.screenHeight = LayoutState::kMaxScreenHeight;
     empty.document.screenTexts = true;
+    empty.document.grid = LayoutState::kDefaultGrid;
     show(std::move(empty));
 }
 

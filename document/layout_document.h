@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arrangement.h"
 #include "budget.h"
 #include "code_generator.h"
 #include "file_stamp.h"
@@ -137,6 +138,17 @@ public:
 
     // Verbs beside the layout's own: each keeps the pictures, the watch and the views in step.
     PlacedImage& importPicture(const QString& path, ShownPicture picture);
+    // Pictures named and tagged as imports of their files, each at its place with its placing,
+    // added in one go inside the caller's step and then selected, the last the primary.
+    struct PictureToAdd {
+        QString path;
+        ShownPicture shown;
+        PicturePlace place;
+        PicturePlacing placing;
+    };
+    std::vector<PlacedImage*> addPictures(std::vector<PictureToAdd> pictures);
+    // Tells this document from every other one, of every window, while it lives.
+    const QString& identity() const { return identity_; }
     // A copy of the picture the layout shows from path, sharing its pixels, while the file is
     // as it was when it was read; nothing otherwise.
     std::optional<ShownPicture> pictureOfFile(const QString& path) const;
@@ -160,6 +172,35 @@ public:
     // gives it its own file there again.
     void setPictureFileOnTarget(PlacedImage* image, const std::string& target, const QString& path,
                                 ShownPicture picture = {});
+
+    // Verbs on the selection (the layout's, see LayoutState::select and the others), each one
+    // step of the history, each on the shown screen. Locked pictures are left where they are;
+    // a verb that would take a position outside a Java short moves nothing and says why, and
+    // an empty answer means it was done.
+    // The selected pictures that drags, nudges, align and distribute move: the unlocked ones.
+    std::vector<PlacedImage*> movableSelection() const;
+    // By dx, dy; nudges that follow each other on the same selection make one step.
+    QString moveSelection(int dx, int dy);
+    // A drag of the selection: one step from begin to commit. update puts every picture at its
+    // place at the start plus dx, dy; cancel puts them all back and records nothing.
+    void beginSelectionDrag();
+    QString updateSelectionDrag(int dx, int dy);
+    void commitSelectionDrag();
+    void cancelSelectionDrag();
+    bool selectionDragging() const { return drag_.has_value(); }
+    // Several pictures line up with the selection's bounds; a lone one with the screen.
+    QString alignSelection(AlignEdge edge);
+    // Equal gaps between neighbours, for three pictures or more; fewer: nothing, no step.
+    QString distributeSelection(ArrangeAxis axis);
+    void removeSelection();
+    // The whole selection hidden or shown, locked or unlocked.
+    void setSelectionHidden(bool hidden);
+    void setSelectionLocked(bool locked);
+    void setPictureHidden(PlacedImage* image, bool hidden);
+    void setPictureLocked(PlacedImage* image, bool locked);
+    int hiddenCount() const;
+    // The screen's grid, LayoutState::kMinGrid to kMaxGrid; another size is refused (false).
+    bool setGridSize(int size);
 
     // Each user action that changes the layout is one step of the history. The outermost
     // begin opens it, nested ones join it; the matching end records what changed.
@@ -213,7 +254,9 @@ signals:
     // A picture file changed, but its new pixels would take the layout past its decoded cap:
     // the old ones stay. Told once until the file is read again.
     void pictureOverCap(const QString& path);
-    void screenChanged(); // the screen area: its size or its texts
+    void screenChanged();                               // the screen area: its size or its texts
+    void pictureFlagsChanged(const PlacedImage* image); // hidden or locked
+    void gridChanged();
     // A view other than the window selected, renamed or moved a picture, inside the step.
     void pictureActivated(PlacedImage* image);
     void pictureRenamed(PlacedImage* image);
@@ -239,6 +282,11 @@ private:
     void watchPictureFiles();
     void pictureFileChanged(const QString& path);
     StepSide stepSide(bool atStepStart) const;
+    // Moves the pictures to the places, as one step named text, when every place is in range.
+    QString placeAll(const std::vector<PlacedImage*>& images,
+                     const std::vector<PicturePlace>& places, const QString& text,
+                     StepRun run = StepRun::None, std::uint64_t subject = 0);
+    QString selectionStepText(const QString& verb, const std::vector<PlacedImage*>& images) const;
 
     LayoutState layout_;
     PictureStore pictures_;
@@ -252,6 +300,7 @@ private:
     QUndoStack* history_;
     DocumentView* view_ = nullptr;
     QString path_;
+    QString identity_;
     QString screenName_;
     JavaClassNames classes_;
     bool screenTexts_ = false;
@@ -274,6 +323,12 @@ private:
     std::shared_ptr<const LayoutRecord> lastStepEnd_;
     unsigned long lastEndRevision_ = 0;
     StepSide lastSideEnd_;
+
+    struct Drag {
+        std::vector<std::pair<PlacedImage*, PicturePlace>> start;
+    };
+    std::optional<Drag> drag_;
+    int gridShown_ = LayoutState::kDefaultGrid; // as gridChanged last told
 
     PictureWatch* watch_;
     std::map<QString, std::unique_ptr<PictureReadJob>> rereads_; // by file

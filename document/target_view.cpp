@@ -128,7 +128,10 @@ void TargetView::follow() {
         if (source.Hint() != shown.Hint())
             view.renameImage(shown, source.Hint());
         view.setPlacing(shown, source.Placing());
+        view.setHidden(shown, source.Hidden());
+        view.setLocked(shown, source.Locked());
     }
+    view.setGridSize(design.gridSize());
     view_->setScreenTexts(design_->screenTexts());
     view_->setClasses(design_->classes());
     following_ = false;
@@ -144,6 +147,10 @@ void TargetView::viewStepBegun(const QString& text, StepRun run, std::uint64_t s
     for (std::size_t i = 0; i < viewIds_.size(); ++i)
         if (viewIds_[i] == subject)
             designSubject = designIds_[i];
+    placingsAtStart_.clear();
+    placingsAtStart_.reserve(designIds_.size());
+    for (const auto& image : design_->layout().images())
+        placingsAtStart_.push_back(image->Placing());
     passing_ = true;
     design_->beginStep(text + U(u8"（") + ToQString(target_.id) + U(u8"）"), run, designSubject);
 }
@@ -175,11 +182,25 @@ void TargetView::viewChanged() {
         if (place.x != shown.Left() || place.y != shown.Top()) {
             PicturePlacing placing = source.Placing();
             placing.overrides[target_.id] = {shown.Left(), shown.Top()};
-            design.setPlacing(source, std::move(placing));
+            // Back where the step found it: the placing it had then, not a position of its own
+            // that merely repeats it (a drag put back by Esc, say).
+            if (i < placingsAtStart_.size()) {
+                PicturePlacing before = placingsAtStart_[i];
+                before.anchors = source.Placing().anchors;
+                design.setPlacing(source, before);
+                const PicturePlace back = PlaceOn(source, *design_, target_);
+                if (back.x != shown.Left() || back.y != shown.Top())
+                    design.setPlacing(source, std::move(placing));
+            } else {
+                design.setPlacing(source, std::move(placing));
+            }
         }
         if (source.Hint() != shown.Hint())
             design.renameImage(source, shown.Hint());
+        design.setHidden(source, shown.Hidden());
+        design.setLocked(source, shown.Locked());
     }
+    design.setGridSize(view.gridSize());
 }
 
 void TargetView::viewStepEnded() {

@@ -50,6 +50,8 @@ private:
     // no move.
     std::vector<std::uint64_t> designIds_;
     std::vector<std::uint64_t> viewIds_;
+    // The design screen's placings when the view's step began, in order.
+    std::vector<PicturePlacing> placingsAtStart_;
     bool passing_ = false;   // the design screen is being changed from the view
     bool following_ = false; // the view is being changed from the design screen
     bool refusedInStep_ = false;

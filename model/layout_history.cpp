@@ -19,12 +19,14 @@ std::vector<std::uint64_t> Order(const LayoutRecord& record) {
 
 bool PictureRecord::samePlacement(const PictureRecord& other) const {
     return id == other.id && tag == other.tag && left == other.left && top == other.top &&
-           hint == other.hint && path == other.path && placing == other.placing;
+           hint == other.hint && path == other.path && placing == other.placing &&
+           hidden == other.hidden && locked == other.locked;
 }
 
 bool LayoutRecord::operator==(const LayoutRecord& other) const {
     if (screenWidth != other.screenWidth || screenHeight != other.screenHeight ||
         loadedCount != other.loadedCount || selected != other.selected ||
+        selection != other.selection || grid != other.grid ||
         pictures.size() != other.pictures.size())
         return false;
     for (std::size_t i = 0; i < pictures.size(); ++i)
@@ -39,18 +41,24 @@ LayoutRecord RecordLayout(const LayoutState& layout) {
     for (const auto& image : layout.images())
         record.pictures.push_back({image->Id(), image->Path(), image->Hint(), image->Tag(),
                                    image->Left(), image->Top(), image->Width(), image->Height(),
-                                   image->Placing()});
+                                   image->Placing(), image->Hidden(), image->Locked()});
     record.screenWidth = layout.screenWidth();
     record.screenHeight = layout.screenHeight();
     record.loadedCount = layout.loadedCount();
     record.selected = layout.selectedImage() ? layout.selectedImage()->Id() : 0;
+    record.selection.reserve(layout.selection().size());
+    for (const PlacedImage* image : layout.selection())
+        record.selection.push_back(image->Id());
+    record.grid = layout.gridSize();
     return record;
 }
 
 LayoutChange LayoutChange::Between(const LayoutRecord& before, const LayoutRecord& after) {
     LayoutChange change;
-    change.before_ = {before.screenWidth, before.screenHeight, before.loadedCount, before.selected};
-    change.after_ = {after.screenWidth, after.screenHeight, after.loadedCount, after.selected};
+    change.before_ = {before.screenWidth, before.screenHeight, before.loadedCount,
+                      before.selected,    before.selection,    before.grid};
+    change.after_ = {after.screenWidth, after.screenHeight, after.loadedCount,
+                     after.selected,    after.selection,    after.grid};
 
     // Most steps keep the pictures and their order: compare them side by side.
     const bool sameOrder =
@@ -94,7 +102,8 @@ LayoutChange LayoutChange::Between(const LayoutRecord& before, const LayoutRecor
 
 bool LayoutChange::empty() const {
     return entries_.empty() && !orderBefore_ && before_.screenWidth == after_.screenWidth &&
-           before_.screenHeight == after_.screenHeight && before_.loadedCount == after_.loadedCount;
+           before_.screenHeight == after_.screenHeight &&
+           before_.loadedCount == after_.loadedCount && before_.grid == after_.grid;
 }
 
 std::vector<std::uint64_t> LayoutChange::comingAndGoing() const {
@@ -166,12 +175,16 @@ void LayoutChange::apply(LayoutState& layout, Side side, const Target& target) c
                 layout.reviveImage(wanted->id, wanted->path, wanted->tag, wanted->hint,
                                    wanted->left, wanted->top, wanted->width, wanted->height);
             layout.setPlacing(revived, wanted->placing);
+            layout.setHidden(revived, wanted->hidden);
+            layout.setLocked(revived, wanted->locked);
             if (target.revived)
                 target.revived(revived);
             continue;
         }
         layout.setHint(*image, wanted->hint);
         layout.setPlacing(*image, wanted->placing);
+        layout.setHidden(*image, wanted->hidden);
+        layout.setLocked(*image, wanted->locked);
         if (image->Left() != wanted->left || image->Top() != wanted->top)
             layout.moveImage(*image, wanted->left, wanted->top);
     }
@@ -181,5 +194,24 @@ void LayoutChange::apply(LayoutState& layout, Side side, const Target& target) c
     const Scalars& scalars = toBefore ? before_ : after_;
     layout.setScreenSize(scalars.screenWidth, scalars.screenHeight);
     layout.setLoadedCount(scalars.loadedCount);
-    layout.select(scalars.selected ? layout.find(scalars.selected) : nullptr);
+    layout.setGridSize(scalars.grid);
+    // A record older than the selection of several holds the selected picture alone.
+    if (scalars.selection.empty()) {
+        layout.select(scalars.selected ? layout.find(scalars.selected) : nullptr);
+        return;
+    }
+    std::vector<PlacedImage*> selection;
+    selection.reserve(scalars.selection.size());
+    if (scalars.selection.size() == 1) {
+        selection.push_back(layout.find(scalars.selection.front()));
+    } else {
+        std::unordered_map<std::uint64_t, PlacedImage*> byId;
+        byId.reserve(layout.images().size());
+        for (const auto& image : layout.images())
+            byId.emplace(image->Id(), image.get());
+        for (const std::uint64_t id : scalars.selection)
+            if (const auto found = byId.find(id); found != byId.end())
+                selection.push_back(found->second);
+    }
+    layout.setSelection(selection);
 }

@@ -23,6 +23,8 @@ struct PictureRecord {
     int width = 0;
     int height = 0;
     PicturePlacing placing;
+    bool hidden = false;
+    bool locked = false;
 
     // Everything but the size.
     bool samePlacement(const PictureRecord& other) const;
@@ -35,7 +37,9 @@ struct LayoutRecord {
     int screenWidth = 0;
     int screenHeight = 0;
     int loadedCount = 0;
-    std::uint64_t selected = 0; // 0: none
+    std::uint64_t selected = 0;           // 0: none
+    std::vector<std::uint64_t> selection; // in the order picked, selected last
+    int grid = 0;
 
     bool operator==(const LayoutRecord& other) const;
 };
@@ -78,6 +82,8 @@ private:
         int screenHeight = 0;
         int loadedCount = 0;
         std::uint64_t selected = 0;
+        std::vector<std::uint64_t> selection;
+        int grid = 0;
     };
 
     std::vector<Entry> entries_;

@@ -12,6 +12,8 @@ public:
     virtual void picturesRestacked() {}
     // Another picture, or none, is the selected one.
     virtual void selectionChanged() {}
+    // The picture was hidden or shown, locked or unlocked.
+    virtual void pictureFlagsChanged(const PlacedImage&) {}
 
 protected:
     ~LayoutObserver() = default;

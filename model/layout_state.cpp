@@ -94,11 +94,102 @@ void LayoutState::select(PlacedImage* image) {
 }
 
 void LayoutState::setSelected(PlacedImage* image) {
-    if (selectedImage_ == image)
+    if (image)
+        replaceSelection({image});
+    else
+        replaceSelection({});
+}
+
+void LayoutState::replaceSelection(std::vector<PlacedImage*> images) {
+    if (images == selection_)
         return;
-    selectedImage_ = image;
+    for (PlacedImage* image : selection_)
+        image->selected_ = false;
+    selection_ = std::move(images);
+    for (PlacedImage* image : selection_)
+        image->selected_ = true;
+    selectedImage_ = selection_.empty() ? nullptr : selection_.back();
     if (observer_)
         observer_->selectionChanged();
+}
+
+void LayoutState::setSelection(const std::vector<PlacedImage*>& images) {
+    // Walked from the end, so that a repeated picture keeps its last place.
+    std::vector<PlacedImage*> picked;
+    picked.reserve(images.size());
+    std::unordered_map<const PlacedImage*, bool> seen;
+    seen.reserve(images.size());
+    for (auto it = images.rbegin(); it != images.rend(); ++it)
+        if (*it && seen.emplace(*it, true).second)
+            picked.push_back(*it);
+    std::reverse(picked.begin(), picked.end());
+    replaceSelection(std::move(picked));
+}
+
+void LayoutState::addToSelection(PlacedImage* image) {
+    if (!image)
+        return;
+    std::vector<PlacedImage*> picked = selection_;
+    std::erase(picked, image);
+    picked.push_back(image);
+    replaceSelection(std::move(picked));
+}
+
+void LayoutState::toggleSelected(PlacedImage* image) {
+    if (!image)
+        return;
+    if (!image->selected_) {
+        addToSelection(image);
+        return;
+    }
+    std::vector<PlacedImage*> picked = selection_;
+    std::erase(picked, image);
+    replaceSelection(std::move(picked));
+}
+
+void LayoutState::selectAll() {
+    std::vector<PlacedImage*> picked;
+    picked.reserve(images_.size());
+    for (const auto& image : images_)
+        if (image.get() != selectedImage_)
+            picked.push_back(image.get());
+    if (selectedImage_)
+        picked.push_back(selectedImage_);
+    replaceSelection(std::move(picked));
+}
+
+std::vector<PlacedImage*> LayoutState::selectionBottomFirst() const {
+    std::vector<PlacedImage*> picked;
+    picked.reserve(selection_.size());
+    for (const auto& image : images_)
+        if (image->selected_)
+            picked.push_back(image.get());
+    return picked;
+}
+
+void LayoutState::setHidden(PlacedImage& image, bool hidden) {
+    if (image.hidden_ == hidden)
+        return;
+    image.hidden_ = hidden;
+    if (observer_)
+        observer_->pictureFlagsChanged(image);
+    changed();
+}
+
+void LayoutState::setLocked(PlacedImage& image, bool locked) {
+    if (image.locked_ == locked)
+        return;
+    image.locked_ = locked;
+    if (observer_)
+        observer_->pictureFlagsChanged(image);
+    changed();
+}
+
+void LayoutState::setGridSize(int size) {
+    if (size == gridSize_)
+        return;
+    gridSize_ = size;
+    changed();
 }
 
 void LayoutState::changed() {
@@ -167,8 +258,11 @@ void LayoutState::removeImage(const PlacedImage* image) {
                                     [image](const auto& placed) { return placed.get() == image; });
     if (found == images_.end())
         return;
-    if (selectedImage_ == image)
-        setSelected(nullptr);
+    if ((*found)->selected_) {
+        std::vector<PlacedImage*> picked = selection_;
+        std::erase(picked, image);
+        replaceSelection(std::move(picked));
+    }
     if (observer_)
         observer_->pictureRemoved(**found);
     images_.erase(found);

@@ -27,6 +27,13 @@ public:
     // Pictures in one layout at most. Far past any phone screen, and well inside what the
     // window's one widget per picture can stack and paint.
     static constexpr int kMaxPictures = 10000;
+    // The canvas's grid, in screen pixels: a screen's own, saved with it when not the default.
+    static constexpr int kDefaultGrid = 8;
+    static constexpr int kMinGrid = 1;
+    static constexpr int kMaxGrid = 256;
+    static constexpr bool InPositionRange(long long value) {
+        return value >= kMinPosition && value <= kMaxPosition;
+    }
 
     // The observer is not owned; it is told of every move and removal until it is replaced.
     void setObserver(LayoutObserver* observer) { observer_ = observer; }
@@ -75,7 +82,29 @@ public:
     PlacedImage* find(std::uint64_t id) const;
 
     void setScreenSize(int width, int height);
+    int gridSize() const { return gridSize_; }
+    void setGridSize(int size);
+
+    // The selection: several pictures, the primary one (the last picked) among them. The form
+    // and every view of one picture show the primary; selectedImage() is it.
+    // Makes the picture the only one selected; none clears the selection.
     void select(PlacedImage* image);
+    // Exactly these, the last the primary; repeated pictures count once, at their last place.
+    void setSelection(const std::vector<PlacedImage*>& images);
+    // Adds the picture, or moves it to the end, making it the primary.
+    void addToSelection(PlacedImage* image);
+    // Takes a selected picture out (the one picked before it becomes the primary), or adds one.
+    void toggleSelected(PlacedImage* image);
+    void clearSelection() { setSelection({}); }
+    // Every picture, bottom first; the primary stays the primary, else the topmost is.
+    void selectAll();
+    // In the order picked, the primary last.
+    const std::vector<PlacedImage*>& selection() const { return selection_; }
+    // The same in stacking order, bottom first.
+    std::vector<PlacedImage*> selectionBottomFirst() const;
+
+    void setHidden(PlacedImage& image, bool hidden);
+    void setLocked(PlacedImage& image, bool locked);
 
     // Counts the changes that a saved layout would show: imports, moves, renames, removals and
     // the screen size. The listener is called after each of them.
@@ -94,6 +123,8 @@ private:
     Images images_;
     int loadedCount_ = 0;
     PlacedImage* selectedImage_ = nullptr;
+    std::vector<PlacedImage*> selection_; // selectedImage_ is its last
+    int gridSize_ = kDefaultGrid;
     int screenWidth_ = kMaxScreenWidth;
     int screenHeight_ = kMaxScreenHeight;
     LayoutObserver* observer_ = nullptr;
@@ -103,5 +134,6 @@ private:
 
     void changed();
     void setSelected(PlacedImage* image);
+    void replaceSelection(std::vector<PlacedImage*> images);
     PlacedImage& append(std::unique_ptr<PlacedImage> image);
 };

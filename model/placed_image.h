@@ -25,6 +25,12 @@ public:
     std::uint64_t Id() const { return id_; }
     // How it moves to the project's target screens; the design screen shows Left and Top.
     const PicturePlacing& Placing() const { return placing_; }
+    // Not drawn in the views; the outputs and the snapshot still hold it, as the game draws it.
+    bool Hidden() const { return hidden_; }
+    // Passed through by the pointer and left alone by drags, nudges, align and distribute.
+    bool Locked() const { return locked_; }
+    // One of the layout's selection.
+    bool Selected() const { return selected_; }
 
 private:
     friend class LayoutState;
@@ -39,4 +45,7 @@ private:
     std::string path_;
     std::uint64_t id_ = 0;
     PicturePlacing placing_;
+    bool hidden_ = false;
+    bool locked_ = false;
+    bool selected_ = false;
 };

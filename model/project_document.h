@@ -16,6 +16,8 @@ struct ProjectPicture {
     int y = 0;
     std::optional<int> tag; // without one, the next free tag
     PicturePlacing placing; // anchors and positions on targets
+    bool hidden = false;    // not drawn by the views; every output still holds it
+    bool locked = false;    // left alone by the pointer and by moves of the selection
 };
 
 // A saved screen: everything that its outputs and its next import depend on. A project holds one
@@ -25,6 +27,7 @@ struct ProjectDocument {
     JavaClassNames classes;
     int screenWidth = 240;
     int screenHeight = 320;
+    int grid = 8;                         // the canvas's grid in screen pixels, 1 to 256
     std::vector<ProjectPicture> pictures; // bottom first
     std::optional<int> loadedCount;       // the import counter
     std::optional<bool> screenTexts;      // whether the screen area's texts are drawn

@@ -12,6 +12,7 @@ ProjectDocument DocumentOfLayout(const LayoutState& layout, const std::string& f
     document.screenHeight = layout.screenHeight();
     document.loadedCount = layout.loadedCount();
     document.screenTexts = screenTexts;
+    document.grid = layout.gridSize();
     document.pictures.reserve(layout.images().size());
     for (const auto& image : layout.images()) {
         ProjectPicture& picture = document.pictures.emplace_back();
@@ -23,6 +24,8 @@ ProjectDocument DocumentOfLayout(const LayoutState& layout, const std::string& f
         picture.placing = image->Placing();
         for (auto& [target, file] : picture.placing.files)
             file = StoredPictureFile(folder, file);
+        picture.hidden = image->Hidden();
+        picture.locked = image->Locked();
     }
     return document;
 }
@@ -52,6 +55,8 @@ std::vector<PictureToRestore> PicturesToRestore(const ProjectDocument& document,
         picture.placing = stored.placing;
         for (auto& [target, file] : picture.placing.files)
             file = ResolvePictureFile(folder, file);
+        picture.hidden = stored.hidden;
+        picture.locked = stored.locked;
     }
     return result;
 }

@@ -20,6 +20,8 @@ struct PictureToRestore {
     int x = 0;
     int y = 0;
     PicturePlacing placing;
+    bool hidden = false;
+    bool locked = false;
 };
 
 // Settles what a project leaves out as an import would have: missing tags count on from the

@@ -179,6 +179,16 @@ ProjectPicture PictureOf(const QJsonValue& value, const QString& at, ProjectRang
     if (object.contains(QLatin1String("tag")))
         picture.tag = static_cast<int>(
             Integer(object.value(QLatin1String("tag")), at + QStringLiteral(".tag"), 0, kMaxTag));
+    for (const auto& [key, target] :
+         {std::pair{"hidden", &picture.hidden}, std::pair{"locked", &picture.locked}}) {
+        if (!object.contains(QLatin1String(key)))
+            continue;
+        const QJsonValue flag = object.value(QLatin1String(key));
+        if (!flag.isBool())
+            throw Refusal{U(u8"字段 ") + at + QLatin1Char('.') + QLatin1String(key) +
+                          U(u8" 应为 true 或 false")};
+        *target = flag.toBool();
+    }
     if (object.contains(QLatin1String("anchor"))) {
         const QString field = at + QStringLiteral(".anchor");
         const QJsonObject anchor = Object(object.value(QLatin1String("anchor")), field);
@@ -351,6 +361,9 @@ ProjectDocument ScreenOf(const QJsonObject& object, const QString& at, bool pict
         Integer(screen.value(QLatin1String("width")), field("screen.width"), 0, 800));
     document.screenHeight = static_cast<int>(
         Integer(screen.value(QLatin1String("height")), field("screen.height"), 0, 600));
+    if (object.contains(QLatin1String("grid")))
+        document.grid = static_cast<int>(Integer(object.value(QLatin1String("grid")), field("grid"),
+                                                 LayoutState::kMinGrid, LayoutState::kMaxGrid));
 
     const QJsonValue pictures = object.value(QLatin1String("pictures"));
     if (pictures.isUndefined() && picturesRequired)
@@ -436,9 +449,9 @@ ProjectContents ContentsOf(const QJsonObject& root, ProjectRange range) {
         throw Refusal{U(u8"字段 version 的值 ") + QString::number(version) + U(u8" 无效")};
 
     // A key of the other version would be dropped without a word, and lost by the next save.
-    static const QStringList kScreenKeys{QStringLiteral("budget"), QStringLiteral("loadedCount"),
-                                         QStringLiteral("pictures"), QStringLiteral("screen"),
-                                         QStringLiteral("screenTexts")};
+    static const QStringList kScreenKeys{
+        QStringLiteral("budget"),   QStringLiteral("grid"),   QStringLiteral("loadedCount"),
+        QStringLiteral("pictures"), QStringLiteral("screen"), QStringLiteral("screenTexts")};
     static const QStringList kSecondKeys{QStringLiteral("class"), QStringLiteral("midlet"),
                                          QStringLiteral("name"), QStringLiteral("package"),
                                          QStringLiteral("screens")};
@@ -498,6 +511,8 @@ QJsonObject ScreenObject(const ProjectDocument& document) {
     object.insert(QLatin1String("screen"),
                   QJsonObject{{QLatin1String("width"), document.screenWidth},
                               {QLatin1String("height"), document.screenHeight}});
+    if (document.grid != LayoutState::kDefaultGrid)
+        object.insert(QLatin1String("grid"), document.grid);
     QJsonArray pictures;
     for (const ProjectPicture& picture : document.pictures) {
         QJsonObject entry{{QLatin1String("file"), QString::fromStdString(picture.file)},
@@ -507,6 +522,10 @@ QJsonObject ScreenObject(const ProjectDocument& document) {
             entry.insert(QLatin1String("name"), QString::fromStdString(*picture.name));
         if (picture.tag)
             entry.insert(QLatin1String("tag"), *picture.tag);
+        if (picture.hidden)
+            entry.insert(QLatin1String("hidden"), true);
+        if (picture.locked)
+            entry.insert(QLatin1String("locked"), true);
         // Left out while they hold their defaults, so that a layout of one screen is the file of
         // old.
         if (picture.placing.anchors != PictureAnchors{})

@@ -69,6 +69,49 @@ TEST(ProjectFile, WrittenFileReadsBackTheSameAndIsStable) {
     EXPECT_TRUE(json.contains("背景")); // UTF-8, not escaped
 }
 
+TEST(ProjectFile, GridHiddenAndLockedReadBackAndStayOutWhileDefault) {
+    ProjectDocument document;
+    document.pictures.push_back({"a.png", std::string("a"), 1, 2, 0, {}});
+    document.pictures.push_back({"b.png", std::string("b"), 3, 4, 1, {}});
+    const QByteArray plain = ProjectJson(document);
+    for (const char* key : {"grid", "hidden", "locked"})
+        EXPECT_FALSE(plain.contains(key)) << key;
+    EXPECT_EQ(ParseProject(plain).document().grid, LayoutState::kDefaultGrid);
+
+    struct Case {
+        int grid;
+        bool hidden;
+        bool locked;
+    };
+    for (const Case c : {Case{1, true, false}, Case{256, false, true}, Case{8, true, true}}) {
+        document.grid = c.grid;
+        document.pictures[1].hidden = c.hidden;
+        document.pictures[1].locked = c.locked;
+        const QByteArray json = ProjectJson(document);
+        EXPECT_EQ(json.contains("\"grid\""), c.grid != LayoutState::kDefaultGrid) << c.grid;
+        EXPECT_EQ(json.contains("\"hidden\": true"), c.hidden);
+        EXPECT_EQ(json.contains("\"locked\": true"), c.locked);
+        const ProjectReadResult read = ParseProject(json);
+        ASSERT_TRUE(read.ok) << read.message.toStdString();
+        EXPECT_EQ(read.document().grid, c.grid);
+        EXPECT_FALSE(read.document().pictures[0].hidden || read.document().pictures[0].locked);
+        EXPECT_EQ(read.document().pictures[1].hidden, c.hidden);
+        EXPECT_EQ(read.document().pictures[1].locked, c.locked);
+        EXPECT_EQ(ProjectJson(read.document()), json);
+    }
+    // Beside the screen's size, in a screen of several too.
+    document.grid = 16;
+    ProjectContents two;
+    two.screens = {document, document};
+    two.screens[0].name = "a";
+    two.screens[1].name = "b";
+    two.screens[1].grid = 32;
+    const ProjectReadResult read = ParseProject(ProjectJson(two));
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    EXPECT_EQ(read.project.screens[0].grid, 16);
+    EXPECT_EQ(read.project.screens[1].grid, 32);
+}
+
 TEST(ProjectFile, TwoScreensOfOneClassOpenForTheirMending) {
     const ProjectReadResult read = ParseProject(
         Screens(R"({"name": "b", "screen": {"width": 1, "height": 1}, "pictures": []})"));
@@ -221,6 +264,27 @@ TEST(ProjectFile, BadFilesAreRefusedWithTheirProblem) {
         {"counter huge", R"({"format": "midp-screen-layout", "version": 1, "loadedCount": 1e300,
             "screen": {"width": 1, "height": 1}})",
          "loadedCount"},
+        {"grid of 0", R"({"format": "midp-screen-layout", "version": 1, "grid": 0,
+            "screen": {"width": 1, "height": 1}, "pictures": []})",
+         "grid 的值 0 超出 1..256"},
+        {"grid past 256", R"({"format": "midp-screen-layout", "version": 1, "grid": 257,
+            "screen": {"width": 1, "height": 1}, "pictures": []})",
+         "grid 的值 257 超出 1..256"},
+        {"grid fraction", R"({"format": "midp-screen-layout", "version": 1, "grid": 2.5,
+            "screen": {"width": 1, "height": 1}, "pictures": []})",
+         "grid 应为整数"},
+        {"v2 grid named with its screen",
+         Screens(R"({"name": "b", "grid": -3, "screen": {"width": 1, "height": 1},
+                     "pictures": []})"),
+         "screens[1].grid 的值 -3 超出"},
+        {"v2 grid at the top",
+         R"({"format": "midp-screen-layout", "version": 2, "grid": 4, "screens": [{"name": "a",
+            "screen": {"width": 1, "height": 1}, "pictures": []}]})",
+         "版本 2 的文件顶层不能有字段 grid"},
+        {"hidden not a flag", Minimal(R"([{"file": "a.png", "x": 1, "y": 0, "hidden": 1}])"),
+         "pictures[0].hidden 应为 true 或 false"},
+        {"locked not a flag", Minimal(R"([{"file": "a.png", "x": 1, "y": 0, "locked": "true"}])"),
+         "pictures[0].locked 应为 true 或 false"},
     };
     for (const Case& c : cases) {
         const ProjectReadResult read = ParseProject(c.json);
@@ -413,11 +477,11 @@ TEST(ProjectFile, TargetsAnchorsAndOverridesReadBackAndStayOutWhileDefault) {
     EXPECT_EQ(symbol.project.targets[0].size, ProjectTarget::Size::FullCanvas);
     // Antenna's symbols beyond a Java name's letters.
     for (const char* own : {"SE-K800i", "screen.240x320", "Nokia/6230i"}) {
-        const ProjectReadResult read = ParseProject(
-            QByteArray(R"({"format": "midp-screen-layout", "version": 1,
+        const ProjectReadResult read =
+            ParseProject(QByteArray(R"({"format": "midp-screen-layout", "version": 1,
             "screen": {"width": 1, "height": 1},
             "targets": [{"id": "A/1", "width": 1, "height": 1, "symbol": ")") +
-            own + R"("}]})");
+                         own + R"("}]})");
         ASSERT_TRUE(read.ok) << own << ": " << read.message.toStdString();
         EXPECT_EQ(read.project.targets[0].symbol, own);
     }

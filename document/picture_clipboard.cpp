@@ -1,0 +1,231 @@
+#include "picture_clipboard.h"
+
+#include "layout_document.h"
+#include "project_file.h"
+#include "project_layout.h"
+#include "qt_text.h"
+#include "screen_renderer.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
+#include <QPainter>
+#include <QSaveFile>
+#include <map>
+
+namespace {
+
+// The PNG for other programs: past this many pixels only the part on the screen is drawn.
+constexpr qint64 kMaxImagePixels = qint64(4096) * 4096;
+
+QString SourceKey() {
+    return QStringLiteral("source");
+}
+QString LayoutKey() {
+    return QStringLiteral("layout");
+}
+
+QRect BoundsOf(const std::vector<PlacedImage*>& images) {
+    QRect bounds;
+    for (const PlacedImage* image : images)
+        bounds |= QRect(image->Left(), image->Top(), image->Width(), image->Height());
+    return bounds;
+}
+
+QString PasteText(const std::vector<PlacedImage*>& pasted) {
+    if (pasted.size() == 1)
+        return U(u8"粘贴 ") + StepSubject(*pasted.front());
+    return U(u8"粘贴 ") + QString::number(pasted.size()) + U(u8" 张图片");
+}
+
+} // namespace
+
+QImage SelectionImage(const LayoutDocument& document) {
+    const std::vector<PlacedImage*> selected = document.layout().selectionBottomFirst();
+    QRect area = BoundsOf(selected);
+    if (qint64(area.width()) * area.height() > kMaxImagePixels)
+        area &= QRect(0, 0, document.layout().screenWidth(), document.layout().screenHeight());
+    if (area.isEmpty())
+        return {};
+    QImage drawn(area.size(), QImage::Format_ARGB32_Premultiplied);
+    if (drawn.isNull())
+        return drawn;
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    painter.translate(-area.topLeft());
+    for (const PlacedImage* image : selected)
+        if (const ShownPicture* picture = document.pictures().find(image->Id()))
+            if (!picture->image().isNull())
+                painter.drawImage(QPoint(image->Left(), image->Top()), picture->image());
+    return drawn;
+}
+
+std::unique_ptr<QMimeData> CopySelection(const LayoutDocument& document) {
+    if (document.layout().selection().empty())
+        return nullptr;
+    // The selected pictures as a layout of their own, every file absolute.
+    ProjectDocument copied = DocumentOfLayout(document.layout(), std::string(), false);
+    copied.pictures.clear();
+    for (const PlacedImage* image : document.layout().selectionBottomFirst()) {
+        ProjectPicture& picture = copied.pictures.emplace_back();
+        picture.file = image->Path();
+        picture.name = image->Hint();
+        picture.x = image->Left();
+        picture.y = image->Top();
+        picture.tag = image->Tag();
+        picture.placing = image->Placing();
+    }
+    const QJsonObject layout = QJsonDocument::fromJson(ProjectJson(copied)).object();
+    QJsonObject payload{{SourceKey(), document.identity()}, {LayoutKey(), layout}};
+    auto data = std::make_unique<QMimeData>();
+    data->setData(QLatin1String(kPicturesMimeType),
+                  QJsonDocument(payload).toJson(QJsonDocument::Compact));
+    const QImage drawn = SelectionImage(document);
+    if (!drawn.isNull()) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (drawn.save(&buffer, "PNG"))
+            data->setData(QStringLiteral("image/png"), png);
+    }
+    return data;
+}
+
+bool HoldsPictures(const QMimeData& data) {
+    return data.hasFormat(QLatin1String(kPicturesMimeType));
+}
+
+PasteOutcome PastePictures(LayoutDocument& document, const QMimeData& data,
+                           const SharedPictureLookup& shared) {
+    PasteOutcome outcome;
+    const QJsonObject payload =
+        QJsonDocument::fromJson(data.data(QLatin1String(kPicturesMimeType))).object();
+    // Read as a project file is read: what a project would refuse is not pasted.
+    const ProjectReadResult read =
+        ParseProject(QJsonDocument(payload.value(LayoutKey()).toObject()).toJson());
+    if (!read.ok || read.project.screens.size() != 1) {
+        outcome.error = U(u8"剪贴板上的图片无法粘贴：") + read.message;
+        return outcome;
+    }
+    const std::vector<ProjectPicture>& copied = read.document().pictures;
+    if (copied.empty())
+        return outcome;
+    const LayoutState& layout = document.layout();
+    if (layout.images().size() + copied.size() > std::size_t(LayoutState::kMaxPictures)) {
+        outcome.error = U(u8"粘贴后将有 ") +
+                        QString::number(layout.images().size() + copied.size()) +
+                        U(u8" 张图片，超过每个布局 ") + QString::number(LayoutState::kMaxPictures) +
+                        U(u8" 张的上限。");
+        return outcome;
+    }
+    const int offset =
+        payload.value(SourceKey()).toString() == document.identity() ? layout.gridSize() : 0;
+    for (const ProjectPicture& picture : copied)
+        for (const long long value : {(long long)picture.x + offset, (long long)picture.y + offset})
+            if (!LayoutState::InPositionRange(value)) {
+                outcome.error = U(u8"未粘贴：坐标 ") + QString::number(value) +
+                                U(u8" 超出 -32768..32767（输出的 short 范围）。");
+                return outcome;
+            }
+
+    // Each file once: shared pixels where some picture shows it already, else read.
+    std::map<QString, std::optional<ShownPicture>> files;
+    QStringList unread;
+    const auto lookUp = [&](const std::string& file) {
+        const QString path = ToQString(file);
+        if (files.count(path))
+            return;
+        std::optional<ShownPicture> found = document.pictureOfFile(path);
+        if (!found && shared)
+            found = shared(path);
+        if (!found)
+            unread << path;
+        files.emplace(path, std::move(found));
+    };
+    for (const ProjectPicture& picture : copied)
+        lookUp(picture.file);
+    if (!unread.isEmpty()) {
+        std::optional<std::vector<ShownPicture>> decoded = ReadPictureFiles(unread);
+        if (!decoded)
+            return outcome;
+        for (qsizetype i = 0; i < unread.size(); ++i) {
+            ShownPicture& picture = (*decoded)[std::size_t(i)];
+            // Past the layout's cap it comes in as a placeholder, as an import would.
+            if (!picture.ok || document.passesDecodedCap(picture))
+                picture = ShownPicture{};
+            files[unread[i]] = std::move(picture);
+        }
+    }
+    // The files that targets give the pictures, when the document has none of them yet.
+    QStringList variants;
+    for (const ProjectPicture& picture : copied)
+        for (const auto& [target, file] : picture.placing.files)
+            if (!document.pictures().variant(file) && !variants.contains(ToQString(file)))
+                variants << ToQString(file);
+    if (!variants.isEmpty())
+        if (std::optional<std::vector<ShownPicture>> decoded = ReadPictureFiles(variants))
+            for (qsizetype i = 0; i < variants.size(); ++i)
+                document.pictures().addVariant(ToUtf8(variants[i]),
+                                               std::move((*decoded)[std::size_t(i)]));
+
+    std::vector<LayoutDocument::PictureToAdd> adding;
+    adding.reserve(copied.size());
+    for (const ProjectPicture& picture : copied) {
+        const QString path = ToQString(picture.file);
+        const std::optional<ShownPicture>& shown = files[path];
+        adding.push_back({path, shown ? shown->copy() : ShownPicture{},
+                          PicturePlace{picture.x + offset, picture.y + offset}, picture.placing});
+    }
+    const StepScope step(&document, U(u8"粘贴"));
+    outcome.pasted = document.addPictures(std::move(adding));
+    document.renameStep(PasteText(outcome.pasted));
+    return outcome;
+}
+
+PasteOutcome DuplicateSelection(LayoutDocument& document, const SharedPictureLookup& shared) {
+    const std::unique_ptr<QMimeData> copied = CopySelection(document);
+    if (!copied)
+        return {};
+    const StepScope step(&document, U(u8"创建副本"));
+    PasteOutcome outcome = PastePictures(document, *copied, shared);
+    if (!outcome.pasted.empty())
+        document.renameStep(outcome.pasted.size() == 1
+                                ? U(u8"创建副本 ") + StepSubject(*outcome.pasted.front())
+                                : U(u8"创建副本 ") + QString::number(outcome.pasted.size()) +
+                                      U(u8" 张图片"));
+    return outcome;
+}
+
+QString NextPastedImagePath(const QString& folder) {
+    const QDir dir(folder);
+    for (int n = 1;; ++n) {
+        const QString path =
+            dir.filePath(U(u8"粘贴") + QString::number(n) + QStringLiteral(".png"));
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+}
+
+QString PasteForeignImage(LayoutDocument& document, const QImage& image, const QString& path) {
+    if (image.isNull())
+        return U(u8"剪贴板上没有可粘贴的图片。");
+    if (document.layout().images().size() >= std::size_t(LayoutState::kMaxPictures))
+        return U(u8"布局已有 ") + QString::number(LayoutState::kMaxPictures) +
+               U(u8" 张图片，不能再添加。");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+        return U(u8"无法保存图片：") + path;
+    std::optional<std::vector<ShownPicture>> read = ReadPictureFiles({path});
+    if (!read || read->empty() || !read->front().ok)
+        return U(u8"不可识别的图片：\n") + path;
+    ShownPicture picture = std::move(read->front());
+    if (document.passesDecodedCap(picture))
+        picture = ShownPicture{};
+    const StepScope step(&document, U(u8"粘贴"));
+    PlacedImage& placed = document.importPicture(path, std::move(picture));
+    document.renameStep(U(u8"粘贴 ") + StepSubject(placed));
+    return {};
+}

@@ -32,6 +32,10 @@ struct CanvasSession : Session {
         dock->show();
         view = dock->view;
         viewport = view->viewport();
+        // Kept between starts: each test begins without them.
+        for (QAction* toggle :
+             {dock->showGridAction, dock->snapToGridAction, dock->snapToPicturesAction})
+            toggle->setChecked(false);
         if (!QTest::qWaitForWindowExposed(dock))
             qWarning("the canvas did not show");
         dock->activateWindow();
@@ -101,6 +105,10 @@ private slots:
     void altSuspendsSnapping();
     void gridSnapPutsTheTopLeftOnTheGrid();
     void rubberBandFromEmptySpaceSelects();
+    void modifiedClicksToggleAndAdd();
+    void aDragMovesTheSelectionAndLeavesLockedOnes();
+    void thePointerPassesThroughALockedPicture();
+    void hiddenPicturesAreNotDrawnAndAreCounted();
     void escapeClearsTheSelection();
 };
 
@@ -476,11 +484,15 @@ void CanvasTest::gridSnapPutsTheTopLeftOnTheGrid() {
     s.drag(s.at({4.5, 4.5}), s.at({4.5 + 18, 4.5 + 26}));
     QCOMPARE(Pos(moved), QPoint(24, 32));
     QCOMPARE(s.view->gridSize(), 8);
+    // The screen's own grid size.
+    QVERIFY(s.f.document()->setGridSize(5));
+    s.drag(s.at({24.5, 32.5}), s.at({24.5 + 9, 32.5 + 3}));
+    QCOMPARE(Pos(moved), QPoint(35, 35));
 }
 
 void CanvasTest::rubberBandFromEmptySpaceSelects() {
     CanvasSession s;
-    s.place({10, 10}, {10, 10}, "a.png");
+    PlacedImage& a = s.place({10, 10}, {10, 10}, "a.png");
     PlacedImage& b = s.place({10, 10}, {40, 10}, "b.png");
     PlacedImage& far = s.place({10, 10}, {200, 200}, "far.png");
     s.view->setZoom(2.0);
@@ -488,8 +500,109 @@ void CanvasTest::rubberBandFromEmptySpaceSelects() {
     QCOMPARE(s.f.layout().selectedImage(), &far);
     // From empty space to a point inside b: the band touches a and b.
     s.drag(s.at({5, 5}), s.at({41, 11}));
+    QCOMPARE(s.f.layout().selectionBottomFirst(), (std::vector<PlacedImage*>{&a, &b}));
     QCOMPARE(s.f.layout().selectedImage(), &b);
     QCOMPARE(Pos(b), QPoint(40, 10)); // a band moves nothing
+    // With Shift it adds to the selection.
+    s.drag(s.at({190, 190}), s.at({201, 201}), Qt::ShiftModifier);
+    QCOMPARE(s.f.layout().selectionBottomFirst(), (std::vector<PlacedImage*>{&a, &b, &far}));
+    // Esc during a band puts the selection back as it was before the press.
+    QTest::mousePress(s.viewport, Qt::LeftButton, {}, s.at({5, 5}));
+    s.move(s.at({15, 15}));
+    QCOMPARE(s.f.layout().selectionBottomFirst(), (std::vector<PlacedImage*>{&a}));
+    QTest::keyClick(s.viewport, Qt::Key_Escape);
+    QTest::mouseRelease(s.viewport, Qt::LeftButton, {}, s.at({15, 15}));
+    QCOMPARE(s.f.layout().selectionBottomFirst(), (std::vector<PlacedImage*>{&a, &b, &far}));
+}
+
+void CanvasTest::modifiedClicksToggleAndAdd() {
+    CanvasSession s;
+    PlacedImage& a = s.place({10, 10}, {10, 10}, "a.png");
+    PlacedImage& b = s.place({10, 10}, {40, 10}, "b.png");
+    PlacedImage& c = s.place({10, 10}, {70, 10}, "c.png");
+    s.view->setZoom(2.0);
+    s.view->centerOn(60, 60);
+    QTest::mouseClick(s.viewport, Qt::LeftButton, {}, s.at({15, 15}));
+    QTest::mouseClick(s.viewport, Qt::LeftButton, Qt::ShiftModifier, s.at({45, 15}));
+    QTest::mouseClick(s.viewport, Qt::LeftButton, Qt::ControlModifier, s.at({75, 15}));
+    QCOMPARE(s.f.layout().selectionBottomFirst(), (std::vector<PlacedImage*>{&a, &b, &c}));
+    QCOMPARE(s.f.layout().selectedImage(), &c); // the last clicked is the primary
+    QTest::mouseClick(s.viewport, Qt::LeftButton, Qt::ControlModifier, s.at({45, 15}));
+    QCOMPARE(s.f.layout().selectionBottomFirst(), (std::vector<PlacedImage*>{&a, &c}));
+    // A plain click on a selected picture keeps the selection for a drag; elsewhere it is one.
+    QTest::mouseClick(s.viewport, Qt::LeftButton, {}, s.at({15, 15}));
+    QCOMPARE(s.f.layout().selectionBottomFirst(), (std::vector<PlacedImage*>{&a, &c}));
+    QCOMPARE(s.f.layout().selectedImage(), &a);
+    QTest::mouseClick(s.viewport, Qt::LeftButton, {}, s.at({45, 15}));
+    QCOMPARE(s.f.layout().selectionBottomFirst(), (std::vector<PlacedImage*>{&b}));
+    QTest::keyClick(s.viewport, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(s.f.layout().selection().size(), std::size_t(3));
+}
+
+void CanvasTest::aDragMovesTheSelectionAndLeavesLockedOnes() {
+    CanvasSession s;
+    PlacedImage& a = s.place({10, 10}, {10, 10}, "a.png");
+    PlacedImage& b = s.place({10, 10}, {40, 10}, "b.png");
+    PlacedImage& locked = s.place({10, 10}, {70, 10}, "locked.png");
+    s.f.document()->setPictureLocked(&locked, true);
+    s.f.document()->layout().setSelection({&a, &locked, &b});
+    s.view->setZoom(2.0);
+    s.view->centerOn(60, 60);
+    const int steps = s.f.history()->count();
+    s.drag(s.at({45.5, 15.5}), s.at({45.5 + 5, 15.5 + 20}));
+    QCOMPARE(Pos(a), QPoint(15, 30));
+    QCOMPARE(Pos(b), QPoint(45, 30));
+    QCOMPARE(Pos(locked), QPoint(70, 10));
+    QCOMPARE(s.f.history()->count(), steps + 1);
+    QTest::keyClick(s.viewport, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(Pos(a), QPoint(5, 30));
+    QCOMPARE(Pos(b), QPoint(35, 30));
+    QCOMPARE(Pos(locked), QPoint(70, 10));
+    s.f.history()->undo();
+    s.f.history()->undo();
+    QCOMPARE(Pos(a), QPoint(10, 10));
+    QCOMPARE(Pos(b), QPoint(40, 10));
+}
+
+void CanvasTest::thePointerPassesThroughALockedPicture() {
+    CanvasSession s;
+    PlacedImage& below = s.place({30, 30}, {10, 10}, "below.png", Qt::blue);
+    PlacedImage& locked = s.place({30, 30}, {10, 10}, "locked.png");
+    s.f.document()->setPictureLocked(&locked, true);
+    s.f.document()->layout().clearSelection();
+    s.view->setZoom(2.0);
+    s.view->centerOn(40, 40);
+    QTest::mouseClick(s.viewport, Qt::LeftButton, {}, s.at({20, 20}));
+    QCOMPARE(s.f.layout().selectedImage(), &below);
+    // A drag there moves the one below; the locked one stays.
+    s.drag(s.at({20.5, 20.5}), s.at({30.5, 20.5}));
+    QCOMPARE(Pos(below), QPoint(20, 10));
+    QCOMPARE(Pos(locked), QPoint(10, 10));
+    // The band passes it by too.
+    s.drag(s.at({60, 60}), s.at({35, 35}));
+    QCOMPARE(s.f.layout().selectionBottomFirst(), (std::vector<PlacedImage*>{&below}));
+}
+
+void CanvasTest::hiddenPicturesAreNotDrawnAndAreCounted() {
+    CanvasSession s;
+    s.f.applyHandsetSize(128, 128);
+    PlacedImage& hidden = s.place({20, 20}, {10, 10}, "hidden.png", Qt::blue);
+    s.f.document()->layout().clearSelection();
+    QCOMPARE(s.dock->hiddenLabel->text(), U(u8"隐藏的图片：0"));
+    s.f.document()->setPictureHidden(&hidden, true);
+    QCOMPARE(s.dock->hiddenLabel->text(), U(u8"隐藏的图片：1"));
+    s.view->setZoom(2.0);
+    s.view->centerOn(64, 64);
+    QCoreApplication::processEvents();
+    const QImage shown = s.viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.pixel(s.at({20, 20})), qRgb(255, 255, 255));
+    // Still in the snapshot: the game draws it.
+    QCOMPARE(s.f.screenShot().pixel(20, 20), qRgb(0, 0, 255));
+    // Not under the pointer either.
+    QTest::mouseClick(s.viewport, Qt::LeftButton, {}, s.at({20, 20}));
+    QVERIFY(!s.f.layout().selectedImage());
+    s.f.history()->undo();
+    QCOMPARE(s.dock->hiddenLabel->text(), U(u8"隐藏的图片：0"));
 }
 
 void CanvasTest::escapeClearsTheSelection() {

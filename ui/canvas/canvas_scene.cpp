@@ -49,6 +49,8 @@ void CanvasScene::setDocument(LayoutDocument* document) {
             emit screenShown();
         });
         connect(document_, &LayoutDocument::changed, this, &CanvasScene::countHidden);
+        connect(document_, &LayoutDocument::pictureFlagsChanged, this, &CanvasScene::countHidden);
+        connect(document_, &LayoutDocument::gridChanged, this, &CanvasScene::screenShown);
         connect(&document_->pictures(), &PictureStore::frameChanged, this,
                 [this](std::uint64_t id, const QRegion& changed) {
                     if (const auto found = byId_.find(id); found != byId_.end())

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <vector>
 
 class LayoutDocument;
@@ -19,7 +18,5 @@ PlacedImage* Primary(const LayoutDocument& document);
 // Hidden pictures are not drawn; locked ones the pointer passes through and moves leave alone.
 bool IsHidden(const PlacedImage& image);
 bool IsLocked(const PlacedImage& image);
-// How a step on these pictures is named: the one picture, or how many.
-QString StepText(const QString& verb, const std::vector<PlacedImage*>& pictures);
 
 } // namespace canvas_selection

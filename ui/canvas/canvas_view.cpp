@@ -5,6 +5,7 @@
 #include "canvas_selection.h"
 #include "canvas_zoom.h"
 #include "layout_document.h"
+#include "message_box.h"
 #include "qt_text.h"
 
 #include <QApplication>
@@ -25,7 +26,6 @@ namespace {
 constexpr double kReachPixels = 4.0;
 // Below this spacing in pixels of the view the grid would be a grey wash.
 constexpr double kDensestGrid = 3.0;
-constexpr int kDefaultGrid = 8;
 
 const QColor kDimming(0x80, 0x80, 0x80, 0xa0);
 const QColor kGridLine(0xc8, 0xc8, 0xd8);
@@ -84,7 +84,8 @@ LayoutDocument* CanvasView::document() const {
 }
 
 int CanvasView::gridSize() const {
-    return kDefaultGrid;
+    const LayoutDocument* document = scene_->document();
+    return document ? document->layout().gridSize() : LayoutState::kDefaultGrid;
 }
 
 void CanvasView::setGridShown(bool shown) {
@@ -259,12 +260,10 @@ void CanvasView::focusOutEvent(QFocusEvent* event) {
 void CanvasView::startDrag() {
     LayoutDocument* document = scene_->document();
     origins_.clear();
-    std::vector<PlacedImage*> moving;
-    for (PlacedImage* image : canvas_selection::Selected(*document))
-        if (!canvas_selection::IsLocked(*image)) {
-            origins_.push_back({image, QPoint(image->Left(), image->Top())});
-            moving.push_back(image);
-        }
+    // The unlocked pictures of the selection; the locked ones stay where they are.
+    const std::vector<PlacedImage*> moving = document->movableSelection();
+    for (PlacedImage* image : moving)
+        origins_.push_back({image, QPoint(image->Left(), image->Top())});
     if (origins_.empty()) {
         mode_ = Mode::None;
         return;
@@ -280,12 +279,11 @@ void CanvasView::startDrag() {
     draggedBounds_ = QRect(left, top, right - left, bottom - top);
     std::vector<QRect> still{scene_->screenRect()};
     for (const CanvasPictureItem* item : scene_->shownItems())
-        if (!canvas_selection::IsSelected(*document, &item->image()) ||
-            canvas_selection::IsLocked(item->image()))
+        if (!item->image().Selected() || item->image().Locked())
             still.push_back(item->area());
     snapTargets_ = SnapTargets(still);
     scene_->holdBounds(true);
-    document->beginStep(canvas_selection::StepText(U(u8"移动"), moving));
+    document->beginSelectionDrag();
     mode_ = Mode::Dragging;
 }
 
@@ -323,20 +321,12 @@ void CanvasView::dragTo(QPointF scenePoint, Qt::KeyboardModifiers modifiers) {
         highY = std::min(highY, LayoutState::kMaxPosition - origin.at.y());
     }
     offset = QPoint(std::clamp(offset.x(), lowX, highX), std::clamp(offset.y(), lowY, highY));
-    for (const Origin& origin : origins_) {
-        const QPoint to = origin.at + offset;
-        if (origin.image->Left() != to.x() || origin.image->Top() != to.y())
-            document->placePicture(origin.image, to.x(), to.y());
-    }
+    document->updateSelectionDrag(offset.x(), offset.y());
     updateGuides(before);
 }
 
 void CanvasView::endDrag(bool keep) {
     LayoutDocument* document = scene_->document();
-    if (!keep)
-        for (const Origin& origin : origins_)
-            if (origin.image->Left() != origin.at.x() || origin.image->Top() != origin.at.y())
-                document->placePicture(origin.image, origin.at.x(), origin.at.y());
     origins_.clear();
     const CanvasSnap before = snap_;
     snap_ = CanvasSnap{};
@@ -344,7 +334,10 @@ void CanvasView::endDrag(bool keep) {
     mode_ = Mode::None;
     pressed_ = nullptr;
     scene_->holdBounds(false);
-    document->endStep();
+    if (keep)
+        document->commitSelectionDrag();
+    else
+        document->cancelSelectionDrag();
 }
 
 void CanvasView::updateGuides(const CanvasSnap& before) {
@@ -399,25 +392,9 @@ void CanvasView::selectAll() {
 }
 
 void CanvasView::nudge(int dx, int dy) {
-    LayoutDocument* document = scene_->document();
-    std::vector<PlacedImage*> moving;
-    for (PlacedImage* image : canvas_selection::Selected(*document))
-        if (!canvas_selection::IsLocked(*image))
-            moving.push_back(image);
-    if (moving.empty())
-        return;
-    for (const PlacedImage* image : moving) {
-        const int left = image->Left() + dx;
-        const int top = image->Top() + dy;
-        if (left < LayoutState::kMinPosition || left > LayoutState::kMaxPosition ||
-            top < LayoutState::kMinPosition || top > LayoutState::kMaxPosition)
-            return; // one would leave the range of a short: none moves
-    }
-    PlacedImage* primary = canvas_selection::Primary(*document);
-    const StepScope step(document, canvas_selection::StepText(U(u8"移动"), moving), StepRun::Nudge,
-                         primary ? primary->Id() : 0);
-    for (PlacedImage* image : moving)
-        document->placePicture(image, image->Left() + dx, image->Top() + dy);
+    // A move past the range of a short moves nothing and says why.
+    if (const QString refused = scene_->document()->moveSelection(dx, dy); !refused.isEmpty())
+        ShowMessage(this, refused);
 }
 
 void CanvasView::keyPressEvent(QKeyEvent* event) {

@@ -260,7 +260,9 @@ void TForm1::applyHandsetSize(int width, int height) {
 }
 
 void TForm1::selectWithoutMoving(PlacedImage& image) {
-    document_->layout().select(&image);
+    // A picture of a selection of several is shown without the others being dropped.
+    if (!image.Selected())
+        document_->layout().select(&image);
     {
         // The sliders show the picture; their change handlers would move it.
         const QSignalBlocker x(ScrollBar3);

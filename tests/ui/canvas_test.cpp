@@ -458,6 +458,14 @@ void CanvasTest::snappedDragAtFourTimes() {
     QCoreApplication::processEvents();
     const QImage during = s.viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(during.pixel(s.at({70, 120}).x(), s.at({70, 120}).y()), qRgb(255, 0, 255));
+    // The grid, over the screen only, at the screen's grid size.
+    QCOMPARE(during.pixel(s.at({24, 100})), qRgb(255, 255, 255));
+    s.dock->showGridAction->setChecked(true);
+    QCoreApplication::processEvents();
+    const QImage grid = s.viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(grid.pixel(s.at({24, 100})) != qRgb(255, 255, 255));
+    QCOMPARE(grid.pixel(s.at({25, 101}) - QPoint(1, 1)), qRgb(255, 255, 255));
+    QCOMPARE(grid.pixel(s.at({-16, 100})), during.pixel(s.at({-16, 100})));
     QTest::mouseRelease(s.viewport, Qt::LeftButton, {}, s.at({12.5 + 61, 12.5 + 20}));
     QCOMPARE(Pos(moved), QPoint(70, 30));
     QVERIFY(!s.view->heldSnap().guideX);

@@ -158,8 +158,12 @@ void CanvasDock::floatingChanged(bool floating) {
         const QSignalBlocker blocker(floatAction);
         floatAction->setChecked(floating);
     }
-    if (!floating)
+    if (!floating) {
+        setTitleBarWidget(nullptr);
         return;
+    }
+    // The window system's title bar stands for the dock's own.
+    setTitleBarWidget(new QWidget(this));
     // A window of its own, with the window system's frame: it can be maximised on another
     // monitor. 独立窗口 docks it again.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -506,16 +506,20 @@ void CanvasView::drawForeground(QPainter* painter, const QRectF& rect) {
         // and Qt hands the spans of each vertical line to its thread pool; two dozen such lines
         // took 13 ms of a 16x paint of a 1920x1080 view, opaque ones take none to speak of.
         painter->setPen(QPen(kGridLine, 1));
-        const QRect view = exposedView & viewport()->rect();
-        const int firstX = int(std::floor(double(exposed.left()) / grid)) * grid;
-        const int firstY = int(std::floor(double(exposed.top()) / grid)) * grid;
-        for (int x = firstX; x <= exposed.right() + 1; x += grid) {
-            const int at = int(std::lround(transform.map(QPointF(x, 0)).x()));
-            painter->drawLine(at, view.top(), at, view.bottom());
-        }
-        for (int y = firstY; y <= exposed.bottom() + 1; y += grid) {
-            const int at = int(std::lround(transform.map(QPointF(0, y)).y()));
-            painter->drawLine(view.left(), at, view.right(), at);
+        // Over the screen only: positions off it are the game's business, not the grid's.
+        const QRect onScreen = exposed & screen;
+        const QRect view = viewportArea(screen) & exposedView;
+        if (!onScreen.isEmpty() && !view.isEmpty()) {
+            const int firstX = int(std::ceil(double(onScreen.left()) / grid)) * grid;
+            const int firstY = int(std::ceil(double(onScreen.top()) / grid)) * grid;
+            for (int x = firstX; x <= onScreen.left() + onScreen.width(); x += grid) {
+                const int at = int(std::lround(transform.map(QPointF(x, 0)).x()));
+                painter->drawLine(at, view.top(), at, view.bottom());
+            }
+            for (int y = firstY; y <= onScreen.top() + onScreen.height(); y += grid) {
+                const int at = int(std::lround(transform.map(QPointF(0, y)).y()));
+                painter->drawLine(view.left(), at, view.right(), at);
+            }
         }
     }
     for (const PlacedImage* image : canvas_selection::Selected(*document)) {

@@ -81,14 +81,20 @@ struct CanvasBench {
     QWidget* viewport = nullptr;
 };
 
-void BM_CanvasDrag(benchmark::State& state) {
+// A drag step of one picture among them, and of all of them selected; the window's form is
+// shown, with its own widget for each picture, as a person sees it.
+void CanvasDrag(benchmark::State& state, bool all) {
     CanvasBench bench(state, {1280, 900}, 2.0);
     const PlacedImage& grabbed = *bench.form->layout().images().back();
-    QTest::keyClick(bench.viewport, Qt::Key_A, Qt::ControlModifier); // the whole selection
+    if (all)
+        QTest::keyClick(bench.viewport, Qt::Key_A, Qt::ControlModifier);
     const QPoint from = bench.at({grabbed.Left() + 4.5, grabbed.Top() + 4.5});
     bench.send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     bench.send(QEvent::MouseMove, from + QPoint(0, 20), Qt::NoButton, Qt::LeftButton);
     QCoreApplication::processEvents();
+    if (!bench.view->dragging() ||
+        bench.form->layout().selection().size() != (all ? std::size_t(state.range(0)) : 1))
+        state.SkipWithError("no drag of the selection");
     int step = 0;
     for (auto _ : state) {
         bench.send(QEvent::MouseMove, from + QPoint(2 * (step++ & 7), 20), Qt::NoButton,
@@ -97,7 +103,16 @@ void BM_CanvasDrag(benchmark::State& state) {
     }
     bench.send(QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
 }
+
+void BM_CanvasDrag(benchmark::State& state) {
+    CanvasDrag(state, false);
+}
 BENCHMARK(BM_CanvasDrag)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_CanvasDragAll(benchmark::State& state) {
+    CanvasDrag(state, true);
+}
+BENCHMARK(BM_CanvasDragAll)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_CanvasZoom(benchmark::State& state) {
     CanvasBench bench(state, {1280, 900}, 4.0);

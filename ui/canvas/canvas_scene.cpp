@@ -40,7 +40,11 @@ void CanvasScene::setDocument(LayoutDocument* document) {
         connect(document_, &LayoutDocument::pictureMoved, this, &CanvasScene::moved);
         connect(document_, &LayoutDocument::pictureRemoved, this, &CanvasScene::removed);
         connect(document_, &LayoutDocument::picturesRestacked, this, &CanvasScene::restack);
-        connect(document_, &LayoutDocument::pictureReread, this, &CanvasScene::moved);
+        connect(document_, &LayoutDocument::pictureReread, this, [this](PlacedImage* image) {
+            moved(image);
+            if (CanvasPictureItem* item = itemOf(image))
+                item->update(); // new pixels at the same place
+        });
         connect(document_, &LayoutDocument::selectionChanged, this, &CanvasScene::selectionShown);
         connect(document_, &LayoutDocument::replaced, this, &CanvasScene::rebuild);
         connect(document_, &LayoutDocument::screenChanged, this, [this] {
@@ -48,8 +52,11 @@ void CanvasScene::setDocument(LayoutDocument* document) {
             updateBounds();
             emit screenShown();
         });
-        connect(document_, &LayoutDocument::changed, this, &CanvasScene::countHidden);
+        // Counted again when a flag changes, not at every change: a drag of a thousand pictures
+        // makes a thousand changes a step.
         connect(document_, &LayoutDocument::pictureFlagsChanged, this, &CanvasScene::countHidden);
+        connect(document_, &LayoutDocument::pictureRemoved, this,
+                [this](const PlacedImage*) { countHiddenLater(); });
         connect(document_, &LayoutDocument::gridChanged, this, &CanvasScene::screenShown);
         connect(&document_->pictures(), &PictureStore::frameChanged, this,
                 [this](std::uint64_t id, const QRegion& changed) {
@@ -87,13 +94,13 @@ void CanvasScene::add(PlacedImage* image) {
     items_[image] = item;
     byId_[image->Id()] = item;
     boundsLater();
+    countHiddenLater();
 }
 
 void CanvasScene::moved(const PlacedImage* image) {
-    if (CanvasPictureItem* item = itemOf(image)) {
+    // Its old and new places are repainted by the move itself.
+    if (CanvasPictureItem* item = itemOf(image))
         item->followRecord();
-        item->update();
-    }
     boundsLater();
 }
 
@@ -130,6 +137,16 @@ void CanvasScene::countHidden() {
         hidden_ = hidden;
         emit hiddenCountChanged(hidden_);
     }
+}
+
+void CanvasScene::countHiddenLater() {
+    if (countPending_)
+        return;
+    countPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        countPending_ = false;
+        countHidden();
+    });
 }
 
 int CanvasScene::hiddenCount() const {

@@ -57,11 +57,13 @@ private:
     void updateBounds();
     void boundsLater();
     void countHidden();
+    void countHiddenLater();
 
     QPointer<LayoutDocument> document_;
     std::unordered_map<const PlacedImage*, CanvasPictureItem*> items_; // owned by the scene
     std::unordered_map<std::uint64_t, CanvasPictureItem*> byId_;
     bool boundsHeld_ = false;
     bool boundsPending_ = false;
+    bool countPending_ = false;
     int hidden_ = 0;
 };

@@ -57,7 +57,7 @@ CanvasView::CanvasView(QWidget* parent) : QGraphicsView(parent), scene_(new Canv
     // Pixels stay pixels: no smoothing at any zoom.
     setRenderHints({});
     setOptimizationFlags(DontAdjustForAntialiasing);
-    setViewportUpdateMode(MinimalViewportUpdate);
+    setViewportUpdateMode(SmartViewportUpdate);
     setTransformationAnchor(NoAnchor);
     setResizeAnchor(AnchorViewCenter);
     setDragMode(NoDrag);
@@ -359,7 +359,12 @@ void CanvasView::bandTo(QPoint viewportPoint) {
     LayoutDocument* document = scene_->document();
     const QRect before = band_;
     band_ = QRect(pressedAt_, viewportPoint).normalized();
-    viewport()->update((before | band_).adjusted(-2, -2, 2, 2));
+    // What the band's fill gained or lost and both outlines: the inside that both cover stays.
+    QRegion changed = QRegion(before).xored(QRegion(band_));
+    for (const QRect& edge : {before, band_})
+        changed +=
+            QRegion(edge.adjusted(-1, -1, 1, 1)).subtracted(QRegion(edge.adjusted(1, 1, -1, -1)));
+    viewport()->update(changed);
     const QRectF sceneBand = viewportTransform().inverted().mapRect(QRectF(band_));
     const std::vector<PlacedImage*> touched = scene_->picturesTouching(sceneBand);
     std::vector<PlacedImage*> selection = bandBase_;

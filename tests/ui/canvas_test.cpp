@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 #include <QWheelEvent>
 #include <QWindow>
@@ -110,6 +111,7 @@ private slots:
     void thePointerPassesThroughALockedPicture();
     void hiddenPicturesAreNotDrawnAndAreCounted();
     void escapeClearsTheSelection();
+    void contextMenuHoldsTheEditMenusCommands();
 };
 
 void CanvasTest::viewMenuOpensTheCanvasAsADockThatFloatsAndMaximises() {
@@ -619,6 +621,35 @@ void CanvasTest::escapeClearsTheSelection() {
     QVERIFY(s.f.layout().selectedImage());
     QTest::keyClick(s.viewport, Qt::Key_Escape);
     QVERIFY(!s.f.layout().selectedImage());
+}
+
+void CanvasTest::contextMenuHoldsTheEditMenusCommands() {
+    CanvasSession s;
+    PlacedImage& a = s.place({10, 10}, {10, 10}, "a.png");
+    PlacedImage& b = s.place({10, 10}, {40, 10}, "b.png");
+    QCOMPARE(s.f.layout().selectedImage(), &b);
+    s.view->setZoom(2.0);
+    s.view->centerOn(40, 40);
+    QStringList shown;
+    QTimer::singleShot(0, [&shown] {
+        if (QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    shown << action->text();
+            menu->close();
+        }
+    });
+    const QPoint at = s.at({15, 15});
+    QTest::mousePress(s.viewport, Qt::RightButton, {}, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, s.viewport->mapToGlobal(at));
+    QApplication::sendEvent(s.viewport, &event);
+    QTest::mouseRelease(s.viewport, Qt::RightButton, {}, at);
+    // The right click took the picture under it.
+    QCOMPARE(s.f.layout().selectedImage(), &a);
+    for (QAction* restack : s.f.restackActions)
+        QVERIFY2(shown.contains(restack->text()), qPrintable(restack->text()));
+    QVERIFY(!shown.contains(s.f.undoAction->text()));
+    QVERIFY(!shown.contains(s.f.precisePlacementAction->text()));
 }
 
 QTEST_MAIN(CanvasTest)

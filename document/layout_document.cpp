@@ -361,6 +361,12 @@ void LayoutDocument::activatePicture(PlacedImage* image) {
     emit pictureActivated(image);
 }
 
+void LayoutDocument::activatePictures(const std::vector<PlacedImage*>& images) {
+    layout_.setSelection(images);
+    if (PlacedImage* primary = layout_.selectedImage())
+        emit pictureActivated(primary);
+}
+
 void LayoutDocument::renamePicture(PlacedImage* image, const QString& name) {
     const StepScope step(this, U(u8"重命名 ") + StepSubject(*image));
     layout_.renameImage(*image, ToUtf8(name));
@@ -408,6 +414,7 @@ void LayoutDocument::show(OpenedProject opened) {
     const ProjectDocument& document = opened.document;
     const std::vector<PictureToRestore> restored = PicturesToRestore(document, opened.folder);
     step_ = OpenStep{};
+    drag_.reset(); // its step went with the layout
     rereads_.clear();
     layout_.clear();
     for (std::size_t i = 0; i < restored.size(); ++i) {
@@ -508,10 +515,16 @@ const QImage& LayoutDocument::screenArea() const {
 }
 
 QImage LayoutDocument::snapshot() const {
-    return ScreenRenderer(layout_, pictures_, screenArea()).snapshot();
+    return snapshot(QRect(0, 0, layout_.screenWidth(), layout_.screenHeight()));
 }
 
 QImage LayoutDocument::snapshot(QRect area) const {
+    // Texts that the pictures hide are not drawn for it: a command line whose pictures cover
+    // them starts no font. An area drawn already, as the window's, is taken as it is.
+    const bool drawn = !screenArea_.isNull() && screenAreaTexts_ == screenTexts_ &&
+                       screenAreaSize_ == QSize(layout_.screenWidth(), layout_.screenHeight());
+    if (screenTexts_ && !drawn && ScreenRenderer(layout_, pictures_, true).hidesTexts(area))
+        return ScreenRenderer(layout_, pictures_, false).snapshot(area);
     return ScreenRenderer(layout_, pictures_, screenArea()).snapshot(area);
 }
 

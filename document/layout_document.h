@@ -164,6 +164,8 @@ public:
     // Edits from views other than the window's own controls (the layers list, the checks).
     // Each rename or move is one step; the window is told, so that its panel shows them.
     void activatePicture(PlacedImage* image); // selects it without moving it
+    // Exactly these, the last the primary, selected without moving any.
+    void activatePictures(const std::vector<PlacedImage*>& images);
     void renamePicture(PlacedImage* image, const QString& name);
     void placePicture(PlacedImage* image, int left, int top);
     // Its anchors and its positions on targets, as one step.

@@ -2,7 +2,6 @@
 
 #include "layout_document.h"
 #include "project_file.h"
-#include "project_layout.h"
 #include "qt_text.h"
 #include "screen_renderer.h"
 
@@ -15,6 +14,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -67,8 +67,9 @@ std::unique_ptr<QMimeData> CopySelection(const LayoutDocument& document) {
     if (document.layout().selection().empty())
         return nullptr;
     // The selected pictures as a layout of their own, every file absolute.
-    ProjectDocument copied = DocumentOfLayout(document.layout(), std::string(), false);
-    copied.pictures.clear();
+    ProjectDocument copied;
+    copied.screenWidth = document.layout().screenWidth();
+    copied.screenHeight = document.layout().screenHeight();
     for (const PlacedImage* image : document.layout().selectionBottomFirst()) {
         ProjectPicture& picture = copied.pictures.emplace_back();
         picture.file = image->Path();
@@ -78,7 +79,23 @@ std::unique_ptr<QMimeData> CopySelection(const LayoutDocument& document) {
         picture.tag = image->Tag();
         picture.placing = image->Placing();
     }
-    const QJsonObject layout = QJsonDocument::fromJson(ProjectJson(copied)).object();
+    // The targets their positions name, so that the layout reads as a project would.
+    ProjectContents contents;
+    std::set<std::string> named;
+    for (const ProjectPicture& picture : copied.pictures) {
+        for (const auto& [target, place] : picture.placing.overrides)
+            named.insert(target);
+        for (const auto& [target, file] : picture.placing.files)
+            named.insert(target);
+    }
+    for (const std::string& id : named) {
+        ProjectTarget& target = contents.targets.emplace_back();
+        target.id = id;
+        target.width = 1;
+        target.height = 1;
+    }
+    contents.screens.push_back(std::move(copied));
+    const QJsonObject layout = QJsonDocument::fromJson(ProjectJson(contents)).object();
     QJsonObject payload{{SourceKey(), document.identity()}, {LayoutKey(), layout}};
     auto data = std::make_unique<QMimeData>();
     data->setData(QLatin1String(kPicturesMimeType),
@@ -99,7 +116,8 @@ bool HoldsPictures(const QMimeData& data) {
 }
 
 PasteOutcome PastePictures(LayoutDocument& document, const QMimeData& data,
-                           const SharedPictureLookup& shared) {
+                           const SharedPictureLookup& shared,
+                           const std::vector<ProjectTarget>* targets) {
     PasteOutcome outcome;
     const QJsonObject payload =
         QJsonDocument::fromJson(data.data(QLatin1String(kPicturesMimeType))).object();
@@ -110,7 +128,18 @@ PasteOutcome PastePictures(LayoutDocument& document, const QMimeData& data,
         outcome.error = U(u8"剪贴板上的图片无法粘贴：") + read.message;
         return outcome;
     }
-    const std::vector<ProjectPicture>& copied = read.document().pictures;
+    std::vector<ProjectPicture> copied = read.document().pictures;
+    if (targets) {
+        std::set<std::string> known;
+        for (const ProjectTarget& target : *targets)
+            known.insert(target.id);
+        for (ProjectPicture& picture : copied) {
+            std::erase_if(picture.placing.overrides,
+                          [&known](const auto& entry) { return !known.count(entry.first); });
+            std::erase_if(picture.placing.files,
+                          [&known](const auto& entry) { return !known.count(entry.first); });
+        }
+    }
     if (copied.empty())
         return outcome;
     const LayoutState& layout = document.layout();
@@ -185,12 +214,13 @@ PasteOutcome PastePictures(LayoutDocument& document, const QMimeData& data,
     return outcome;
 }
 
-PasteOutcome DuplicateSelection(LayoutDocument& document, const SharedPictureLookup& shared) {
+PasteOutcome DuplicateSelection(LayoutDocument& document, const SharedPictureLookup& shared,
+                                const std::vector<ProjectTarget>* targets) {
     const std::unique_ptr<QMimeData> copied = CopySelection(document);
     if (!copied)
         return {};
     const StepScope step(&document, U(u8"创建副本"));
-    PasteOutcome outcome = PastePictures(document, *copied, shared);
+    PasteOutcome outcome = PastePictures(document, *copied, shared, targets);
     if (!outcome.pasted.empty())
         document.renameStep(outcome.pasted.size() == 1
                                 ? U(u8"创建副本 ") + StepSubject(*outcome.pasted.front())

@@ -10,6 +10,7 @@
 #include <vector>
 
 class LayoutDocument;
+struct ProjectTarget;
 class PlacedImage;
 class QMimeData;
 
@@ -39,11 +40,15 @@ struct PasteOutcome {
 // The pictures of the data as new pictures of the document, in one step: onto the screen they
 // were copied from, offset by its grid; onto another at their places. Named as a picture of
 // that file imported again would be. A file the document (or shared) shows already is not
-// decoded again; another is read as an import reads it.
+// decoded again; another is read as an import reads it. Given the targets of the document's
+// project, what the pictures hold for other targets (positions, files) is left behind, as the
+// project could not save it.
 PasteOutcome PastePictures(LayoutDocument& document, const QMimeData& data,
-                           const SharedPictureLookup& shared = {});
+                           const SharedPictureLookup& shared = {},
+                           const std::vector<ProjectTarget>* targets = nullptr);
 // Copy and paste of the selection in one step.
-PasteOutcome DuplicateSelection(LayoutDocument& document, const SharedPictureLookup& shared = {});
+PasteOutcome DuplicateSelection(LayoutDocument& document, const SharedPictureLookup& shared = {},
+                                const std::vector<ProjectTarget>* targets = nullptr);
 
 // The first of 粘贴1.png, 粘贴2.png, … that folder does not hold, as a path in it.
 QString NextPastedImagePath(const QString& folder);

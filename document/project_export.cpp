@@ -877,17 +877,12 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
         if (QString why = tree->check(); !why.isEmpty())
             return {why};
     // Every text is written beside its place before any takes it.
-    std::vector<StagedFile> texts(outputs.size());
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
-        const Output& output = outputs[i];
-        if (const WriteResult staged =
-                texts[i].stage(NativeName(output.path).toStdString(), output.bytes);
-            !staged.ok)
-            return {WriteFailed(output.path, staged)};
-    }
-    for (std::size_t i = 0; i < outputs.size(); ++i)
-        if (const WriteResult written = texts[i].commit(); !written.ok)
-            return {WriteFailed(outputs[i].path, written)};
+    std::vector<FileToWrite> texts;
+    texts.reserve(outputs.size());
+    for (const Output& output : outputs)
+        texts.push_back({NativeName(output.path).toStdString(), output.bytes});
+    if (const WrittenFiles written = WriteFilesReplacing(texts); !written.result.ok)
+        return {WriteFailed(outputs[written.failed].path, written.result)};
     for (const auto& [folder, tree] : trees)
         if (QString why = tree->commit(); !why.isEmpty())
             return {why};

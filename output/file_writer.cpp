@@ -2,6 +2,7 @@
 
 #include "file_identity.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -27,8 +28,14 @@ bool gUnnamedTemporaries = true;
 constexpr std::string_view kTemporaryPrefix = ".midp-save-";
 constexpr std::size_t kTemporaryDigits = 16;
 
+SyncFunction gSync = nullptr;
+
 ssize_t CallWrite(int fd, const void* data, std::size_t size) {
     return gWrite ? gWrite(fd, data, size) : ::write(fd, data, size);
+}
+
+int CallSync(int fd) {
+    return gSync ? gSync(fd) : ::fsync(fd);
 }
 
 class FileDescriptor {
@@ -36,6 +43,7 @@ public:
     explicit FileDescriptor(int fd = -1) : fd_(fd) {}
     ~FileDescriptor() { reset(); }
     FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.release()) {}
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
@@ -43,6 +51,11 @@ public:
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = fd;
+    }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
     }
 
 private:
@@ -229,7 +242,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 // The replacement survives a power loss only once the folder's new entry is on disk as well.
 bool SyncFolder(int folder) {
     const FileDescriptor listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return !listing.valid() || ::fsync(listing.get()) == 0 || errno == EINVAL;
+    return !listing.valid() || CallSync(listing.get()) == 0 || errno == EINVAL;
 }
 
 struct Target {
@@ -245,7 +258,7 @@ struct Target {
 // bytes followed by the old file's tail.
 WriteResult WriteInPlace(int file, std::string_view bytes) {
     if (::lseek(file, 0, SEEK_SET) != 0 || !WriteAll(file, bytes) ||
-        ::ftruncate(file, static_cast<off_t>(bytes.size())) != 0 || ::fsync(file) != 0)
+        ::ftruncate(file, static_cast<off_t>(bytes.size())) != 0 || CallSync(file) != 0)
         return StreamWriteError(errno);
     return {true, {}};
 }
@@ -273,6 +286,7 @@ struct StagedFile::State {
     // old one.
     std::string inPlace;
     bool writesInPlace = false;
+    bool synced = true; // the temporary's bytes are on disk
 };
 
 StagedFile::StagedFile() = default;
@@ -281,6 +295,14 @@ StagedFile::StagedFile(StagedFile&&) noexcept = default;
 StagedFile& StagedFile::operator=(StagedFile&&) noexcept = default;
 
 WriteResult StagedFile::stage(const std::string& path, std::string_view bytes) {
+    return stage(path, bytes, true);
+}
+
+WriteResult StagedFile::stageUnsynced(const std::string& path, std::string_view bytes) {
+    return stage(path, bytes, false);
+}
+
+WriteResult StagedFile::stage(const std::string& path, std::string_view bytes, bool synced) {
     state_.reset();
     if (path.empty())
         return CannotCreate(path, ENOENT);
@@ -345,8 +367,12 @@ WriteResult StagedFile::stage(const std::string& path, std::string_view bytes) {
         return refused(errno);
     if (target.existing.valid() && !TakeOwnerAndMode(temporary.fd(), target.old))
         return refused(errno);
-    if (!WriteAll(temporary.fd(), bytes) || ::fsync(temporary.fd()) != 0)
+    if (!WriteAll(temporary.fd(), bytes) || (synced && CallSync(temporary.fd()) != 0))
         return StreamWriteError(errno);
+    // Started now, the writes of several files reach the disk together; sync() waits for them.
+    if (!synced)
+        ::sync_file_range(temporary.fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    state->synced = synced;
     // The folder may still refuse the new name at the commit; then the file is written in place.
     if (target.existing.valid())
         state->inPlace.assign(bytes);
@@ -354,9 +380,26 @@ WriteResult StagedFile::stage(const std::string& path, std::string_view bytes) {
     return {true, {}};
 }
 
-WriteResult StagedFile::commit() {
+WriteResult StagedFile::sync() {
     if (!state_)
         return CannotCreate({}, ENOENT);
+    if (!state_->synced) {
+        if (CallSync(state_->temporary->fd()) != 0)
+            return StreamWriteError(errno);
+        state_->synced = true;
+    }
+    return {true, {}};
+}
+
+WriteResult StagedFile::commit() {
+    return commitUnsynced(nullptr);
+}
+
+WriteResult StagedFile::commitUnsynced(int* folder) {
+    if (!state_)
+        return CannotCreate({}, ENOENT);
+    if (WriteResult synced = sync(); !synced.ok)
+        return synced;
     const std::unique_ptr<State> state = std::move(state_);
     Target& target = state->target;
     if (state->writesInPlace)
@@ -367,13 +410,67 @@ WriteResult StagedFile::commit() {
             return WriteInPlace(target.existing.get(), state->inPlace);
         return CannotCreate(target.path, error);
     }
-    if (!SyncFolder(target.folder.get()))
+    if (folder) {
+        *folder = target.folder.get();
+        target.folder.release();
+    } else if (!SyncFolder(target.folder.get())) {
         return StreamWriteError(errno);
+    }
     return {true, {}};
+}
+
+WrittenFiles WriteFilesReplacing(const std::vector<FileToWrite>& files) {
+    std::vector<StagedFile> staged(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (WriteResult result = staged[i].stageUnsynced(files[i].path, files[i].bytes); !result.ok)
+            return {std::move(result), i};
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (WriteResult result = staged[i].sync(); !result.ok)
+            return {std::move(result), i};
+    // Each folder once, by its identity, with the last file that took an entry in it.
+    struct Folder {
+        FileDescriptor descriptor;
+        dev_t device = 0;
+        ino_t inode = 0;
+        std::size_t file = 0;
+    };
+    std::vector<Folder> folders;
+    // The names in place so far are synced even when a later one fails.
+    const auto syncFolders = [&folders]() -> WrittenFiles {
+        for (const Folder& folder : folders)
+            if (!SyncFolder(folder.descriptor.get()))
+                return {StreamWriteError(errno), folder.file};
+        return {{true, {}}, 0};
+    };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        int folder = -1;
+        WriteResult result = staged[i].commitUnsynced(&folder);
+        FileDescriptor owned(folder);
+        if (!result.ok) {
+            syncFolders();
+            return {std::move(result), i};
+        }
+        struct stat found {};
+        if (!owned.valid() || ::fstat(owned.get(), &found) != 0)
+            continue;
+        auto same = std::find_if(folders.begin(), folders.end(), [&](const Folder& known) {
+            return known.device == found.st_dev && known.inode == found.st_ino;
+        });
+        if (same == folders.end()) {
+            folders.push_back({FileDescriptor(owned.release()), found.st_dev, found.st_ino, i});
+        } else {
+            same->file = i;
+        }
+    }
+    return syncFolders();
 }
 
 void SetWriteFunctionForTesting(WriteFunction write) {
     gWrite = write;
+}
+
+void SetSyncFunctionForTesting(SyncFunction sync) {
+    gSync = sync;
 }
 
 void UseUnnamedTemporaryFilesForTesting(bool use) {

@@ -1,5 +1,6 @@
 // The document without any window: this program links no widget library.
 #include "app_font.h"
+#include "file_writer.h"
 #include "game_project.h"
 #include "jpeg_encoder.h"
 #include "layout_document.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QUndoStack>
 #include <atomic>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +68,15 @@ PlacedImage& Picture(LayoutDocument& document, std::size_t index) {
     return *document.layout().images().at(index);
 }
 
+// The syncs of folders and of files since the seam was set.
+int gFolderSyncs = 0;
+int gFileSyncs = 0;
+int CountingSync(int fd) {
+    struct stat info {};
+    ++(::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) ? gFolderSyncs : gFileSyncs);
+    return ::fsync(fd);
+}
+
 void Move(LayoutDocument& document, PlacedImage& image, int left, int top) {
     const StepScope step(&document, QStringLiteral("move"));
     document.layout().moveImage(image, left, top);
@@ -83,6 +95,7 @@ private slots:
     void refusedAndUnreadableProjects();
     void recoveryRestoresALeftBehindLayout();
     void exportWritesWhatTheDocumentMakes();
+    void exportSyncsItsFolderOnce();
     void fileReadAgainOnceForEveryPictureShowingIt();
     void aTargetsOwnFileIsReadAgainWhenItChanges();
     void snapshotShowsTheFrameTheAnimationShows();
@@ -296,6 +309,24 @@ void LayoutDocumentTest::exportWritesWhatTheDocumentMakes() {
     QCOMPARE(ReadAll(out + QStringLiteral("/shot.jpg")), QByteArray::fromStdString(jpeg));
 }
 
+void LayoutDocumentTest::exportSyncsItsFolderOnce() {
+    QTemporaryDir dir;
+    const QString project = TwoPictureProject(dir);
+    gFolderSyncs = gFileSyncs = 0;
+    SetSyncFunctionForTesting(CountingSync);
+    const ExportOutcome outcome = ExportProject({project,
+                                                 dir.filePath(QStringLiteral("ui.txt")),
+                                                 dir.filePath(QStringLiteral("GUICanvas.java")),
+                                                 dir.filePath(QStringLiteral("shot.jpg")),
+                                                 {},
+                                                 {}});
+    SetSyncFunctionForTesting(nullptr);
+    QCOMPARE(outcome.error, QString());
+    // Each output on disk before any takes its name, and the three names with one sync.
+    QCOMPARE(gFileSyncs, 3);
+    QCOMPARE(gFolderSyncs, 1);
+}
+
 void LayoutDocumentTest::fileReadAgainOnceForEveryPictureShowingIt() {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir(QStringLiteral("pics"));
@@ -389,8 +420,16 @@ void LayoutDocumentTest::snapshotShowsTheFrameTheAnimationShows() {
 // The saved source goes through the code box: the one pass makes what the box's way makes.
 void LayoutDocumentTest::lineEndsAsTheCodeBoxSavesThem() {
     const char* texts[] = {
-        "", "a\r\nb\r\n", "a\nb", "a\r\r\nb", "a\rb", "\n\n", "x\xE2\x80\xA9y\r\n",
-        "\r\xE2\x80\xA9", "\xE4\xB8\xAD\n\xE6\x96\x87\r\n", "tail\r",
+        "",
+        "a\r\nb\r\n",
+        "a\nb",
+        "a\r\r\nb",
+        "a\rb",
+        "\n\n",
+        "x\xE2\x80\xA9y\r\n",
+        "\r\xE2\x80\xA9",
+        "\xE4\xB8\xAD\n\xE6\x96\x87\r\n",
+        "tail\r",
     };
     for (const char* text : texts) {
         const std::string through = CrLfFromBoxText(BoxTextFromCrLf(text));

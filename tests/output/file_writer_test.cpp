@@ -38,6 +38,25 @@ bool SetImmutable(const fs::path& path, bool immutable) {
     return done;
 }
 
+// The syncs of the saves while CountingSync is the seam: of files and of folders.
+struct Syncs {
+    int files = 0;
+    int folders = 0;
+    int failAt = 0; // the file sync that fails with EIO, counting from 1; 0 for none
+};
+Syncs gSyncs;
+
+int CountingSync(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ++gSyncs.folders;
+    } else if (++gSyncs.files == gSyncs.failAt) {
+        errno = EIO;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+
 class FileWriterTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,6 +66,7 @@ protected:
     }
     void TearDown() override {
         SetWriteFunctionForTesting(nullptr);
+        SetSyncFunctionForTesting(nullptr);
         UseUnnamedTemporaryFilesForTesting(true);
         SetImmutable(dir_, false);
         fs::permissions(dir_, fs::perms::owner_all);
@@ -199,6 +219,49 @@ TEST_F(FileWriterTest, AStagedFileReplacesNothingUntilItsCommit) {
     }
     EXPECT_EQ(Listing(), "linked.txt (2 links), second.txt (2 links), ui.txt")
         << "an uncommitted file leaves nothing";
+}
+
+TEST_F(FileWriterTest, FilesWrittenTogetherSyncEachFileAndEachFolderOnce) {
+    fs::create_directory(dir_ / "sub");
+    Write(dir_ / "old.txt", "old");
+    Write(dir_ / "linked.txt", "old link");
+    fs::create_hard_link(dir_ / "linked.txt", dir_ / "second.txt");
+    gSyncs = {};
+    SetSyncFunctionForTesting(CountingSync);
+    const WrittenFiles written = WriteFilesReplacing({{(dir_ / "a.txt").string(), "a"},
+                                                      {(dir_ / "old.txt").string(), "new"},
+                                                      {(dir_ / "sub/b.txt").string(), "b"},
+                                                      {(dir_ / "linked.txt").string(), "new link"},
+                                                      {(dir_ / "c.txt").string(), "c"}});
+    ASSERT_TRUE(written.result.ok) << written.result.message;
+    EXPECT_EQ(Read(dir_ / "a.txt") + Read(dir_ / "old.txt") + Read(dir_ / "sub/b.txt") +
+                  Read(dir_ / "second.txt") + Read(dir_ / "c.txt"),
+              "anewbnew linkc");
+    EXPECT_EQ(Listing(),
+              "a.txt, c.txt, linked.txt (2 links), old.txt, second.txt (2 links), sub/, sub/b.txt");
+    // Every file, the one written in place among them; each folder that took a new entry once.
+    EXPECT_EQ(gSyncs.files, 5);
+    EXPECT_EQ(gSyncs.folders, 2);
+}
+
+TEST_F(FileWriterTest, FilesWrittenTogetherAreAllOrNone) {
+    Write(dir_ / "old.txt", "old");
+    fs::create_directory(dir_ / "taken");
+    const std::vector<FileToWrite> files{{(dir_ / "old.txt").string(), "new"},
+                                         {(dir_ / "new.txt").string(), "new"},
+                                         {(dir_ / "taken").string(), "x"}};
+    const WrittenFiles refused = WriteFilesReplacing(files);
+    EXPECT_FALSE(refused.result.ok);
+    EXPECT_EQ(refused.failed, 2u);
+    // A file whose bytes cannot be had on disk stops them all too, before any is in place.
+    gSyncs = {0, 0, 2};
+    SetSyncFunctionForTesting(CountingSync);
+    const WrittenFiles unsynced = WriteFilesReplacing({files[0], files[1]});
+    EXPECT_FALSE(unsynced.result.ok);
+    EXPECT_EQ(unsynced.result.error, EIO);
+    EXPECT_EQ(unsynced.failed, 1u);
+    EXPECT_EQ(Read(dir_ / "old.txt"), "old");
+    EXPECT_EQ(Listing(), "old.txt, taken/");
 }
 
 TEST_F(FileWriterTest, AReplacedFileKeepsItsPermissions) {

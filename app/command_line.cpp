@@ -50,8 +50,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (argument == "--txt" || argument == "--java" || argument == "--jpg" ||
             argument == "--pictures" || argument == "--sprites" || argument == "--txt-dir" ||
             argument == "--java-dir" || argument == "--jpg-dir" || argument == "--screen" ||
-            argument == "--devices" || argument == "--target" || argument == "--targets-dir") {
-            const bool file = argument == "--txt" || argument == "--java" || argument == "--jpg";
+            argument == "--devices" || argument == "--target" || argument == "--targets-dir" ||
+            argument == "--midlet-dir" || argument == "--jar" || argument == "--jar-dir" ||
+            argument == "--api") {
+            const bool file = argument == "--txt" || argument == "--java" || argument == "--jpg" ||
+                              argument == "--jar";
             if (i + 1 >= arguments.size() || arguments[i + 1].empty())
                 return fail(argument + (argument == "--screen"   ? U(u8" 后面需要屏幕名")
                                         : argument == "--target" ? U(u8" 后面需要机型名")
@@ -68,6 +71,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                                   : argument == "--devices"     ? line.devices
                                   : argument == "--target"      ? line.target
                                   : argument == "--targets-dir" ? line.targetsDir
+                                  : argument == "--midlet-dir"  ? line.midletDir
+                                  : argument == "--jar"         ? line.jar
+                                  : argument == "--jar-dir"     ? line.jarDir
+                                  : argument == "--api"         ? line.api
                                                                 : line.screen;
             target = arguments[++i];
             continue;
@@ -118,8 +125,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     const bool files = !line.txt.empty() || !line.java.empty() || !line.jpg.empty();
     const bool folders = !line.txtDir.empty() || !line.javaDir.empty() || !line.jpgDir.empty() ||
                          !line.targetsDir.empty();
+    const bool suite = !line.midletDir.empty() || !line.jar.empty() || !line.jarDir.empty();
     const bool outputs = files || folders || !line.pictures.empty() || !line.sprites.empty() ||
-                         !line.portedJava.empty() || !line.sheet.empty();
+                         !line.portedJava.empty() || !line.sheet.empty() || suite;
     if (!line.dialect.empty() && line.portedJava.empty())
         return fail(U(u8"--dialect 须与 --ported-java 同用"));
     if (listing) {
@@ -130,17 +138,45 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (!line.devices.empty() && !checking && line.portedJava.empty()) {
         return fail(U(u8"--devices 须与 --list-handsets 同用，或与 --check、--ported-java 同用"));
     } else if (checking) {
-        if (exporting || outputs || tickGiven || !line.screen.empty() || !line.target.empty())
-            return fail(U(u8"--check 须单独使用"));
+        // A JAR already built is measured against the estimate.
+        const bool built = !line.jar.empty() || !line.jarDir.empty();
+        const bool others = outputs && !(built && line.midletDir.empty() && !files && !folders &&
+                                         line.pictures.empty() && line.sprites.empty() &&
+                                         line.portedJava.empty() && line.sheet.empty());
+        if (exporting || others || tickGiven || !line.screen.empty() || !line.target.empty() ||
+            !line.api.empty())
+            return fail(U(u8"--check 须单独使用，或与 --jar、--jar-dir 同用"));
+        if (!line.jar.empty() && !line.jarDir.empty())
+            return fail(U(u8"--jar 不能与 --jar-dir 同用"));
         if (line.project.empty())
             return fail(U(u8"--check 需要一个布局文件"));
         line.mode = CommandLine::Mode::Check;
+    } else if (exporting && suite) {
+        if (line.project.empty())
+            return fail(U(u8"--export 需要一个布局文件"));
+        // The suite is built on its own: its sources and pictures are made for the JAR.
+        if (files || folders || !line.pictures.empty() || !line.sprites.empty() ||
+            !line.portedJava.empty() || !line.sheet.empty() || !line.screen.empty() || tickGiven)
+            return fail(U(u8"--midlet-dir、--jar、--jar-dir 只能与 --target、--api 同用"));
+        if (!line.jar.empty() && !line.jarDir.empty())
+            return fail(U(u8"--jar 不能与 --jar-dir 同用"));
+        if (!line.jarDir.empty() && !line.target.empty())
+            return fail(U(u8"--jar-dir 为每个目标机型各写一个 JAR，不能与 --target 同用"));
+        if (!line.api.empty() && line.jar.empty() && line.jarDir.empty())
+            return fail(U(u8"--api 须与 --jar 或 --jar-dir 同用"));
+        if (!line.jar.empty() &&
+            (line.jar.size() < 4 || line.jar.compare(line.jar.size() - 4, 4, ".jar") != 0))
+            return fail(U(u8"--jar 的文件名须以 .jar 结尾"));
+        line.mode = CommandLine::Mode::Export;
+    } else if (!line.api.empty()) {
+        return fail(U(u8"--api 须与 --export 及 --jar 或 --jar-dir 同用"));
     } else if (exporting) {
         if (line.project.empty())
             return fail(U(u8"--export 需要一个布局文件"));
         if (!outputs)
             return fail(U(u8"--export 至少需要 --txt、--java、--jpg、--txt-dir、--java-dir、"
-                          u8"--jpg-dir、--pictures、--sprites、--ported-java、--sheet 中的一项"));
+                          u8"--jpg-dir、--pictures、--sprites、--ported-java、--sheet、"
+                          u8"--midlet-dir、--jar、--jar-dir 中的一项"));
         // One screen's files, or every screen's folders: a file cannot take every screen.
         if (files && folders)
             return fail(U(u8"--txt、--java、--jpg 不能与 --txt-dir、--java-dir、--jpg-dir 同用"));
@@ -162,8 +198,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (outputs || tickGiven || !line.screen.empty() || !line.target.empty()) {
         return fail(
             U(u8"--screen、--target、--txt、--java、--jpg、--txt-dir、--java-dir、--jpg-dir、"
-              u8"--pictures、--sprites、--sprite-tick、--ported-java 和 --sheet 须与 --export "
-              u8"同用"));
+              u8"--pictures、--sprites、--sprite-tick、--ported-java、--sheet、--midlet-dir、"
+              u8"--jar 和 --jar-dir 须与 --export 同用"));
     }
     return line;
 }
@@ -188,7 +224,10 @@ std::string UsageText() {
              u8"      midp-designer --export 布局文件 [--java-dir 文件夹] [--txt-dir 文件夹]\n"
              u8"                    [--jpg-dir 文件夹] [--pictures 文件夹]\n"
              u8"                    [--sprites 文件夹 [--sprite-tick 毫秒]]\n"
+             u8"      midp-designer --export 布局文件 [--target 机型名] [--midlet-dir 文件夹]\n"
+             u8"                    [--jar 文件.jar | --jar-dir 文件夹] [--api 文件夹|JAR]\n"
              u8"      midp-designer --check 布局文件 [--devices 文件夹]\n"
+             u8"                    [--jar 文件.jar | --jar-dir 文件夹]\n"
              u8"      midp-designer --list-handsets [--devices 文件夹]\n"
              u8"\n"
              u8"设计 MIDP 手机游戏的屏幕布局。给出布局文件（.midplayout）时，窗口打开它。\n"
@@ -224,6 +263,16 @@ std::string UsageText() {
              u8"    --sprites 文件夹    为每个动画 GIF 写出精灵条（<stem>_strip.png）\n"
              u8"                        及其 Java 代码（<stem>_strip.txt，GBK）\n"
              u8"    --sprite-tick 毫秒  精灵条帧序列的计时单位（默认 100 毫秒，与窗口中相同）\n"
+             u8"    --midlet-dir 文件夹 MIDlet 套件的源代码：每个屏幕的 Java 代码，以及它们需要的\n"
+             u8"                        MIDlet 类、Common.Data（键码）和 Common.Tools；\n"
+             u8"                        文件夹中已有的文件不会被覆盖\n"
+             u8"    --jar 文件.jar      编译（ecj）、预验证（ProGuard）并打包成可以在手机上\n"
+             u8"                        运行的 MIDlet 套件，JAD 写在旁边（文件.jad）；\n"
+             u8"                        给出 --target 时取这个机型的位置、图片和键码\n"
+             u8"    --jar-dir 文件夹    为每个目标机型各写一个 JAR 和 JAD（<机型名，“/”和空白\n"
+             u8"                        换成“_”>.jar）\n"
+             u8"    --api 文件夹|JAR    用自己的 MIDP 2.0 / CLDC 1.1 类库编译（默认用程序自带的\n"
+             u8"                        只供编译的接口类）\n"
              u8"  --check 布局文件      列出无法编译或无法加载的问题，以及资源预算的合计\n"
              u8"                        （有多个屏幕时检查每个屏幕，每行先写屏幕名；\n"
              u8"                        没有问题时退出状态为 0，有问题或超出预算时为 1，\n"
@@ -231,6 +280,11 @@ std::string UsageText() {
              u8"    --devices 文件夹    再按 J2ME Polish 设备库中的每部手机检查预处理源码：\n"
              u8"                        每个分支有几部手机采用、其中哪些放不下全部图片，\n"
              u8"                        最后一行 fits<TAB>放得下的手机数<TAB>手机总数\n"
+             u8"    --jar 文件.jar      再写出生成的这个 JAR 的实际大小，与估计并列，\n"
+             u8"                        对照预算的 JAR 上限\n"
+             u8"    --jar-dir 文件夹    同上，每个目标机型一个 JAR（<机型名>.jar），\n"
+             u8"                        对照机型的 JAR 上限，每行先写机型名；\n"
+             u8"                        JAR 超出上限或不存在时退出状态为 1\n"
              u8"  --list-handsets       列出已知的手机，每行一部：标识、屏幕、画布、全屏画布、\n"
              u8"                        JAR 字节数、堆字节数，以制表符分隔，未知为 -；\n"
              u8"                        每个别名另占一行\n"

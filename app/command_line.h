@@ -25,7 +25,13 @@ struct CommandLine {
     std::string sprites;
     int spriteTickMs = 100; // the tick the sprites' frame sequences count in, as the window's
     std::string devices;    // the device database folder --list-handsets lists; empty: built in
-    std::string error;      // for UsageError
+    // The MIDlet suite: its sources (files already there are kept), its JAR with the JAD
+    // beside it, or a JAR and JAD per target; the user's MIDP classes to compile against.
+    std::string midletDir;
+    std::string jar;
+    std::string jarDir;
+    std::string api;
+    std::string error; // for UsageError
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);

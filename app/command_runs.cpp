@@ -8,6 +8,7 @@
 #include "native_names.h"
 #include "project_check.h"
 #include "project_export.h"
+#include "suite_build.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -80,6 +81,9 @@ int RunCheck(int argc, char* argv[], const CommandLine& line) {
             return 2;
         options.database = &database.handsets;
     }
+    // The JARs a build wrote, beside their estimates.
+    options.jar = FromNativeName(line.jar);
+    options.jarDir = FromNativeName(line.jarDir);
     // The report goes out as it is made: a large one is never held whole.
     options.write = [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); };
     ProjectCheck check;
@@ -97,6 +101,35 @@ int RunCheck(int argc, char* argv[], const CommandLine& line) {
     return check.passed ? 0 : 1;
 }
 
+namespace {
+
+// The MIDlet suite: the kept sources said once, and the exit codes of an export.
+int RunSuite(const CommandLine& line) {
+    SuiteBuildRequest request;
+    request.project = FromNativeName(line.project);
+    request.target = FromNativeName(line.target);
+    request.jar = FromNativeName(line.jar);
+    request.jarDir = FromNativeName(line.jarDir);
+    request.midletDir = FromNativeName(line.midletDir);
+    request.api = FromNativeName(line.api);
+    SuiteBuildResult result;
+    try {
+        result = BuildSuite(request);
+    } catch (const std::bad_alloc&) {
+        PrintError(U(u8"内存不足，MIDlet 套件未完成。"));
+        return 1;
+    }
+    if (!result.error.isEmpty()) {
+        PrintError(result.error);
+        return result.refused ? 2 : 1;
+    }
+    if (!result.kept.isEmpty())
+        PrintError(result.kept);
+    return 0;
+}
+
+} // namespace
+
 int RunExport(int argc, char* argv[], const CommandLine& line) {
     // No display is needed, nor any environment.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -105,6 +138,8 @@ int RunExport(int argc, char* argv[], const CommandLine& line) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QString());
     UseDesignerFont();
+    if (!line.midletDir.empty() || !line.jar.empty() || !line.jarDir.empty())
+        return RunSuite(line);
     ExportRequest request;
     request.project = FromNativeName(line.project);
     request.screen = FromNativeName(line.screen);

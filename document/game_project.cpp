@@ -331,6 +331,39 @@ QString GameProject::setTargets(std::vector<ProjectTarget> targets, const QStrin
     return {};
 }
 
+MidletSuiteInfo GameProject::resolvedSuite() const {
+    return ResolvedSuiteInfo(suite_, path_.isEmpty() ? std::string()
+                                                     : ToUtf8(QFileInfo(path_).completeBaseName()));
+}
+
+QString GameProject::setSuite(MidletSuiteInfo suite) {
+    if (const std::string problem = SuiteInfoProblem(suite); !problem.empty())
+        return ToQString(problem);
+    // A default given is no value of its own: the file stays as it was.
+    const MidletSuiteInfo defaults =
+        ResolvedSuiteInfo({}, ToUtf8(QFileInfo(path_).completeBaseName()));
+    for (const auto& [field, usual] :
+         {std::pair{&suite.name, &defaults.name}, std::pair{&suite.vendor, &defaults.vendor},
+          std::pair{&suite.version, &defaults.version}})
+        if (*field == *usual)
+            field->clear();
+    if (suite == suite_)
+        return {};
+    const auto set = [](MidletSuiteInfo info) {
+        return [info = std::move(info)](GameProject& project, std::unique_ptr<LayoutDocument>&) {
+            project.suite_ = info;
+            emit project.suiteChanged();
+        };
+    };
+    screenHistory_->push(new ListStep(*this, U(u8"修改 MIDlet 信息"), set(suite), set(suite_)));
+    return {};
+}
+
+void GameProject::setBuiltJars(std::vector<BuiltJar> jars) {
+    builtJars_ = std::move(jars);
+    emit builtJarsChanged();
+}
+
 void GameProject::moveScreen(int from, int to) {
     if (from < 0 || from >= count() || to < 0 || to >= count() || from == to)
         return;
@@ -413,11 +446,17 @@ void GameProject::showEmpty() {
     screens_.front()->setScreenName(freeName(U(u8"屏幕")));
 }
 
-void GameProject::show(std::vector<OpenedProject> opened, std::vector<ProjectTarget> targets) {
+void GameProject::show(std::vector<OpenedProject> opened, std::vector<ProjectTarget> targets,
+                       MidletSuiteInfo suite) {
     if (opened.empty())
         return;
     targets_ = std::move(targets);
     emit targetsChanged();
+    suite_ = std::move(suite);
+    emit suiteChanged();
+    // Another game's JARs say nothing of this one.
+    if (!builtJars_.empty())
+        setBuiltJars({});
     // The first screen's document stays, so that the window stays on it.
     if (current_ != 0) {
         current_ = 0;
@@ -455,7 +494,7 @@ ProjectRead GameProject::open(const QString& path, const PictureFileReader& read
         kept.outOfMemory = screen.outOfMemory;
         kept.overLimit = screen.overLimit;
     }
-    show(std::move(result.screens), std::move(result.targets));
+    show(std::move(result.screens), std::move(result.targets), std::move(result.suite));
     return told;
 }
 
@@ -464,6 +503,7 @@ ProjectContents GameProject::contents(const std::string& folder) const {
     for (const auto& screen : screens_)
         contents.screens.push_back(screen->projectDocument(folder));
     contents.targets = targets_;
+    contents.suite = suite_;
     for (ProjectDocument& screen : contents.screens)
         for (ProjectPicture& picture : screen.pictures) {
             std::erase_if(picture.placing.overrides,
@@ -531,8 +571,8 @@ QString GameProject::setAsideLeftBehind(const QString& file) {
 }
 
 void GameProject::recover(const QString& file, std::vector<OpenedProject> screens,
-                          std::vector<ProjectTarget> targets) {
-    show(std::move(screens), std::move(targets));
+                          std::vector<ProjectTarget> targets, MidletSuiteInfo suite) {
+    show(std::move(screens), std::move(targets), std::move(suite));
     unsavedRecovery_ = true;
     updateModified();
     // The left-behind file goes only once this project's own holds the layout.

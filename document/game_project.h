@@ -14,6 +14,13 @@ QString ScreenNameProblem(const QString& name);
 
 class QTimer;
 class QUndoStack;
+
+// A JAR that a build of the game wrote, as the budget shows it beside its estimate.
+struct BuiltJar {
+    std::string target; // empty: the design screen's
+    QString path;
+    std::uint64_t bytes = 0;
+};
 class RecoveryStore;
 
 // A game: the ordered screens of one project file, each a document with its own layout and
@@ -69,7 +76,8 @@ public:
     void showEmpty();
     // Replaces every screen with those of a project; the histories start again. The first
     // screen becomes current, kept as the same document.
-    void show(std::vector<OpenedProject> screens, std::vector<ProjectTarget> targets = {});
+    void show(std::vector<OpenedProject> screens, std::vector<ProjectTarget> targets = {},
+              MidletSuiteInfo suite = {});
     // The handsets the game is ported to, as the file gives them.
     const std::vector<ProjectTarget>& targets() const { return targets_; }
     // The target of that identifier, or none.
@@ -80,6 +88,17 @@ public:
     // The pictures keep their positions on a target taken away, so that its undo brings them
     // back; the file holds those of listed targets only.
     QString setTargets(std::vector<ProjectTarget> targets, const QString& text);
+    // The MIDlet suite's name, vendor and version as the file holds them (empty: the default).
+    const MidletSuiteInfo& suite() const { return suite_; }
+    // Every field filled, the name by default the project file's stem.
+    MidletSuiteInfo resolvedSuite() const;
+    // Why the manifest cannot hold the values, or nothing once the project has them, as one
+    // step of the list's history. A field equal to its default is kept empty, so that the file
+    // leaves it out.
+    QString setSuite(MidletSuiteInfo suite);
+    // The JARs the last build wrote, for as long as the game is shown; not saved.
+    const std::vector<BuiltJar>& builtJars() const { return builtJars_; }
+    void setBuiltJars(std::vector<BuiltJar> jars);
     ProjectRead open(const QString& path, const PictureFileReader& read);
     // Empty on success; otherwise why nothing was saved.
     QString save(const QString& path);
@@ -96,7 +115,7 @@ public:
     // Shows a project read from a left-behind file as unsaved, and lets the file go once the
     // project's own recovery file holds it.
     void recover(const QString& file, std::vector<OpenedProject> screens,
-                 std::vector<ProjectTarget> targets = {});
+                 std::vector<ProjectTarget> targets = {}, MidletSuiteInfo suite = {});
     void discardLeftBehind(const QString& file);
     // A left-behind file that cannot be read goes out of the way of later starts, kept: where
     // it is now, empty when it could not be moved.
@@ -112,6 +131,9 @@ signals:
     void screensChanged();
     // Targets came, went or changed.
     void targetsChanged();
+    // The suite's name, vendor or version changed.
+    void suiteChanged();
+    void builtJarsChanged();
     // Any screen changed as a saved project would show it.
     void changed();
     void modifiedChanged(bool modified);
@@ -147,6 +169,8 @@ private:
 
     std::vector<std::unique_ptr<LayoutDocument>> screens_;
     std::vector<ProjectTarget> targets_;
+    MidletSuiteInfo suite_;
+    std::vector<BuiltJar> builtJars_;
     int current_ = 0;
     bool interactive_ = false;
     QString path_;

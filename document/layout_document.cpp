@@ -148,6 +148,7 @@ ProjectRead ReadProjectPictures(const QString& path, ProjectReadResult file,
         }
     }
     result.targets = std::move(file.project.targets);
+    result.suite = std::move(file.project.suite);
     result.status = ProjectRead::Status::Read;
     return result;
 }

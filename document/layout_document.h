@@ -72,6 +72,7 @@ struct ProjectRead {
     enum class Status { Read, Refused, Cancelled } status = Status::Refused;
     std::vector<OpenedProject> screens; // one at least, once read
     std::vector<ProjectTarget> targets; // the handsets the game is ported to
+    MidletSuiteInfo suite;              // as the file gives it: empty fields take defaults
     QString message;                    // why it was refused
 
     OpenedProject& project() { return screens.front(); }

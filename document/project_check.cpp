@@ -6,10 +6,13 @@
 #include "layout_report.h"
 #include "native_names.h"
 #include "picture_facts.h"
+#include "project_export.h"
 #include "qt_text.h"
 #include "target_checks.h"
 #include "utf8.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <memory>
 
 ProjectCheck CheckProject(const QString& project, const CheckOptions& options) {
@@ -65,6 +68,26 @@ ProjectCheck CheckProject(const QString& project, const CheckOptions& options) {
         write(GameCheckReport(screens, items, gameTotals, budget));
         check.passed = GameCheckPassed(items, gameTotals, budget);
     }
+    const std::uint64_t estimate =
+        screens.size() == 1 ? ComputeBudget(costs.front()).jarBytes : gameTotals.jarBytes;
+    // A JAR that a build wrote, at its size on disk.
+    const auto judgeJar = [&](const std::string& target, const QString& path,
+                              std::uint64_t expected, std::optional<std::uint64_t> limit) {
+        const QFileInfo file(path);
+        if (!file.isFile()) {
+            write((target.empty() ? std::string() : DisplayUtf8(target) + "\t") +
+                  ToUtf8(U(u8"实际 JAR\t没有这个文件：") + path) + "\n");
+            check.passed = false;
+            return;
+        }
+        const BuiltJarJudged judged =
+            BuiltJarLine(target, std::uint64_t(file.size()), expected, limit);
+        write(judged.line);
+        if (judged.over)
+            check.passed = false;
+    };
+    if (!options.jar.isEmpty())
+        judgeJar({}, options.jar, estimate, budget.jarLimit);
     // Then what goes wrong on each handset the game is ported to.
     std::vector<const LayoutDocument*> open;
     for (const auto& document : documents)
@@ -84,6 +107,15 @@ ProjectCheck CheckProject(const QString& project, const CheckOptions& options) {
         write(line);
         check.passed = false;
     });
+    if (!options.jarDir.isEmpty() && !read.targets.empty()) {
+        const std::vector<std::uint64_t> estimates =
+            OpenTargetJarEstimates(open, read.targets, facts);
+        for (std::size_t t = 0; t < read.targets.size(); ++t)
+            judgeJar(read.targets[t].id,
+                     QDir(options.jarDir)
+                         .filePath(TargetFolderName(read.targets[t].id) + QStringLiteral(".jar")),
+                     estimates[t], read.targets[t].jarBytes);
+    }
     if (options.database)
         EachOpenCoverageLine(open, read.targets, facts, known, *options.database,
                              [&](const std::string& text) {

@@ -14,6 +14,11 @@ struct CheckOptions {
     // A device database: what each of its devices gets from the ported source follows the
     // checks; and with the built-in phones, whose sizes the targets' handsets have.
     const std::vector<Handset>* database = nullptr;
+    // JARs a build wrote, each shown at its real size beside the estimate, against the limit the
+    // estimate is judged by: the design screen's (jar), one a target named as --jar-dir names
+    // them (jarDir). One that is not there, or over its limit, fails the check.
+    QString jar;
+    QString jarDir;
 };
 
 // The checks and the budget totals of a project, as --check prints them.

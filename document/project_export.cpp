@@ -223,6 +223,14 @@ ExportOutcome ExportProject(const ExportRequest& request) {
     return outcome;
 }
 
+QString TargetFolderName(const std::string& id) {
+    QString name = ToQString(id);
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c.isSpace())
+            c = QLatin1Char('_');
+    return name;
+}
+
 namespace {
 
 // One file of the export and its bytes.
@@ -248,15 +256,6 @@ OpenedProject CopyOf(const OpenedProject& screen) {
 bool EveryScreen(const ExportRequest& request) {
     return !request.txtDir.isEmpty() || !request.javaDir.isEmpty() || !request.jpgDir.isEmpty() ||
            !request.targetsDir.isEmpty();
-}
-
-// The folder of a target's outputs: its identifier with "/" and blanks as "_".
-QString TargetFolderName(const std::string& id) {
-    QString name = ToQString(id);
-    for (QChar& c : name)
-        if (c == QLatin1Char('/') || c.isSpace())
-            c = QLatin1Char('_');
-    return name;
 }
 
 QString InFolder(const QString& folder, const QString& name) {

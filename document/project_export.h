@@ -51,3 +51,6 @@ struct ExportOutcome {
 
 // Every output is made before any of them is put in place: all are written, or none.
 ExportOutcome ExportProject(const ExportRequest& request);
+
+// The folder of a target's outputs under --targets-dir: its identifier with "/" and blanks as "_".
+QString TargetFolderName(const std::string& id);

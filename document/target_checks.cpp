@@ -135,6 +135,14 @@ std::vector<TargetCheckItem> CheckOpenTargets(const std::vector<const LayoutDocu
     return items;
 }
 
+std::vector<std::uint64_t> OpenTargetJarEstimates(const std::vector<const LayoutDocument*>& screens,
+                                                  const std::vector<ProjectTarget>& targets,
+                                                  PictureFactsCache& facts) {
+    const CheckedGame game = Checked(screens, facts, true);
+    const TargetFiles files{game.costs, VariantsOf(screens, targets, facts)};
+    return TargetJarEstimates(ComputeGameBudget(game.costs), targets.size(), &files);
+}
+
 void EachOpenCoverageLine(const std::vector<const LayoutDocument*>& screens,
                           const std::vector<ProjectTarget>& targets, PictureFactsCache& facts,
                           const KnownHandsets& known, const std::vector<Handset>& database,

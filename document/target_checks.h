@@ -35,6 +35,11 @@ std::vector<TargetCheckItem> CheckOpenTargets(const std::vector<const LayoutDocu
                                               PictureFactsCache& facts,
                                               const KnownHandsets& known = {});
 
+// What the budget estimates of each target's JAR, as the checks judge it.
+std::vector<std::uint64_t> OpenTargetJarEstimates(const std::vector<const LayoutDocument*>& screens,
+                                                  const std::vector<ProjectTarget>& targets,
+                                                  PictureFactsCache& facts);
+
 // What the database's devices get from the game's ported source, as EachCoverageLine gives it.
 void EachOpenCoverageLine(const std::vector<const LayoutDocument*>& screens,
                           const std::vector<ProjectTarget>& targets, PictureFactsCache& facts,

@@ -30,7 +30,8 @@ enum Slot {
     kFullCanvasVariables,
     kJarSlot,
     kHeapSlot,
-    kSlots
+    kFirstKeySlot,
+    kSlots = kFirstKeySlot + kKeyCapabilities
 };
 constexpr int kVariablesOf = kScreenVariables - kScreenSize;
 
@@ -54,6 +55,9 @@ Slots SlotsOf(const Capabilities& given) {
         filled[kJarSlot] = &*given[kJar];
     if (given[kHeap])
         filled[kHeapSlot] = &*given[kHeap];
+    for (int key = 0; key < kKeyCapabilities; ++key)
+        if (given[kFirstKey + key])
+            filled[kFirstKeySlot + key] = &*given[kFirstKey + key];
     return filled;
 }
 
@@ -200,6 +204,16 @@ std::optional<T> ValueOf(ReadValue<T> (*read)(std::string_view), const QString* 
     return value.value;
 }
 
+// The keys of the key capabilities, in their order: GameKeyTable's keys that have one.
+std::array<GameKey, kKeyCapabilities> KeysOfCapabilities() {
+    std::array<GameKey, kKeyCapabilities> keys{};
+    int at = 0;
+    for (const GameKeyInfo& info : GameKeyTable())
+        if (info.capability)
+            keys[at++] = info.key;
+    return keys;
+}
+
 // The handset's values from its filled; unreadable values are told as the device's.
 Handset HandsetOf(const QString& name, const Slots& filled, std::vector<DeviceWarning>& warnings) {
     Handset handset;
@@ -217,13 +231,17 @@ Handset HandsetOf(const QString& name, const Slots& filled, std::vector<DeviceWa
     }
     handset.jarBytes = ValueOf(ReadByteCount, filled[kJarSlot], handset.id, kJar, warnings);
     handset.heapBytes = ValueOf(ReadByteCount, filled[kHeapSlot], handset.id, kHeap, warnings);
+    static const std::array<GameKey, kKeyCapabilities> keys = KeysOfCapabilities();
+    for (int key = 0; key < kKeyCapabilities; ++key)
+        handset.keys[static_cast<std::size_t>(keys[key])] = ValueOf(
+            ReadKeyCode, filled[kFirstKeySlot + key], handset.id, kFirstKey + key, warnings);
     return handset;
 }
 
 bool SameValues(const Handset& a, const Handset& b) {
     return a.screen == b.screen && a.canvas == b.canvas && a.fullCanvas == b.fullCanvas &&
            a.jarBytes == b.jarBytes && a.heapBytes == b.heapBytes &&
-           a.fromVariables == b.fromVariables;
+           a.fromVariables == b.fromVariables && a.keys == b.keys;
 }
 
 bool Cancelled(const std::atomic_bool* cancel) {

@@ -12,9 +12,12 @@
 #include <utility>
 
 const std::array<QLatin1StringView, kCapabilities> kCapabilityNames{
-    QLatin1StringView("ScreenSize"), QLatin1StringView("CanvasSize"),
-    QLatin1StringView("FullCanvasSize"), QLatin1StringView("MaxJarSize"),
-    QLatin1StringView("HeapSize")};
+    QLatin1StringView("ScreenSize"),        QLatin1StringView("CanvasSize"),
+    QLatin1StringView("FullCanvasSize"),    QLatin1StringView("MaxJarSize"),
+    QLatin1StringView("HeapSize"),          QLatin1StringView("key.up"),
+    QLatin1StringView("key.down"),          QLatin1StringView("key.left"),
+    QLatin1StringView("key.right"),         QLatin1StringView("key.LeftSoftKey"),
+    QLatin1StringView("key.MiddleSoftKey"), QLatin1StringView("key.RightSoftKey")};
 
 namespace {
 

@@ -10,7 +10,18 @@
 // The entries of a J2ME Polish style database as its files write them, before any value is
 // looked up elsewhere.
 
-enum Capability { kScreen, kCanvas, kFullCanvas, kJar, kHeap, kCapabilities };
+// The sizes and limits, then the keys that a device may give codes of its own (GameKeyTable's
+// keys with a capability, in its order).
+enum Capability {
+    kScreen,
+    kCanvas,
+    kFullCanvas,
+    kJar,
+    kHeap,
+    kFirstKey,
+    kKeyCapabilities = 7,
+    kCapabilities = kFirstKey + kKeyCapabilities
+};
 extern const std::array<QLatin1StringView, kCapabilities> kCapabilityNames;
 
 // A capability given, with its value as written (blanks trimmed), or not given at all.

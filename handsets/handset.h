@@ -1,5 +1,7 @@
 #pragma once
 
+#include "key_codes.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +38,7 @@ struct Handset {
         bool operator==(const FromVariables&) const = default;
     };
     FromVariables fromVariables;
+    KeyOverrides keys; // the codes the database gives its keys; the others are the usual ones
     bool operator==(const Handset&) const = default;
 };
 

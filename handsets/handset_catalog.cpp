@@ -132,6 +132,7 @@ std::optional<ProjectTarget> TargetOfHandset(const Handset& handset,
         target.size = size;
         target.jarBytes = handset.jarBytes;
         target.heapBytes = handset.heapBytes;
+        target.keys = handset.keys;
         return target;
     }
     return std::nullopt;

@@ -74,6 +74,29 @@ ReadValue<PixelSize> ReadPixelSize(std::string_view text) {
     return {true, PixelSize{width, height}};
 }
 
+ReadValue<int> ReadKeyCode(std::string_view text) {
+    text = Trimmed(text.substr(0, text.find(',')));
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return {};
+    long long code = 0;
+    for (const char c : text) {
+        if (!IsDigit(c))
+            return {};
+        code = code * 10 + (c - '0');
+        if (code > std::numeric_limits<int>::max() + 1LL)
+            return {};
+    }
+    code = negative ? -code : code;
+    if (code > std::numeric_limits<int>::max())
+        return {};
+    return {true, static_cast<int>(code)};
+}
+
 ReadValue<std::uint64_t> ReadByteCount(std::string_view text) {
     text = Trimmed(text);
     if (SameLetters(text, "dynamic"))

@@ -19,6 +19,10 @@ ReadValue<PixelSize> ReadPixelSize(std::string_view text);
 // readable and unknown.
 ReadValue<std::uint64_t> ReadByteCount(std::string_view text);
 
+// A key's code as a device database writes it: a decimal int ("-6", "+21"). A value may list
+// several codes of one key ("-6, 21"): the first is taken, as the switch can name one of them.
+ReadValue<int> ReadKeyCode(std::string_view text);
+
 // The handset as a listing shows it, one line for its id and one for each alias:
 // name, screen, canvas, full canvas, JAR bytes and heap bytes, tab-separated, "-" where unknown;
 // a seventh field names the sizes known only by their width and height variables, when some are.

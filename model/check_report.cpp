@@ -48,6 +48,23 @@ std::string CheckReport(const std::vector<CheckedPicture>& pictures,
     return report;
 }
 
+BuiltJarJudged BuiltJarLine(std::string_view target, std::uint64_t real, std::uint64_t estimate,
+                            std::optional<std::uint64_t> limit) {
+    BuiltJarJudged judged;
+    if (!target.empty())
+        judged.line = DisplayUtf8(target) + "\t";
+    judged.line += Utf8(u8"实际 JAR\t") + std::to_string(real);
+    if (limit)
+        judged.line += " / " + std::to_string(*limit);
+    judged.line += Utf8(u8" 字节（估计 ") + std::to_string(estimate) +
+                   (limit ? Utf8(u8"）") : Utf8(u8"，上限未知）"));
+    judged.over = limit && real > *limit;
+    if (judged.over)
+        judged.line += Utf8(u8"\t超出");
+    judged.line += "\n";
+    return judged;
+}
+
 bool CheckPassed(const std::vector<CheckItem>& items, const BudgetTotals& totals,
                  const BudgetClass& budget) {
     const BudgetVerdict verdict = JudgeBudget(totals, budget);

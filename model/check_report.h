@@ -4,7 +4,9 @@
 #include "game_checks.h"
 #include "layout_checks.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the command-line check prints, in UTF-8: one line per item, "<UI name>\t<reason>" (the
@@ -13,6 +15,16 @@
 std::string CheckReport(const std::vector<CheckedPicture>& pictures,
                         const std::vector<CheckItem>& items, const BudgetTotals& totals,
                         const BudgetClass& budget);
+
+// A JAR that a build wrote, against the estimate and the limit it is judged by:
+// "[<target>\t]实际 JAR\t<bytes> / <limit> 字节（估计 <estimate>）", "\t超出" when over; a limit
+// unknown says so and is never over.
+struct BuiltJarJudged {
+    std::string line; // with its line end
+    bool over = false;
+};
+BuiltJarJudged BuiltJarLine(std::string_view target, std::uint64_t real, std::uint64_t estimate,
+                            std::optional<std::uint64_t> limit);
 
 // Nothing listed and nothing over the budget.
 bool CheckPassed(const std::vector<CheckItem>& items, const BudgetTotals& totals,

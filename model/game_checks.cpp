@@ -176,7 +176,30 @@ CheckedPicture OnTarget(const CheckedPicture& design, const TargetVariant* varia
     return there;
 }
 
+// The game's totals on a target with files of its own: its JAR and heaps hold them.
+GameBudgetTotals OwnTotals(const TargetFiles& files, const VariantIndex& own) {
+    std::vector<std::vector<BudgetPicture>> costs = files.costs;
+    for (const auto& [at, variant] : own)
+        if (at.first < costs.size() && at.second < costs[at.first].size())
+            costs[at.first][at.second] = variant->cost;
+    return ComputeGameBudget(costs);
+}
+
 } // namespace
+
+std::vector<std::uint64_t> TargetJarEstimates(const GameBudgetTotals& totals, std::size_t targets,
+                                              const TargetFiles* files) {
+    std::vector<VariantIndex> index(targets);
+    if (files)
+        for (const TargetVariant& variant : files->variants)
+            if (variant.target < targets)
+                index[variant.target][{variant.screen, variant.picture}] = &variant;
+    std::vector<std::uint64_t> estimates;
+    for (std::size_t t = 0; t < targets; ++t)
+        estimates.push_back(files && !index[t].empty() ? OwnTotals(*files, index[t]).jarBytes
+                                                       : totals.jarBytes);
+    return estimates;
+}
 
 void EachTargetCheck(const std::vector<CheckedScreen>& screens,
                      const std::vector<std::vector<PicturePlacing>>& placings,
@@ -264,15 +287,9 @@ void EachTargetCheck(const std::vector<CheckedScreen>& screens,
                 }
         }
         // A target with files of its own has a JAR and heaps of its own.
-        GameBudgetTotals ownTotals;
         const bool ownFiles = files && !index[t].empty();
-        if (ownFiles) {
-            std::vector<std::vector<BudgetPicture>> own = files->costs;
-            for (const auto& [at, variant] : index[t])
-                if (at.first < own.size() && at.second < own[at.first].size())
-                    own[at.first][at.second] = variant->cost;
-            ownTotals = ComputeGameBudget(own);
-        }
+        const GameBudgetTotals ownTotals =
+            ownFiles ? OwnTotals(*files, index[t]) : GameBudgetTotals{};
         const GameBudgetTotals& judged = ownFiles ? ownTotals : totals;
         if (target.jarBytes && judged.jarBytes > *target.jarBytes)
             each({id, "JAR",
@@ -283,6 +300,9 @@ void EachTargetCheck(const std::vector<CheckedScreen>& screens,
                 each({id, DisplayUtf8(screens[s].name),
                       Utf8(u8"堆 ") + std::to_string(judged.screens[s].heap32) + " / " +
                           std::to_string(*target.heapBytes) + Utf8(u8" 字节（32 位），超出")});
+        // The key switch cannot take two keys of one code as case labels.
+        for (const KeyClash& clash : KeyClashes(KeyCodesOf(target.keys)))
+            each({id, ClashKeyNames(clash), ClashReason(clash)});
     }
 }
 

@@ -50,7 +50,8 @@ struct TargetCheckItem {
 // their anchors or their own positions put them, named pictures that the preprocessor source
 // puts elsewhere because the target shares an earlier target's branch (its size test or its
 // symbol) or because its known device (devices: one per target, or none) meets another
-// target's size test first, the game's JAR over its limit, a screen's heap over its heap.
+// target's size test first, the game's JAR over its limit, a screen's heap over its heap,
+// keys of its device that share one code (named "KEY_UP,KEY_LS").
 // placings holds each screen's pictures' placings, in the order of its pictures.
 // A picture's own file on one target, as the checks and the budget see it there: its file, its
 // facts and its size; the picture keeps its name and its design position.
@@ -69,6 +70,11 @@ struct TargetFiles {
     std::vector<std::vector<BudgetPicture>> costs;
     std::vector<TargetVariant> variants;
 };
+
+// What the budget estimates of each target's JAR: the game's, or with the files it gives
+// pictures (files may be null: none gives any).
+std::vector<std::uint64_t> TargetJarEstimates(const GameBudgetTotals& totals, std::size_t targets,
+                                              const TargetFiles* files);
 
 void EachTargetCheck(const std::vector<CheckedScreen>& screens,
                      const std::vector<std::vector<PicturePlacing>>& placings,

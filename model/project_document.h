@@ -2,6 +2,8 @@
 
 #include "anchors.h"
 #include "java_class_names.h"
+#include "key_codes.h"
+#include "midlet_suite_info.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,6 +48,7 @@ struct ProjectTarget {
     std::optional<std::uint64_t> jarBytes; // none: unknown
     std::optional<std::uint64_t> heapBytes;
     std::string symbol; // the preprocessor's; empty: SCREEN_<W>x<H>
+    KeyOverrides keys;  // the codes its device database gives; the others are the usual ones
     // What a project file holds: sides of 1 to kMaxSide, limits up to kMaxLimitBytes (exact in
     // a double, and more than any phone ever had).
     static constexpr int kMaxSide = 4096;
@@ -63,4 +66,5 @@ struct ProjectContents {
     std::vector<ProjectDocument> screens; // one or more, in the project's order
     std::vector<ProjectTarget> targets;   // for every screen alike
     std::string projectFile;              // recovery files only: the project it belongs to
+    MidletSuiteInfo suite;                // the MIDlet suite's name, vendor and version
 };

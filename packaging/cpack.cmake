@@ -18,4 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-noto-cjk, fonts-liberation2, fonts-urw-base35, qt6-image-formats-plugins, \
 qt6-translations-l10n")
+# The MIDlet suite is compiled by ecj and preverified by ProGuard, both run by the program
+# as child processes; without them the rest of the program works and the build names them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ecj, proguard-cli, default-jre-headless")
 include(CPack)

@@ -27,8 +27,8 @@ constexpr qint64 kMinCoordinate = LayoutState::kMinPosition;
 constexpr qint64 kMaxCoordinate = LayoutState::kMaxPosition;
 // Far beyond any layout, and far from overflowing the counter that names the next import.
 constexpr qint64 kMaxTag = qint64(1) << 30;
-// The largest game holds about 2.3 million: nine values a picture, four a position on a target
-// with its picture's overrides object, eight a target.
+// The largest game holds about 2.4 million: nine values a picture, four a position on a target
+// with its picture's overrides object, sixteen a target with its key codes.
 constexpr qint64 kMaxJsonValues = 4000000;
 
 struct Refusal {
@@ -240,6 +240,44 @@ ProjectPicture PictureOf(const QJsonValue& value, const QString& at, ProjectRang
     return picture;
 }
 
+// The codes a target's device gives its keys, by their Common.Data names.
+KeyOverrides KeysOf(const QJsonValue& value, const QString& field) {
+    KeyOverrides keys;
+    const QJsonObject object = Object(value, field);
+    for (auto entry = object.begin(); entry != object.end(); ++entry) {
+        const std::optional<GameKey> key = KeyOfConstant(entry.key().toStdString());
+        if (!key)
+            throw Refusal{U(u8"字段 ") + field + U(u8" 中的“") + entry.key() +
+                          U(u8"”不是 Common.Data 的按键")};
+        if (!InfoOf(*key).capability)
+            throw Refusal{U(u8"字段 ") + field + U(u8" 中的“") + entry.key() +
+                          U(u8"”的键值由 MIDP 规定，各机型相同，不能另给")};
+        keys[std::size_t(*key)] = static_cast<int>(
+            Integer(entry.value(), field + QLatin1Char('.') + entry.key(),
+                    std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+    return keys;
+}
+
+// The MIDlet suite's name, vendor and version, each as the manifest can hold it.
+MidletSuiteInfo SuiteOf(const QJsonValue& value) {
+    MidletSuiteInfo suite;
+    const QJsonObject object = Object(value, QStringLiteral("suite"));
+    for (const auto& [key, field, kind] :
+         {std::tuple{"name", &suite.name, SuiteField::Name},
+          std::tuple{"vendor", &suite.vendor, SuiteField::Vendor},
+          std::tuple{"version", &suite.version, SuiteField::Version}}) {
+        if (!object.contains(QLatin1String(key)))
+            continue;
+        const QString name = QStringLiteral("suite.") + QLatin1String(key);
+        const std::string text = Text(object.value(QLatin1String(key)), name).toStdString();
+        if (const std::string problem = SuiteValueProblem(kind, text); !problem.empty())
+            throw Refusal{U(u8"字段 ") + name + U(u8"：") + QString::fromStdString(problem)};
+        *field = text;
+    }
+    return suite;
+}
+
 // Each handset the game is ported to, with the size it uses and its limits.
 std::vector<ProjectTarget> TargetsOf(const QJsonValue& value) {
     if (!value.isArray())
@@ -300,6 +338,8 @@ std::vector<ProjectTarget> TargetsOf(const QJsonValue& value) {
             if (symbol != QString::fromStdString(DefaultTargetSymbol(target)))
                 target.symbol = symbol.toStdString();
         }
+        if (object.contains(QLatin1String("keys")))
+            target.keys = KeysOf(object.value(QLatin1String("keys")), at + QStringLiteral(".keys"));
         targets.push_back(std::move(target));
     }
     return targets;
@@ -499,6 +539,8 @@ ProjectContents ContentsOf(const QJsonObject& root, ProjectRange range) {
     if (root.contains(QLatin1String("targets")))
         contents.targets = TargetsOf(root.value(QLatin1String("targets")));
     CheckOverrides(contents);
+    if (root.contains(QLatin1String("suite")))
+        contents.suite = SuiteOf(root.value(QLatin1String("suite")));
     if (root.contains(QLatin1String("projectFile")))
         contents.projectFile =
             Text(root.value(QLatin1String("projectFile")), QStringLiteral("projectFile"))
@@ -681,9 +723,26 @@ QByteArray ProjectJson(const ProjectContents& project) {
                 entry.insert(QLatin1String("size"), QStringLiteral("screen"));
             if (!target.symbol.empty())
                 entry.insert(QLatin1String("symbol"), QString::fromStdString(target.symbol));
+            // Left out while its keys have their usual codes, as a file of old has them.
+            if (HasOwnKeys(target.keys)) {
+                QJsonObject keys;
+                for (const GameKeyInfo& info : GameKeyTable())
+                    if (const std::optional<int> code = target.keys[std::size_t(info.key)])
+                        keys.insert(QLatin1String(info.constant), *code);
+                entry.insert(QLatin1String("keys"), keys);
+            }
             targets.append(entry);
         }
         root.insert(QLatin1String("targets"), targets);
+    }
+    if (!project.suite.isDefault()) {
+        QJsonObject suite;
+        for (const auto& [key, value] :
+             {std::pair{"name", &project.suite.name}, std::pair{"vendor", &project.suite.vendor},
+              std::pair{"version", &project.suite.version}})
+            if (!value->empty())
+                suite.insert(QLatin1String(key), QString::fromStdString(*value));
+        root.insert(QLatin1String("suite"), suite);
     }
     if (!project.projectFile.empty())
         root.insert(QLatin1String("projectFile"), QString::fromStdString(project.projectFile));

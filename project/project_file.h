@@ -19,7 +19,7 @@ inline constexpr qint64 kMaxTargets = 10000;
 // Positions that pictures give for targets, over the game.
 inline constexpr qint64 kMaxGamePlaces = 100000;
 // The largest game of the counts above, every number at its longest and every path and name
-// of 64 bytes, is written in 131 MB (ProjectFile.TheLargestGameFitsTheCap).
+// of 64 bytes, is written in 134 MB (ProjectFile.TheLargestGameFitsTheCap).
 inline constexpr qint64 kProjectFileLimit = qint64(136) << 20;
 
 struct ProjectReadResult {

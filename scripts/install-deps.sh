@@ -14,6 +14,9 @@ packages=(
   fonts-noto-cjk fonts-liberation2 xvfb xauth x11-utils xdotool imagemagick openbox
   # javac, for the test that compiles the generated sources.
   openjdk-17-jdk-headless
+  # The MIDlet suite: ecj writes class files a CLDC phone takes, ProGuard preverifies them, and
+  # the JAR is written with libzip.
+  ecj proguard-cli libzip-dev
 )
 
 missing=()

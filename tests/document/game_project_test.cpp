@@ -118,6 +118,7 @@ private slots:
     void locksOfEndedWindowsGoAndLiveOnesStay();
     void invisibleCharactersNameNoFile();
     void aTargetsOwnFilesAreReadOnceAndGoWithTheScreen();
+    void theSuiteInfoIsAStepSavedAndRecovered();
 };
 
 void GameProjectTest::initTestCase() {
@@ -708,6 +709,55 @@ void GameProjectTest::aTargetsOwnFilesAreReadOnceAndGoWithTheScreen() {
     QVERIFY(saved.ok);
     QCOMPARE(saved.project.screens[0].pictures[0].placing.files,
              (std::map<std::string, std::string>{{"A", "pics/small.png"}, {"B", "pics/gone.png"}}));
+}
+
+void GameProjectTest::theSuiteInfoIsAStepSavedAndRecovered() {
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    QTemporaryDir dir;
+    GameProject game;
+    game.setInteractive(true);
+    // Never saved: the defaults, the name that of no file.
+    QCOMPARE(game.resolvedSuite(), (MidletSuiteInfo{"MIDlet", "Unknown", "1.0.0"}));
+    const QString path = dir.filePath(QStringLiteral("racer.midplayout"));
+    QCOMPARE(game.save(path), QString());
+    const QByteArray plain = ReadAll(path);
+    QCOMPARE(game.resolvedSuite().name, std::string("racer"));
+
+    // A value the manifest cannot hold is refused and changes nothing.
+    QVERIFY(!game.setSuite({"Two\nlines", "", ""}).isEmpty());
+    QVERIFY(!game.setSuite({"", "", "1.0.0.0"}).isEmpty());
+    QVERIFY(!game.isModified());
+    // Values equal to their defaults stay defaults: no step, and the file as it was.
+    QCOMPARE(game.setSuite({"racer", "Unknown", "1.0.0"}), QString());
+    QVERIFY(!game.isModified());
+    QSignalSpy changed(&game, &GameProject::suiteChanged);
+    QCOMPARE(game.setSuite({"Space Racer", "Acme", "1.0.0"}), QString());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(game.suite(), (MidletSuiteInfo{"Space Racer", "Acme", ""}));
+    QVERIFY(game.isModified());
+    game.screenHistory()->undo();
+    QCOMPARE(game.suite(), MidletSuiteInfo{});
+    QVERIFY(!game.isModified());
+    game.screenHistory()->redo();
+    QCOMPARE(game.resolvedSuite(), (MidletSuiteInfo{"Space Racer", "Acme", "1.0.0"}));
+
+    // The recovery file holds it, and so does the saved file.
+    QVERIFY(game.writeRecovery());
+    const QString folder = data.filePath(QStringLiteral("midp-designer/recovery"));
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.midplayout")});
+    QCOMPARE(files.size(), 1);
+    const ProjectReadResult recovered =
+        ReadProjectFile(folder + QLatin1Char('/') + files.front(), ProjectRange::Recovery);
+    QVERIFY(recovered.ok);
+    QCOMPARE(recovered.project.suite, game.suite());
+    QCOMPARE(game.save(path), QString());
+    QVERIFY(ReadAll(path) != plain);
+    GameProject reopened;
+    QCOMPARE(reopened.open(path, ReadPictureFiles).status, ProjectRead::Status::Read);
+    QCOMPARE(reopened.suite(), game.suite());
+    game.closeRecovery();
+    qunsetenv("XDG_DATA_HOME");
 }
 
 QTEST_MAIN(GameProjectTest)

@@ -389,6 +389,66 @@ TEST(DeviceDatabase, UnreadableValuesAreUnknownAndListed) {
     EXPECT_EQ(imported.warnings, expected);
 }
 
+// A device's key codes are looked up as its sizes are: its own, its vendor's and the vendor's
+// groups', its groups' in order with their parents, then its parent device's.
+TEST(DeviceDatabase, KeyCodesAreLookedUpAsTheOtherValues) {
+    const Database database(R"(<devices>
+        <device><identifier>Acme/Own</identifier>
+          <capability name="ScreenSize" value="128x128"/>
+          <capability name="key.LeftSoftKey" value="21"/></device>
+        <device><identifier>Acme/Plain</identifier>
+          <capability name="ScreenSize" value="128x128"/></device>
+        <device><identifier>Other/Grouped</identifier><groups>First, Second</groups>
+          <capability name="ScreenSize" value="176x208"/></device>
+        <device><identifier>Other/Child</identifier><parent>Other/Grouped</parent>
+          <capability name="KEY.RIGHTSOFTKEY" value="-7, 22"/></device>
+        <device><identifier>Other/Broken</identifier><parent>Acme/Own</parent>
+          <capability name="key.LeftSoftKey" value="left"/></device>
+        <device><identifier>Acme/Twin, Other/Twin</identifier>
+          <capability name="ScreenSize" value="240x320"/></device>
+      </devices>)",
+                            R"(<groups>
+        <group><name>Base</name><capability name="key.MiddleSoftKey" value="-15"/></group>
+        <group><name>First</name><parent>Base</parent>
+          <capability name="key.up" value="-11"/></group>
+        <group><name>Second</name><capability name="key.up" value="-12"/>
+          <capability name="key.down" value="-13"/></group>
+        <group><name>VendorGroup</name><capability name="key.RightSoftKey" value="23"/></group>
+      </groups>)",
+                            R"(<vendors><vendor><name>Acme</name><groups>VendorGroup</groups>
+          <capability name="key.LeftSoftKey" value="-20"/></vendor></vendors>)");
+    const DeviceDatabase imported = database.import();
+    ASSERT_TRUE(imported.error.isEmpty()) << imported.error.toStdString();
+    const struct {
+        const char* id;
+        std::vector<std::pair<GameKey, int>> own;
+    } expected[] = {
+        {"Acme/Own", {{GameKey::LeftSoft, 21}, {GameKey::RightSoft, 23}}},
+        {"Acme/Plain", {{GameKey::LeftSoft, -20}, {GameKey::RightSoft, 23}}},
+        {"Other/Grouped", {{GameKey::Up, -11}, {GameKey::Down, -13}, {GameKey::Ok, -15}}},
+        {"Other/Child",
+         {{GameKey::Up, -11}, {GameKey::Down, -13}, {GameKey::Ok, -15}, {GameKey::RightSoft, -7}}},
+        // Unreadable, its own value still hides its parent's.
+        {"Other/Broken", {{GameKey::RightSoft, 23}}},
+        // Another vendor's identifier of one device is a handset of its own when its keys differ.
+        {"Acme/Twin", {{GameKey::LeftSoft, -20}, {GameKey::RightSoft, 23}}},
+        {"Other/Twin", {}},
+    };
+    ASSERT_EQ(imported.handsets.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Handset& handset = imported.handsets[i];
+        EXPECT_EQ(handset.id, expected[i].id);
+        KeyOverrides keys;
+        for (const auto& [key, code] : expected[i].own)
+            keys[std::size_t(key)] = code;
+        EXPECT_EQ(handset.keys, keys) << handset.id;
+        EXPECT_TRUE(handset.aliases.empty()) << handset.id;
+    }
+    const std::vector<DeviceWarning> warnings = {
+        {Kind::UnreadableValue, "Other/Broken", "key.LeftSoftKey", "left", {}}};
+    EXPECT_EQ(imported.warnings, warnings);
+}
+
 TEST(DeviceDatabase, DevicesWithoutAnySizeAreNoTargets) {
     const Database database(R"(<devices>
         <device><identifier>A/Screen</identifier>

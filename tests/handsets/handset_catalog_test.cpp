@@ -60,6 +60,7 @@ TEST(HandsetCatalog, TargetTakesTheChosenSizeOrTheFirstItHas) {
     using Size = ProjectTarget::Size;
     Handset phone = Phone("Acme/Two", PixelSize{176, 220}, PixelSize{176, 204}, {});
     phone.jarBytes = 65536;
+    phone.keys[std::size_t(GameKey::LeftSoft)] = 21; // the database's codes go with the phone
     const struct {
         Size preferred;
         int width, height;
@@ -79,6 +80,7 @@ TEST(HandsetCatalog, TargetTakesTheChosenSizeOrTheFirstItHas) {
         EXPECT_EQ(target->jarBytes, 65536u);
         EXPECT_FALSE(target->heapBytes);
         EXPECT_TRUE(target->symbol.empty());
+        EXPECT_EQ(target->keys, phone.keys);
     }
     EXPECT_FALSE(TargetOfHandset(Phone("Acme/None", {}, {}, {}), Size::FullCanvas));
 }

@@ -83,6 +83,37 @@ TEST(HandsetValues, ByteCountsReadInEveryUnit) {
     }
 }
 
+TEST(HandsetValues, KeyCodesAreDecimalIntsAndTheFirstOfAList) {
+    const struct {
+        const char* text;
+        bool readable;
+        std::optional<int> code;
+    } cases[] = {
+        {"-6", true, -6},
+        {" 21 ", true, 21},
+        {"+22", true, 22},
+        {"-6, 21", true, -6},
+        {"-6,oops", true, -6},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, std::nullopt},
+        {"-2147483649", false, std::nullopt},
+        {"99999999999999999999", false, std::nullopt},
+        {"", false, std::nullopt},
+        {"-", false, std::nullopt},
+        {", -6", false, std::nullopt},
+        {"0x15", false, std::nullopt},
+        {"-6.0", false, std::nullopt},
+        {"- 6", false, std::nullopt},
+        {"soft", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const ReadValue<int> read = ReadKeyCode(c.text);
+        EXPECT_EQ(read.readable, c.readable) << c.text;
+        EXPECT_EQ(read.value, c.code) << c.text;
+    }
+}
+
 TEST(HandsetValues, ListingGivesTheIdAndEachAliasTheSameValues) {
     const Handset twin{"Acme/Twin",  {"Acme/TwinB", "Acme/TwinC"}, PixelSize{176, 220},
                        std::nullopt, PixelSize{176, 208},          65536,

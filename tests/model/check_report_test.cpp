@@ -182,3 +182,30 @@ TEST(GameCheckReport, AResourceOfAnotherFileIsListedOnceAScreen) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CheckReport, ABuiltJarBesideItsEstimateAndItsLimit) {
+    const struct {
+        const char* target;
+        std::uint64_t real, estimate;
+        std::optional<std::uint64_t> limit;
+        const char* line;
+        bool over;
+    } cases[] = {
+        {"", 1500, 1400, 65536, "实际 JAR\t1500 / 65536 字节（估计 1400）\n", false},
+        {"Nokia/6600", 70000, 60000, 65536,
+         "Nokia/6600\t实际 JAR\t70000 / 65536 字节（估计 60000）\t超出\n", true},
+        {"Nokia/3410", 65536, 60000, 65536,
+         "Nokia/3410\t实际 JAR\t65536 / 65536 字节（估计 60000）\n", false},
+        {"Acme/Open", 9000000, 100, std::nullopt,
+         "Acme/Open\t实际 JAR\t9000000 字节（估计 100，上限未知）\n", false},
+    };
+    for (const auto& c : cases) {
+        const BuiltJarJudged judged = BuiltJarLine(c.target, c.real, c.estimate, c.limit);
+        EXPECT_EQ(judged.line, c.line);
+        EXPECT_EQ(judged.over, c.over) << c.line;
+    }
+}
+
+} // namespace

@@ -331,6 +331,27 @@ TEST(TargetChecks, OffScreenWhereTheTargetPutsItAndLimitsOfTheHandset) {
     }
 }
 
+TEST(TargetChecks, KeysOfOneTargetThatShareACode) {
+    const std::vector<CheckedScreen> screens = {{"menu", {}, {Png("bg", 0, 10, 10)}, 240, 320}};
+    ProjectTarget usual{"Usual", 240, 320};
+    ProjectTarget own{"Own", 240, 320}; // codes of its own, each its own
+    own.keys[std::size_t(GameKey::LeftSoft)] = 21;
+    own.keys[std::size_t(GameKey::RightSoft)] = 22;
+    ProjectTarget clashing{"Clash", 240, 320};
+    clashing.keys[std::size_t(GameKey::LeftSoft)] = -1;  // the up arrow's
+    clashing.keys[std::size_t(GameKey::Ok)] = 53;        // the 5 key's
+    clashing.keys[std::size_t(GameKey::RightSoft)] = 53; // and the right soft key too
+    const std::vector<TargetCheckItem> items =
+        CheckTargets(screens, {{{}}}, GameBudgetTotals{}, {usual, own, clashing});
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].target, "Clash");
+    EXPECT_EQ(items[0].name, "KEY_UP,KEY_LS");
+    EXPECT_NE(items[0].reason.find("-1"), std::string::npos) << items[0].reason;
+    EXPECT_EQ(items[1].target, "Clash");
+    EXPECT_EQ(items[1].name, "KEY_5,KEY_OK,KEY_RS");
+    EXPECT_NE(items[1].reason.find("53"), std::string::npos) << items[1].reason;
+}
+
 TEST(TargetChecks, ASharedBranchThatGivesANamedPictureAnotherPlace) {
     // hero, centred on a 240x320 design, is at floor(128/2) - (120 - 100) = 44 and
     // floor(128/2) - (160 - 150) = 54 on 128x128, 68,94 on 176x208.
@@ -405,6 +426,18 @@ TEST(TargetChecks, ASharedBranchThatGivesANamedPictureAnotherPlace) {
             EXPECT_NE(items[0].reason.find(part), std::string::npos)
                 << c.what << ": " << items[0].reason;
     }
+}
+
+TEST(TargetChecks, EachTargetsJarEstimateHoldsTheFilesItGives) {
+    const std::vector<std::vector<BudgetPicture>> costs = {
+        {{"/p/bg.png", 5000, 240, 320, true}, {"/p/hero.png", 300, 16, 16, true}}};
+    CheckedPicture own = Png("bg", 0, 176, 208);
+    const TargetVariant small{0, 0, 0, own, {"/p/bg_small.png", 800, 176, 208, true}};
+    const TargetVariant stray{5, 0, 0, own, {"/p/bg_x.png", 1, 1, 1, true}}; // no such target
+    const GameBudgetTotals totals = ComputeGameBudget(costs);
+    const TargetFiles files{costs, {small, stray}};
+    EXPECT_EQ(TargetJarEstimates(totals, 2, &files), (std::vector<std::uint64_t>{1100, 5300}));
+    EXPECT_EQ(TargetJarEstimates(totals, 2, nullptr), (std::vector<std::uint64_t>{5300, 5300}));
 }
 
 TEST(TargetChecks, EachTargetWithTheFilesItGivesItsPictures) {

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -487,6 +488,74 @@ TEST(ProjectFile, TargetsAnchorsAndOverridesReadBackAndStayOutWhileDefault) {
     }
 }
 
+TEST(ProjectFile, KeyCodesAndTheSuiteReadBackAndStayOutWhileDefault) {
+    ProjectDocument screen;
+    screen.pictures = {ProjectPicture{"pics/bg.png", std::string("bg"), 1, 2, 0, {}}};
+    ProjectTarget nokia{"Nokia/6230i", 208, 208};
+    ProjectTarget plain{"Nokia/3410", 96, 65};
+    nokia.keys[std::size_t(GameKey::LeftSoft)] = 21;
+    nokia.keys[std::size_t(GameKey::Ok)] = -2147483647 - 1;
+    ProjectContents game{{screen}, {nokia, plain}, {}};
+    game.suite = {"太空赛车", "", "2.1"};
+    const QByteArray json = ProjectJson(game);
+    const QJsonObject root = QJsonDocument::fromJson(json).object();
+    EXPECT_EQ(root[u"suite"].toObject(),
+              (QJsonObject{{QStringLiteral("name"), QString::fromUtf8("太空赛车")},
+                           {QStringLiteral("version"), QStringLiteral("2.1")}}));
+    const QJsonArray targets = root[u"targets"].toArray();
+    EXPECT_EQ(
+        targets[0].toObject()[u"keys"].toObject(),
+        (QJsonObject{{QStringLiteral("KEY_LS"), 21}, {QStringLiteral("KEY_OK"), -2147483648.0}}));
+    EXPECT_FALSE(targets[1].toObject().contains(u"keys"));
+    const ProjectReadResult read = ParseProject(json);
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    EXPECT_EQ(read.project.targets, game.targets);
+    EXPECT_EQ(read.project.suite, game.suite);
+    EXPECT_EQ(ProjectJson(read.project), json);
+
+    // With the usual keys and the default suite, the file is the one of old, byte for byte.
+    ProjectContents old{{screen}, {plain}, {}};
+    const QByteArray oldJson = ProjectJson(old);
+    EXPECT_FALSE(oldJson.contains("keys"));
+    EXPECT_FALSE(oldJson.contains("suite"));
+    ProjectContents reread = ParseProject(oldJson).project;
+    EXPECT_EQ(ProjectJson(reread), oldJson);
+
+    const auto withTarget = [](const char* keys) {
+        return QByteArray(R"({"format": "midp-screen-layout", "version": 1,
+            "screen": {"width": 1, "height": 1},
+            "targets": [{"id": "A/1", "width": 1, "height": 1, "keys": )") +
+               keys + "}]}";
+    };
+    const auto withSuite = [](const char* suite) {
+        return QByteArray(R"({"format": "midp-screen-layout", "version": 1,
+            "screen": {"width": 1, "height": 1}, "suite": )") +
+               suite + "}";
+    };
+    const struct {
+        const char* name;
+        QByteArray json;
+        const char* message;
+    } refused[] = {
+        {"keys not an object", withTarget("[]"), "targets[0].keys 应为对象"},
+        {"no key of Common.Data", withTarget(R"({"KEY_FIRE": -8})"), "“KEY_FIRE”不是"},
+        {"a digit's code is MIDP's", withTarget(R"({"KEY_5": 53})"), "由 MIDP 规定"},
+        {"a code not whole", withTarget(R"({"KEY_LS": -6.5})"), "targets[0].keys.KEY_LS 应为整数"},
+        {"a code past int", withTarget(R"({"KEY_RS": 2147483648})"), "超出"},
+        {"suite not an object", withSuite("\"x\""), "suite 应为对象"},
+        {"name of two lines", withSuite(R"({"name": "a\nb"})"), "suite.name"},
+        {"vendor empty", withSuite(R"({"vendor": ""})"), "suite.vendor"},
+        {"version of four parts", withSuite(R"({"version": "1.0.0.0"})"), "suite.version"},
+        {"version a number", withSuite(R"({"version": 1.0})"), "suite.version 应为文本"},
+    };
+    for (const auto& c : refused) {
+        const ProjectReadResult bad = ParseProject(c.json);
+        EXPECT_FALSE(bad.ok) << c.name;
+        EXPECT_TRUE(bad.message.contains(QString::fromUtf8(c.message)))
+            << c.name << ": " << bad.message.toStdString();
+    }
+}
+
 namespace {
 
 // A game of the given counts, every field at its longest: numbers at the ends of the recovery
@@ -505,6 +574,9 @@ ProjectContents WidestGame(int screens, int picturesEach, int targets, int place
         target.jarBytes = ProjectTarget::kMaxLimitBytes;
         target.heapBytes = ProjectTarget::kMaxLimitBytes;
         target.symbol = "S" + text('s', t);
+        for (const GameKeyInfo& info : GameKeyTable())
+            if (info.capability)
+                target.keys[std::size_t(info.key)] = std::numeric_limits<int>::min();
         game.targets.push_back(target);
     }
     for (int s = 0; s < screens; ++s) {
@@ -530,6 +602,7 @@ ProjectContents WidestGame(int screens, int picturesEach, int targets, int place
         }
     }
     game.projectFile = "/" + text('r', 0);
+    game.suite = {std::string(kMaxSuiteText, 'n'), std::string(kMaxSuiteText, 'v'), "99.99.99"};
     return game;
 }
 

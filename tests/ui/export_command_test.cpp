@@ -177,6 +177,8 @@ private slots:
     void listsTheHandsetsOfADatabase();
     void checkFollowsEveryDeviceOfADatabase();
     void checkSaysWhatTheExportWouldRefuse();
+    void checkNamesTheKeysOfOneCode();
+    void checkPutsBuiltJarsBesideTheirEstimates();
     void listsTheBuiltInHandsets();
     void aDatabaseThatCannotBeReadIsRefused_data();
     void aDatabaseThatCannotBeReadIsRefused();
@@ -1319,6 +1321,68 @@ void ExportCommandTest::checkSaysWhatTheExportWouldRefuse() {
                       dir.filePath(QStringLiteral("out"))});
         QCOMPARE(exported.exitCode, 1);
     }
+}
+
+void ExportCommandTest::checkNamesTheKeysOfOneCode() {
+    QTemporaryDir dir;
+    WriteFile(dir, QStringLiteral("p.png"), PictureBytes("png", {4, 4}, Qt::red));
+    const QString json = QStringLiteral(R"({"format": "midp-screen-layout", "version": 1,
+        "targets": [{"id": "Own/Keys", "width": 240, "height": 320, "keys": %1}],
+        "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "p.png", "name": "bg", "x": 0, "y": 0}]})");
+    const QString project =
+        WriteFile(dir, QStringLiteral("game.midplayout"),
+                  json.arg(QStringLiteral(R"({"KEY_LS": 21, "KEY_RS": 22})")).toUtf8());
+    Run run = Designer({QStringLiteral("--check"), project});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(!run.out.contains("KEY_"), run.out.constData());
+    WriteFile(dir, QStringLiteral("game.midplayout"),
+              json.arg(QStringLiteral(R"({"KEY_LS": -1, "KEY_RS": 22})")).toUtf8());
+    run = Designer({QStringLiteral("--check"), project});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(QString::fromUtf8(run.out).contains(
+                 U(u8"Own/Keys\tKEY_UP,KEY_LS\t按键 KEY_UP、KEY_LS 的键值都是 -1")),
+             run.out.constData());
+}
+
+void ExportCommandTest::checkPutsBuiltJarsBesideTheirEstimates() {
+    QTemporaryDir dir;
+    const QByteArray png = PictureBytes("png", {4, 4}, Qt::red);
+    WriteFile(dir, QStringLiteral("p.png"), png);
+    const QString project = WriteFile(dir, QStringLiteral("game.midplayout"),
+                                      R"({"format": "midp-screen-layout", "version": 1,
+        "targets": [{"id": "Big/Jar", "width": 240, "height": 320, "jar": 100000},
+                    {"id": "Tiny/Jar", "width": 240, "height": 320, "jar": 100}],
+        "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "p.png", "name": "bg", "x": 0, "y": 0}]})");
+    // What a build wrote, as far as the check looks at it: the files' sizes.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("jars")));
+    WriteFile(dir, QStringLiteral("game.jar"), QByteArray(1500, 'j'));
+    WriteFile(dir, QStringLiteral("jars/Big_Jar.jar"), QByteArray(2000, 'j'));
+    WriteFile(dir, QStringLiteral("jars/Tiny_Jar.jar"), QByteArray(150, 'j'));
+    const QString estimate = QString::number(png.size());
+    Run run = Designer({QStringLiteral("--check"), project, QStringLiteral("--jar"),
+                        dir.filePath(QStringLiteral("game.jar"))});
+    QCOMPARE(run.exitCode, 0);
+    // Against the budget's JAR limit, 64 KB for the first class of phones.
+    QVERIFY2(QString::fromUtf8(run.out).contains(U(u8"实际 JAR\t1500 / 65536 字节（估计 ") +
+                                                 estimate + U(u8"）\n")),
+             run.out.constData());
+    run = Designer({QStringLiteral("--check"), project, QStringLiteral("--jar-dir"),
+                    dir.filePath(QStringLiteral("jars"))});
+    QCOMPARE(run.exitCode, 1);
+    const QString out = QString::fromUtf8(run.out);
+    QVERIFY2(
+        out.contains(U(u8"Big/Jar\t实际 JAR\t2000 / 100000 字节（估计 ") + estimate + U(u8"）\n")),
+        run.out.constData());
+    QVERIFY2(out.contains(U(u8"Tiny/Jar\t实际 JAR\t150 / 100 字节（估计 ") + estimate +
+                          U(u8"）\t超出\n")),
+             run.out.constData());
+    run = Designer({QStringLiteral("--check"), project, QStringLiteral("--jar"),
+                    dir.filePath(QStringLiteral("none.jar"))});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(QString::fromUtf8(run.out).contains(U(u8"实际 JAR\t没有这个文件：")),
+             run.out.constData());
 }
 
 void ExportCommandTest::listsTheHandsetsOfADatabase() {

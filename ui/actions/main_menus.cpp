@@ -160,6 +160,8 @@ void TForm1::createMenus() {
                [this] { importDeviceDatabaseTriggered(); });
     AddCommand(toolsMenu, U(u8"导出多机型源代码…"), QKeySequence(), this,
                [this] { exportPortedJavaTriggered(); });
+    AddCommand(toolsMenu, U(u8"生成 MIDlet…"), QKeySequence(), this,
+               [this] { buildMidletTriggered(); });
     FolderDialog.FileName = QString();
     PortedJavaDialog.Filter = QStringLiteral("*.java|*.java");
 

@@ -7,6 +7,7 @@
 #include "layout_document.h"
 #include "layout_report.h"
 #include "qt_text.h"
+#include "target_checks.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -89,6 +91,11 @@ BudgetDock::BudgetDock(QWidget* parent) : QDockWidget(U(u8"资源预算"), paren
     totals = new QLabel(budgetPage);
     totals->setWordWrap(true);
     column->addWidget(totals);
+    builtJars = new QLabel(budgetPage);
+    builtJars->setObjectName(QStringLiteral("builtJars"));
+    builtJars->setWordWrap(true);
+    builtJars->hide();
+    column->addWidget(builtJars);
     costs = MakeTable(budgetPage, {U(u8"图片"), U(u8"文件"), U(u8"堆 16 位"), U(u8"堆 32 位"),
                                    QStringLiteral("PNG")});
     column->addWidget(costs, 1);
@@ -160,6 +167,8 @@ void BudgetDock::setProject(GameProject* project) {
         return;
     connect(project_, &GameProject::changed, this, &BudgetDock::refreshLater);
     connect(project_, &GameProject::screensChanged, this, &BudgetDock::refreshLater);
+    connect(project_, &GameProject::builtJarsChanged, this, &BudgetDock::refreshLater);
+    connect(project_, &GameProject::targetsChanged, this, &BudgetDock::refreshLater);
     refreshLater();
 }
 
@@ -220,6 +229,45 @@ void BudgetDock::showBar(QProgressBar* bar, std::uint64_t total, std::uint64_t l
                             : QString());
 }
 
+void BudgetDock::showBuiltJars(const std::vector<LayoutDocument*>& screens, std::uint64_t estimate,
+                               const BudgetClass& chosen) {
+    if (!project_ || project_->builtJars().empty()) {
+        builtJars->hide();
+        return;
+    }
+    std::vector<const LayoutDocument*> open(screens.begin(), screens.end());
+    const std::vector<ProjectTarget>& targets = project_->targets();
+    std::vector<std::uint64_t> estimates;
+    QStringList lines{U(u8"上次生成的 JAR：")};
+    bool anyOver = false;
+    for (const BuiltJar& jar : project_->builtJars()) {
+        std::uint64_t expected = estimate;
+        std::optional<std::uint64_t> limit = chosen.jarLimit;
+        QString what = U(u8"设计屏幕");
+        if (!jar.target.empty()) {
+            const auto target =
+                std::find_if(targets.begin(), targets.end(),
+                             [&](const ProjectTarget& t) { return t.id == jar.target; });
+            if (target == targets.end())
+                continue; // taken away since
+            if (estimates.empty())
+                estimates = OpenTargetJarEstimates(open, targets, facts_);
+            expected = estimates[std::size_t(target - targets.begin())];
+            limit = target->jarBytes;
+            what = ToQString(jar.target);
+        }
+        const bool over = limit && jar.bytes > *limit;
+        anyOver = anyOver || over;
+        lines << what + U(u8"：实际 ") + Kilobytes(jar.bytes) +
+                     (limit ? U(u8" / ") + Kilobytes(*limit) : U(u8"（上限未知）")) +
+                     U(u8"，估计 ") + Kilobytes(expected) + (over ? U(u8"（超出）") : QString());
+    }
+    builtJars->setText(lines.join(QLatin1Char('\n')));
+    builtJars->setToolTip(project_->builtJars().front().path);
+    builtJars->setProperty("over", anyOver);
+    builtJars->show();
+}
+
 void BudgetDock::refresh() {
     if (!document_)
         return;
@@ -262,6 +310,7 @@ void BudgetDock::refresh() {
         text += heaps.join(U(u8"，"));
     }
     totals->setText(text);
+    showBuiltJars(screens, gameTotals.jarBytes, chosen);
 
     const auto& images = layout.images();
     costs->setRowCount(static_cast<int>(images.size()));

@@ -44,6 +44,7 @@ public:
     QProgressBar* jarBar;
     QProgressBar* heapBar;
     QLabel* totals;
+    QLabel* builtJars;   // the JARs the last build wrote against their estimates; hidden before
     QTableWidget* files; // each picture file of the game once; shown for several screens
     QTableWidget* checks;
 
@@ -52,6 +53,8 @@ private:
     void budgetEdited();
     // Shows a budget in the controls without it counting as the user's choice.
     void showBudget(const BudgetClass& budget);
+    void showBuiltJars(const std::vector<LayoutDocument*>& screens, std::uint64_t estimate,
+                       const BudgetClass& chosen);
     void refreshLater();
 
     QPointer<LayoutDocument> document_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_dialog.h"
+#include "midlet_dialog.h"
 #include "game_project.h"
 #include "gbk.h"
 #include "handset.h"
@@ -172,6 +173,9 @@ public:
     bool layoutFull() const;
     void showLayoutFull();
 
+    // 工具 → 生成 MIDlet…: the saved game as a MIDlet suite, its JAR's size for the budget.
+    void buildMidletTriggered();
+    MidletChoice midletChoice_; // as last chosen, for the next build
     // 工具: sprite strips and JAR-ready pictures.
     FileDialog FolderDialog{FileDialog::Mode::Folder};
     void exportSpriteStripTriggered();

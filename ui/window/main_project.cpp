@@ -266,7 +266,8 @@ void TForm1::offerRecovery() {
             kept.outOfMemory = screen.outOfMemory;
             kept.overLimit = screen.overLimit;
         }
-        project_->recover(file, std::move(recovered.screens), std::move(recovered.targets));
+        project_->recover(file, std::move(recovered.screens), std::move(recovered.targets),
+                          std::move(recovered.suite));
         screenViews_.clear();
         showPlaceholders(told);
         return;

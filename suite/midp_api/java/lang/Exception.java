@@ -1,0 +1,10 @@
+// Compile-only: public signatures of CLDC 1.1 (JSR 139); the bodies never run.
+package java.lang;
+
+public class Exception extends Throwable {
+    public Exception() {
+    }
+
+    public Exception(String message) {
+    }
+}

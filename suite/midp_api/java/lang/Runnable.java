@@ -1,0 +1,6 @@
+// Compile-only: public signatures of CLDC 1.1 (JSR 139); the bodies never run.
+package java.lang;
+
+public interface Runnable {
+    void run();
+}

@@ -3,6 +3,7 @@
 #include "Main.h"
 
 #include "budget_dock.h"
+#include "canvas_dock.h"
 #include "captions.h"
 #include "designer_settings.h"
 #include "dialog_title.h"
@@ -179,6 +180,10 @@ void TForm1::createMenus() {
     viewMenu->addAction(layersDock->toggleViewAction());
     viewMenu->addAction(screensDock->toggleViewAction());
     viewMenu->addAction(targetsDock->toggleViewAction());
+    viewMenu->addAction(canvasDock->toggleViewAction());
+    viewMenu->addActions({canvasDock->showGridAction, canvasDock->snapToGridAction,
+                          canvasDock->snapToPicturesAction});
+    canvasDock->setContextMenu(editMenu, {undoAction, redoAction, precisePlacementAction});
     viewMenu->addSeparator();
     nextScreenAction =
         viewMenu->addAction(U(u8"下一个屏幕"), QKeySequence(Qt::CTRL | Qt::Key_PageDown), this,

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "budget_dock.h"
+#include "canvas_dock.h"
 #include "captions.h"
 #include "dialog_title.h"
 #include "graphic_label.h"
@@ -125,6 +126,7 @@ TForm1::~TForm1() {
     // The document goes while the window and its views are whole; none of them hears it go.
     budgetDock->setDocument(nullptr);
     layersDock->setDocument(nullptr);
+    canvasDock->setDocument(nullptr);
     screensDock->setProject(nullptr);
     targetsDock->setProject(nullptr);
     disconnect(project_, nullptr, this, nullptr);

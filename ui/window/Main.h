@@ -18,6 +18,7 @@
 
 class BudgetDock;
 struct PasteOutcome;
+class CanvasDock;
 class LayersDock;
 class PictureLayer;
 class ScreensDock;
@@ -120,6 +121,7 @@ public:
     LayersDock* layersDock;
     ScreensDock* screensDock;
     TargetsDock* targetsDock;
+    CanvasDock* canvasDock;
     // The phones the 机型 dock offers: built in, imported, the user's own sizes, 手机屏幕's.
     void refreshHandsetCatalog();
     // Shows the current screen on the project's target of that identifier, or on the design

@@ -3,6 +3,7 @@
 #include "Main.h"
 
 #include "budget_dock.h"
+#include "canvas_dock.h"
 #include "layers_dock.h"
 #include "picture_layer.h"
 #include "qt_text.h"
@@ -75,6 +76,7 @@ void TForm1::showScreen(LayoutDocument* screen) {
     bindHistory();
     budgetDock->setDocument(document_);
     layersDock->setDocument(document_);
+    canvasDock->setDocument(document_);
 
     auto view = screenViews_.find(document_);
     // Another document at the address of one that is gone has no view of its own.

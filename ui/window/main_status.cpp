@@ -1,6 +1,7 @@
 // The pointer position line, the two link labels and the update notes.
 #include "Main.h"
 
+#include "canvas_dock.h"
 #include "captions.h"
 #include "desktop.h"
 #include "maker_settings.h"
@@ -40,7 +41,9 @@ void LightDown(QLabel* label) {
 } // namespace
 
 void TForm1::Timer1Timer() {
-    const QPoint pointer = content_->mapFromGlobal(QCursor::pos());
+    // Over the canvas, the screen pixel under the pointer at the canvas's zoom.
+    const std::optional<QPoint> onCanvas = canvasDock->pointerPixel();
+    const QPoint pointer = onCanvas ? *onCanvas : content_->mapFromGlobal(QCursor::pos());
     pointerX_ = pointer.x();
     pointerY_ = pointer.y();
     // On a target the line names it in place of the blanks that end it.

@@ -3,6 +3,7 @@
 #include "Main.h"
 
 #include "budget_dock.h"
+#include "canvas_dock.h"
 #include "captions.h"
 #include "designer_settings.h"
 #include "dialog_title.h"
@@ -64,6 +65,11 @@ void TForm1::createDocks() {
     targetsDock->hide();
     targetsDock->setProject(project_);
     targetsDock->setPictureReader(readerWithProgress(U(u8"正在读取图片…")));
+    canvasDock = new CanvasDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, canvasDock);
+    tabifyDockWidget(targetsDock, canvasDock);
+    canvasDock->hide();
+    canvasDock->setDocument(document_);
     // The database is read when the dock is first shown, not at every start.
     connect(targetsDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible)
@@ -84,7 +90,8 @@ void TForm1::createDocks() {
     });
     for (QDockWidget* dock :
          {static_cast<QDockWidget*>(budgetDock), static_cast<QDockWidget*>(layersDock),
-          static_cast<QDockWidget*>(screensDock), static_cast<QDockWidget*>(targetsDock)}) {
+          static_cast<QDockWidget*>(screensDock), static_cast<QDockWidget*>(targetsDock),
+          static_cast<QDockWidget*>(canvasDock)}) {
         connect(dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
             if (visible)
                 QTimer::singleShot(0, this, [this] {

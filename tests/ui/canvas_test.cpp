@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -537,6 +538,9 @@ void CanvasTest::modifiedClicksToggleAndAdd() {
     QTest::mouseClick(s.viewport, Qt::LeftButton, Qt::ControlModifier, s.at({75, 15}));
     QCOMPARE(s.f.layout().selectionBottomFirst(), (std::vector<PlacedImage*>{&a, &b, &c}));
     QCOMPARE(s.f.layout().selectedImage(), &c); // the last clicked is the primary
+    // The form's panel shows the primary, as it shows the one selected picture.
+    QCOMPARE(s.f.Edit1->text(), QStringLiteral("c"));
+    QCOMPARE(s.f.ScrollBar3->value(), 70);
     QTest::mouseClick(s.viewport, Qt::LeftButton, Qt::ControlModifier, s.at({45, 15}));
     QCOMPARE(s.f.layout().selectionBottomFirst(), (std::vector<PlacedImage*>{&a, &c}));
     // A plain click on a selected picture keeps the selection for a drag; elsewhere it is one.

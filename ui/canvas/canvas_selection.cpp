@@ -26,7 +26,7 @@ void Select(LayoutDocument& document, const std::vector<PlacedImage*>& pictures,
             document.layout().clearSelection();
         return;
     }
-    // The primary is the last of the layout's selection.
+    // The primary is the last of the layout's selection; the form shows it.
     std::vector<PlacedImage*> picked;
     picked.reserve(pictures.size());
     for (PlacedImage* image : pictures)
@@ -34,7 +34,7 @@ void Select(LayoutDocument& document, const std::vector<PlacedImage*>& pictures,
             picked.push_back(image);
     if (primary)
         picked.push_back(primary);
-    document.layout().setSelection(picked);
+    document.activatePictures(picked);
 }
 
 PlacedImage* Primary(const LayoutDocument& document) {

@@ -69,9 +69,9 @@ QByteArray ReadBytes(const QString& path) {
 }
 
 // A picture of noise, so that its PNG keeps its size in the JAR.
-void WriteNoise(const QString& path, int side, quint32 seed) {
+void WriteNoise(const QString& path, int side, quint32 start) {
     QImage image(side, side, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
+    QRandomGenerator random(start);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             image.setPixel(x, y, random.generate() | 0xff000000u);

@@ -5,6 +5,7 @@
 #include "dialog_title.h"
 #include "file_writer.h"
 #include "qt_translation.h"
+#include "start_style.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
     InstallQtTranslation(app);
     QApplication::setApplicationName(QString());
     QApplication::setApplicationDisplayName(QString());
+    UseDesignerStyle();
     UseDesignerFont();
     TForm1 form;
     if (const QScreen* screen = form.screen())

@@ -2,11 +2,11 @@
 
 #include "edit_actions.h"
 #include "file_dialog.h"
-#include "midlet_dialog.h"
 #include "game_project.h"
 #include "gbk.h"
 #include "handset.h"
 #include "layout_document.h"
+#include "midlet_dialog.h"
 #include "picture_control.h"
 
 #include <QMainWindow>
@@ -291,6 +291,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // DocumentView: what a step records of the window beside the layout.
@@ -298,6 +299,9 @@ private:
     void showViewState(const ViewState& state, bool screenChanged) override;
     void stepOpening() override;
 
+    // The form's own texts in the language of now: the buttons, the group box, the title and
+    // the undo and redo captions. The labels make their captions again themselves.
+    void retranslate();
     void createControls();
     void connectHandlers();
     void createDocks();
@@ -308,6 +312,7 @@ private:
     // shows the controls as that screen last left them.
     void showScreen(LayoutDocument* screen);
     void bindHistory();
+    void showHistoryTexts();
     void showScreensDockIfNeeded();
     void positionSliderChanged(QScrollBar* changed);
     void showNoSelection(QScrollBar* pressed = nullptr);
@@ -328,7 +333,8 @@ private:
     void showPlaceholders(const ProjectRead& opened);
     // The controls as a fresh window shows them, for a new layout.
     void showStartUpControls();
-    PictureFileReader readerWithProgress(const QString& caption);
+    // caption: a text marked with QT_TR_NOOP, shown in the language of the read's time.
+    PictureFileReader readerWithProgress(const char* caption);
     // Before an undo or redo of the design screen's history while a target shows it.
     void forgetDesignControls();
     // What only the design screen can do (import, remove, restack, its size) is disabled while a

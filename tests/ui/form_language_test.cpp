@@ -2,44 +2,34 @@
 
 #include "app_font.h"
 #include "captions.h"
+#include "interface_language.h"
+#include "language_support.h"
 #include "targets_dock.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 
-// The English translation installed for the object's lifetime, as the language switch installs
-// it; Qt tells every widget at once.
+// The window in English for the object's lifetime, through the language switch; Qt tells every
+// widget at once.
 class English {
 public:
-    English() {
-        if (!translator_.load(QStringLiteral(":/translations/midp-designer_en.qm")))
-            qFatal("no English translation");
-        QCoreApplication::installTranslator(&translator_);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
-    ~English() {
-        QCoreApplication::removeTranslator(&translator_);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    }
+    English() { Switch(InterfaceLanguage::English); }
+    ~English() { Switch(InterfaceLanguage::Chinese); }
     English(const English&) = delete;
     English& operator=(const English&) = delete;
 
 private:
-    QTranslator translator_;
+    static void Switch(InterfaceLanguage language) {
+        ApplyInterfaceLanguage(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
 };
-
-bool HasChinese(const QString& text) {
-    static const QRegularExpression han(QStringLiteral("\\p{Han}"));
-    return han.match(text).hasMatch();
-}
 
 // Every caption the form shows, by control, with the control's place.
 struct FormTexts {

@@ -6,8 +6,11 @@
 #include <QPushButton>
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateMenus();
+        // After the menus: the undo and redo captions name their steps.
         retranslate();
+    }
     QMainWindow::changeEvent(event);
 }
 

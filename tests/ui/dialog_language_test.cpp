@@ -2,6 +2,7 @@
 
 #include "canvas_dock.h"
 #include "canvas_view.h"
+#include "interface_language.h"
 #include "message_box.h"
 #include "midlet_dialog.h"
 #include "own_handset_dialog.h"
@@ -20,7 +21,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTranslator>
 #include <functional>
 
 namespace {
@@ -33,25 +33,22 @@ QStringList Words(std::initializer_list<const char*> words) {
     return list;
 }
 
-// The English interface while it lives, as the window's language switch installs it; every
-// widget has had its LanguageChange when the constructor and the destructor return.
+// The English interface while it lives, through the window's language switch; every widget has
+// had its LanguageChange when the constructor and the destructor return.
 class English {
 public:
     English() {
-        loaded_ = translator_.load(QStringLiteral(":/translations/midp-designer_en.qm"));
-        if (loaded_)
-            QCoreApplication::installTranslator(&translator_);
+        ApplyInterfaceLanguage(InterfaceLanguage::English);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
     ~English() {
-        QCoreApplication::removeTranslator(&translator_);
+        ApplyInterfaceLanguage(InterfaceLanguage::Chinese);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
-    bool loaded() const { return loaded_; }
-
-private:
-    QTranslator translator_;
-    bool loaded_ = false;
+    // Whether our translation is there to be installed.
+    bool loaded() const {
+        return QCoreApplication::translate("CanvasDock", "画布") == QLatin1String("Canvas");
+    }
 };
 
 // Every caption of the widget and its visible children that is wider than its control, as

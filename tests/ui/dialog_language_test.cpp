@@ -2,7 +2,9 @@
 
 #include "canvas_dock.h"
 #include "canvas_view.h"
+#include "dialog_title.h"
 #include "interface_language.h"
+#include "language_support.h"
 #include "message_box.h"
 #include "midlet_dialog.h"
 #include "own_handset_dialog.h"
@@ -15,6 +17,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -131,8 +134,10 @@ QStringList ComboTexts(QComboBox* combo) {
     return texts;
 }
 
-// What the MIDlet dialog shows once it is on the screen; it is then cancelled.
+// What the MIDlet dialog shows once it is on the screen, a vendor of spaces only typed, which
+// is refused under the fields; it is then cancelled.
 struct MidletDialogSeen {
+    QString title;
     QStringList form;
     QStringList buttons;
     QStringList targets;
@@ -140,10 +145,13 @@ struct MidletDialogSeen {
     QStringList cut;
 };
 
-MidletDialogSeen SeeMidletDialog(MidletChoice choice) {
+MidletDialogSeen SeeMidletDialog(QAction* command) {
     MidletDialogSeen seen;
     SetMidletDialogShownForTesting([&seen](QWidget& dialog) {
         QTimer::singleShot(0, &dialog, [&seen, &dialog] {
+            dialog.findChild<QLineEdit*>(QStringLiteral("suiteVendor"))
+                ->setText(QStringLiteral(" "));
+            seen.title = dialog.windowTitle();
             seen.form = FormTexts(&dialog);
             seen.buttons = ButtonTexts(&dialog);
             seen.targets = ComboTexts(dialog.findChild<QComboBox*>(QStringLiteral("midletTarget")));
@@ -152,9 +160,19 @@ MidletDialogSeen SeeMidletDialog(MidletChoice choice) {
             static_cast<QDialog&>(dialog).reject();
         });
     });
-    AskMidletChoice(nullptr, {QStringLiteral("Acme/Bars")}, choice);
+    command->trigger();
     SetMidletDialogShownForTesting({});
     return seen;
+}
+
+// A saved game of one screen and one target.
+QString WriteGame(const QTemporaryDir& dir) {
+    WriteFile(dir, QStringLiteral("bg.png"), PictureBytes("png", {24, 16}, Qt::blue));
+    return WriteFile(dir, QStringLiteral("racer.midplayout"),
+                     R"({"format": "midp-screen-layout", "version": 1,
+        "targets": [{"id": "Acme/Bars", "width": 176, "height": 208}],
+        "screen": {"width": 240, "height": 320},
+        "pictures": [{"file": "bg.png", "name": "bg", "x": 0, "y": 0}]})");
 }
 
 // The caption and the button texts of the first modal box that shows while run runs; it is then
@@ -287,14 +305,20 @@ void DialogLanguageTest::midletDialogSpeaksTheLanguageOfItsOpening() {
     QFETCH(QStringList, buttons);
     QFETCH(QStringList, targets);
     QFETCH(QString, problemStart);
+    Session s;
+    QVERIFY(s.f.openProject(WriteGame(s.dir)));
+    QAction* command = nullptr;
+    for (QAction* action : s.f.toolsMenu->actions())
+        if (action->text() == U(u8"生成 MIDlet…"))
+            command = action;
+    QVERIFY(command);
     std::optional<English> language;
     if (english)
         language.emplace();
-    // A vendor of spaces only is refused under the fields.
-    MidletChoice choice;
-    choice.info = {"Racer", " ", "1.0"};
-    choice.jar = QStringLiteral("/tmp/racer.jar");
-    const MidletDialogSeen seen = SeeMidletDialog(choice);
+    const MidletDialogSeen seen = SeeMidletDialog(command);
+    // Titled by the command as the menu names it then.
+    QCOMPARE(seen.title, TitleOfCaption(command->text()));
+    QCOMPARE(HasChinese(seen.title), !english);
     QCOMPARE(seen.form, form);
     QCOMPARE(seen.buttons, buttons);
     QCOMPARE(seen.targets, targets);

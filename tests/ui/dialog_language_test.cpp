@@ -9,6 +9,7 @@
 #include "midlet_dialog.h"
 #include "own_handset_dialog.h"
 #include "progress_wait.h"
+#include "suite_progress.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -175,8 +176,8 @@ QString WriteGame(const QTemporaryDir& dir) {
         "pictures": [{"file": "bg.png", "name": "bg", "x": 0, "y": 0}]})");
 }
 
-// The caption and the button texts of the first modal box that shows while run runs; it is then
-// closed with its last button (OK, 取消).
+// The button texts of the first modal box that shows while run runs; it is then closed, a
+// progress dialog by its 取消, whose caption it then shows.
 struct BoxSeen {
     QString label;
     QStringList buttons;
@@ -194,8 +195,8 @@ BoxSeen SeeModalBox(const std::function<void()>& run) {
             seen.buttons << button->text();
         seen.buttons.sort();
         if (auto* progress = qobject_cast<QProgressDialog*>(box)) {
-            seen.label = progress->labelText();
             buttons.constFirst()->click();
+            seen.label = progress->labelText();
         } else {
             for (QPushButton* button : buttons)
                 if (button->text() == QCoreApplication::translate("QPlatformTheme", "OK") ||
@@ -367,6 +368,8 @@ void DialogLanguageTest::waitsAndDetailsSpeakEnglish_data() {
     QTest::addColumn<QStringList>("buttons");
     QTest::newRow("a long wait") << 0 << QStringLiteral("Reading…") << Words({"Cancel"});
     QTest::newRow("a message with details") << 1 << QString() << Words({"Details…", "OK"});
+    QTest::newRow("a MIDlet build, cancelled")
+        << 2 << QString::fromUtf8("Cancelling…") << Words({"Cancel"});
 }
 
 void DialogLanguageTest::waitsAndDetailsSpeakEnglish() {
@@ -381,8 +384,14 @@ void DialogLanguageTest::waitsAndDetailsSpeakEnglish() {
             QEventLoop loop;
             QVERIFY(!WaitWithProgress(nullptr, QStringLiteral("Reading…"), 0, loop,
                                       [] { return false; }));
-        } else {
+        } else if (box == 1) {
             ShowMessageWithDetails(nullptr, QStringLiteral("Read."), QStringLiteral("a\nb"));
+        } else {
+            // The compiler takes longer than the dialog's patience.
+            const QTemporaryDir dir;
+            SuiteBuildRequest request{WriteGame(dir)};
+            request.jar = dir.filePath(QStringLiteral("racer.jar"));
+            QVERIFY(BuildSuiteWithProgress(nullptr, std::move(request)).cancelled);
         }
     });
     QCOMPARE(seen.label, label);

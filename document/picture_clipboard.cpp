@@ -242,8 +242,8 @@ PasteOutcome DuplicateSelection(LayoutDocument& document, const SharedPictureLoo
 QString NextPastedImagePath(const QString& folder) {
     const QDir dir(folder);
     for (int n = 1;; ++n) {
-        const QString path = dir.filePath(U(u8"粘贴") + QString::number(n) +
-                                          QStringLiteral(".png")); // untranslated: a file name
+        const QString stem = U(u8"粘贴"); // untranslated: the name of a file the program makes
+        const QString path = dir.filePath(stem + QString::number(n) + QStringLiteral(".png"));
         if (!QFileInfo::exists(path))
             return path;
     }

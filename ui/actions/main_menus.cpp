@@ -172,10 +172,13 @@ void TForm1::createMenus() {
         restackActions << action;
         action->setShortcut(restack.key);
         const int step = restack.step;
-        connect(action, &QAction::triggered, this, [this, step, action] {
+        const char* caption = restack.caption;
+        connect(action, &QAction::triggered, this, [this, step, caption] {
             if (const PlacedImage* selected = layout().selectedImage()) {
-                const StepScope scope(document_,
-                                      action->text() + QLatin1Char(' ') + StepSubject(*selected));
+                // The command's caption and the picture, each in the language of the moment.
+                const StepScope scope(
+                    document_, StepName("MainMenus", "%1 %2",
+                                        {StepName("MainMenus", caption), StepSubject(*selected)}));
                 restackSelected(step);
             }
         });

@@ -32,7 +32,8 @@ void TForm1::imgMouseDown(PlacedImage& image) {
     // From the press to the release, the jump of the slider rule included, is one step.
     endDragStep();
     dragStep_ = true;
-    document_->beginStep(tr("移动 %1").arg(StepSubject(image)));
+    document_->beginStep(
+        StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "移动 %1"), {StepSubject(image)}));
     dragging_ = true;
     if (precisePlacement_) {
         // Selected where it is: the sliders show it without writing it back.
@@ -49,8 +50,10 @@ void TForm1::imgMouseMove(PlacedImage& image, int x, int y) {
     if (dragging_) {
         // Inside a press's step this joins it; a picture that follows the pointer after a
         // release that reached no picture makes a run of its own.
-        const StepScope step(document_, tr("移动 %1").arg(StepSubject(image)), StepRun::PointerMove,
-                             image.Id());
+        const StepScope step(
+            document_,
+            StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "移动 %1"), {StepSubject(image)}),
+            StepRun::PointerMove, image.Id());
         if (precisePlacement_) {
             // The point it was grabbed at stays under the pointer, in both axes.
             document_->layout().moveImage(
@@ -110,9 +113,10 @@ void TForm1::positionSliderChanged(QScrollBar* changed) {
         showNoSelection(changed);
         return;
     }
-    const StepScope step(document_, tr("移动 %1").arg(StepSubject(*selected)),
-                         changed == ScrollBar3 ? StepRun::SliderX : StepRun::SliderY,
-                         selected->Id());
+    const StepScope step(
+        document_,
+        StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "移动 %1"), {StepSubject(*selected)}),
+        changed == ScrollBar3 ? StepRun::SliderX : StepRun::SliderY, selected->Id());
     SetCaption(Label3,
                QStringLiteral("X ") + QString::number(ScrollBar3->value()) + QStringLiteral("   "));
     SetCaption(Label4,
@@ -138,7 +142,8 @@ void TForm1::Button4Click() {
         showNoSelection();
         return;
     }
-    const StepScope step(document_, tr("水平居中 %1").arg(StepSubject(*selected)));
+    const StepScope step(document_, StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "水平居中 %1"),
+                                             {StepSubject(*selected)}));
     document_->layout().centreHorizontally(*selected);
     ShowPositionLabels();
     SyncPositionSliders();
@@ -150,7 +155,8 @@ void TForm1::Button7Click() {
         showNoSelection();
         return;
     }
-    const StepScope step(document_, tr("垂直居中 %1").arg(StepSubject(*selected)));
+    const StepScope step(document_, StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "垂直居中 %1"),
+                                             {StepSubject(*selected)}));
     document_->layout().centreVertically(*selected);
     ShowPositionLabels();
     SyncPositionSliders();
@@ -159,7 +165,8 @@ void TForm1::Button7Click() {
 void TForm1::Button6Click() {
     // Without a selection there is nothing to rename, and nothing else changes.
     if (PlacedImage* selected = document_->layout().selectedImage()) {
-        const StepScope step(document_, tr("重命名 %1").arg(StepSubject(*selected)));
+        const StepScope step(document_, StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "重命名 %1"),
+                                                 {StepSubject(*selected)}));
         document_->layout().renameImage(*selected, ToUtf8(Edit1->text()));
     }
 }
@@ -171,7 +178,8 @@ void TForm1::btn_removeImgClick() {
     }
     if (const PlacedImage* selected = document_->layout().selectedImage()) {
         // Undo brings it back with its decoded picture, which the picture layer keeps.
-        const StepScope step(document_, tr("删除 %1").arg(StepSubject(*selected)));
+        const StepScope step(document_, StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "删除 %1"),
+                                                 {StepSubject(*selected)}));
         document_->removePicture(selected); // the picture layer takes its widget away
     }
 }

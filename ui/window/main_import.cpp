@@ -15,9 +15,10 @@
 void TForm1::Button5Click() {
     if (!OpenDialog1.Execute(this) || OpenDialog1.FileName.isEmpty())
         return;
-    const StepScope step(document_, tr("导入图片"));
+    const StepScope step(document_, StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "导入图片")));
     if (const PlacedImage* image = importFile(OpenDialog1.FileName))
-        document_->renameStep(tr("导入 %1").arg(StepSubject(*image)));
+        document_->renameStep(
+            StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "导入 %1"), {StepSubject(*image)}));
 }
 
 bool TForm1::layoutFull() const {

@@ -30,5 +30,7 @@ void TForm1::retranslate() {
     Button10->setText(tr("更新说明"));
     // The labels, the pointer line among them, make their captions again themselves.
     updateTitle();
+    // Steps already made are named again, so the 撤销 and 重做 texts follow the language too.
+    project_->retranslateHistories();
     showHistoryTexts();
 }

@@ -27,9 +27,10 @@ QStringList LocalFiles(const QMimeData* data) {
     return files;
 }
 
-QString ImportStepText(qsizetype files) {
-    return files == 1 ? QCoreApplication::translate("TForm1", "导入图片")
-                      : QCoreApplication::translate("TForm1", "导入 %1 个图片").arg(files);
+StepName ImportStepText(qsizetype files) {
+    return files == 1 ? StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "导入图片"))
+                      : StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "导入 %1 个图片"),
+                                 {QString::number(files)});
 }
 
 } // namespace
@@ -50,7 +51,8 @@ void TForm1::importPicturesTriggered() {
             if (!alive)
                 return;
             if (image && files.size() == 1)
-                document_->renameStep(tr("导入 %1").arg(StepSubject(*image)));
+                document_->renameStep(StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "导入 %1"),
+                                               {StepSubject(*image)}));
         }
     }
     // One message for the whole import, naming each file.
@@ -102,7 +104,8 @@ void TForm1::dropFiles(const QStringList& files, QPoint at) {
                                           LayoutState::ClampPosition(at.y()));
             selectWithoutMoving(*image);
             if (files.size() == 1)
-                document_->renameStep(tr("导入 %1").arg(StepSubject(*image)));
+                document_->renameStep(StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "导入 %1"),
+                                               {StepSubject(*image)}));
         }
     }
     showUnreadable(unreadable);
@@ -120,8 +123,10 @@ void TForm1::nudgeSelected(int dx, int dy) {
             ShowMessage(this, why);
         return;
     }
-    const StepScope step(document_, tr("移动 %1").arg(StepSubject(*selected)), StepRun::Nudge,
-                         selected->Id());
+    const StepScope step(
+        document_,
+        StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "移动 %1"), {StepSubject(*selected)}),
+        StepRun::Nudge, selected->Id());
     document_->layout().moveImage(*selected, LayoutState::ClampPosition(selected->Left() + dx),
                                   LayoutState::ClampPosition(selected->Top() + dy));
     selectWithoutMoving(*selected);

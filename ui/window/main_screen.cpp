@@ -26,7 +26,8 @@ void TForm1::FormShow() {
 }
 
 void TForm1::ScrollBar1Change() {
-    const StepScope step(document_, tr("屏幕宽度"), StepRun::ScreenWidth);
+    const StepScope step(document_, StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "屏幕宽度")),
+                         StepRun::ScreenWidth);
     content_->repaint();
     SetCaption(Label1, WidthCaption(ScrollBar1->value()));
     document_->layout().setScreenSize(ScrollBar1->value(), ScrollBar2->value());
@@ -35,7 +36,8 @@ void TForm1::ScrollBar1Change() {
 }
 
 void TForm1::ScrollBar2Change() {
-    const StepScope step(document_, tr("屏幕高度"), StepRun::ScreenHeight);
+    const StepScope step(document_, StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "屏幕高度")),
+                         StepRun::ScreenHeight);
     content_->repaint();
     SetCaption(Label2, HeightCaption(ScrollBar2->value()));
     document_->layout().setScreenSize(ScrollBar1->value(), ScrollBar2->value());
@@ -43,7 +45,7 @@ void TForm1::ScrollBar2Change() {
 }
 
 void TForm1::Button1Click() {
-    const StepScope step(document_, tr("屏幕尺寸"));
+    const StepScope step(document_, StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "屏幕尺寸")));
     content_->repaint();
     document_->layout().setScreenSize(ScrollBar1->value(), ScrollBar2->value());
     DrawScreenFrame();

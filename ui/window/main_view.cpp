@@ -252,7 +252,7 @@ void TForm1::addCurrentHandsetSize() {
 }
 
 void TForm1::applyHandsetSize(int width, int height) {
-    const StepScope step(document_, tr("屏幕尺寸"));
+    const StepScope step(document_, StepName("TForm1", QT_TRANSLATE_NOOP("TForm1", "屏幕尺寸")));
     ScrollBar1->setValue(width);
     ScrollBar2->setValue(height);
     Button1Click();

@@ -2,6 +2,7 @@
 
 #include "device_entries.h"
 #include "handset_values.h"
+#include "translation.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -9,8 +10,8 @@
 
 namespace {
 
-QString U(const char8_t* text) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 std::string Std(const QString& text) {
@@ -259,7 +260,7 @@ struct Node {
 DeviceDatabase ImportDeviceDatabase(const QString& folder, const std::atomic_bool* cancel) {
     DeviceDatabase database;
     if (!QFileInfo(folder).isDir()) {
-        database.error = U(u8"文件夹不存在");
+        database.error = Q(Tr("DeviceDatabase", "文件夹不存在"));
         return database;
     }
     const QString fileNames[] = {QStringLiteral("devices.xml"), QStringLiteral("groups.xml"),
@@ -272,7 +273,7 @@ DeviceDatabase ImportDeviceDatabase(const QString& folder, const std::atomic_boo
     for (int f = 0; f < 3; ++f) {
         if (files[f].cancelled || Cancelled(cancel)) {
             database.cancelled = true;
-            database.error = U(u8"已取消");
+            database.error = Q(Tr("DeviceDatabase", "已取消"));
             return database;
         }
         if (!files[f].error.isEmpty()) {
@@ -364,7 +365,7 @@ DeviceDatabase ImportDeviceDatabase(const QString& folder, const std::atomic_boo
     }
     if (Cancelled(cancel)) {
         database.cancelled = true;
-        database.error = U(u8"已取消");
+        database.error = Q(Tr("DeviceDatabase", "已取消"));
         return database;
     }
     const Chains chains = ResolveChains(filled, parents, names, DeviceWarning::Kind::DeviceLoop);
@@ -428,35 +429,41 @@ QString WarningText(const DeviceWarning& warning) {
     QStringList loop;
     for (std::size_t i = 0; i < warning.loop.size(); ++i) {
         if (warning.loop.size() > 2 * kLoopShown && i == kLoopShown) {
-            loop << U(u8"…（共 ") + QString::number(warning.loop.size() - 1) + U(u8" 项）…");
+            loop << Q(Tr("DeviceDatabase", "…（共 %1 项）…")).arg(warning.loop.size() - 1);
             i = warning.loop.size() - kLoopShown;
         }
         loop << QString::fromStdString(warning.loop[i]);
     }
     switch (warning.kind) {
     case DeviceWarning::Kind::UnreadableValue:
-        return U(u8"设备“") + name + U(u8"”的 ") + QString::fromStdString(warning.capability) +
-               U(u8" 无法读取：“") + value + U(u8"”，按未知处理");
+        return Q(Tr("DeviceDatabase", "设备“%1”的 %2 无法读取：“%3”，按未知处理"))
+            .arg(name, QString::fromStdString(warning.capability), value);
     case DeviceWarning::Kind::WithoutSize:
-        return U(u8"设备“") + name + U(u8"”没有已知的屏幕或画布尺寸，不能作为目标手机");
+        return Q(Tr("DeviceDatabase", "设备“%1”没有已知的屏幕或画布尺寸，不能作为目标手机"))
+            .arg(name);
     case DeviceWarning::Kind::DeviceLoop:
-        return U(u8"设备的上级形成循环：") + loop.join(U(u8" → ")) + U(u8"，在循环处停止继承");
+        return Q(Tr("DeviceDatabase", "设备的上级形成循环：%1，在循环处停止继承"))
+            .arg(loop.join(QStringLiteral(" → ")));
     case DeviceWarning::Kind::GroupLoop:
-        return U(u8"分组的上级形成循环：") + loop.join(U(u8" → ")) + U(u8"，在循环处停止继承");
+        return Q(Tr("DeviceDatabase", "分组的上级形成循环：%1，在循环处停止继承"))
+            .arg(loop.join(QStringLiteral(" → ")));
     case DeviceWarning::Kind::UnknownParent:
-        return U(u8"“") + name + U(u8"”的上级“") + value + U(u8"”没有定义，已忽略");
+        return Q(Tr("DeviceDatabase", "“%1”的上级“%2”没有定义，已忽略")).arg(name, value);
     case DeviceWarning::Kind::UnknownGroup:
-        return U(u8"设备“") + name + U(u8"”的分组“") + value + U(u8"”没有定义，已忽略");
+        return Q(Tr("DeviceDatabase", "设备“%1”的分组“%2”没有定义，已忽略")).arg(name, value);
     case DeviceWarning::Kind::UnknownVendorGroup:
-        return U(u8"厂商“") + name + U(u8"”的分组“") + value + U(u8"”没有定义，已忽略");
+        return Q(Tr("DeviceDatabase", "厂商“%1”的分组“%2”没有定义，已忽略")).arg(name, value);
     case DeviceWarning::Kind::ParentDefinedLater:
-        return U(u8"设备“") + name + U(u8"”的上级“") + value +
-               U(u8"”定义在它之后，J2ME Polish 会拒绝这个机型库");
+        return Q(Tr("DeviceDatabase",
+                    "设备“%1”的上级“%2”定义在它之后，J2ME Polish 会拒绝这个机型库"))
+            .arg(name, value);
     case DeviceWarning::Kind::DuplicateIdentifier:
-        return U(u8"标识“") + name + U(u8"”重复，已归前面的设备“") + value + U(u8"”，这一处已略去");
+        return Q(Tr("DeviceDatabase", "标识“%1”重复，已归前面的设备“%2”，这一处已略去"))
+            .arg(name, value);
     case DeviceWarning::Kind::ExternalEntity:
-        return name + U(u8" 声明了外部实体“") + value +
-               U(u8"”，它不会被读取：引用它的地方缺少这段文字");
+        return Q(Tr("DeviceDatabase",
+                    "%1 声明了外部实体“%2”，它不会被读取：引用它的地方缺少这段文字"))
+            .arg(name, value);
     }
     return {};
 }

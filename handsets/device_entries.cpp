@@ -2,6 +2,7 @@
 
 #include "regular_file.h"
 #include "system_reason.h"
+#include "translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,8 +22,8 @@ const std::array<QLatin1StringView, kCapabilities> kCapabilityNames{
 
 namespace {
 
-QString U(const char8_t* text) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 // How many entries are read between two looks at the cancel flag.
@@ -30,8 +31,8 @@ constexpr int kEntriesPerLook = 256;
 
 QString XmlError(const QXmlStreamReader& xml) {
     return xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
-               ? U(u8"文件在此处意外结束，缺少结尾的标记")
-               : U(u8"不是格式正确的 XML");
+               ? Q(Tr("DeviceEntries", "文件在此处意外结束，缺少结尾的标记"))
+               : Q(Tr("DeviceEntries", "不是格式正确的 XML"));
 }
 
 // Equal values share one string: a large database repeats a few sizes many thousand times.
@@ -80,11 +81,11 @@ Entry ReadEntry(QXmlStreamReader& xml, bool device, Values& values) {
 QString OpenRegular(const QString& path, QFile& file) {
     RegularFile opened = OpenRegularFile(QFile::encodeName(path).constData());
     if (opened.notRegular)
-        return U(u8"不是普通文件");
+        return Q(Tr("DeviceEntries", "不是普通文件"));
     if (!opened.descriptor.valid())
         return QString::fromStdString(SystemReason(opened.error));
     if (!file.open(opened.descriptor.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return U(u8"无法打开（") + file.errorString() + U(u8"）");
+        return Q(Tr("DeviceEntries", "无法打开（%1）")).arg(file.errorString());
     opened.descriptor.release();
     return {};
 }
@@ -110,12 +111,12 @@ EntryFile ReadEntries(const QString& folder, const QString& fileName, QLatin1Str
     struct stat named {};
     if (::lstat(QFile::encodeName(path).constData(), &named) != 0 && errno == ENOENT) {
         if (required)
-            read.error = U(u8"缺少 ") + fileName;
+            read.error = Q(Tr("DeviceEntries", "缺少 %1")).arg(fileName);
         return read;
     }
     QFile file;
     if (const QString why = OpenRegular(path, file); !why.isEmpty()) {
-        read.error = U(u8"无法读取 ") + fileName + U(u8"：") + why;
+        read.error = Q(Tr("DeviceEntries", "无法读取 %1：%2")).arg(fileName, why);
         return read;
     }
     QXmlStreamReader xml(&file);
@@ -149,8 +150,9 @@ EntryFile ReadEntries(const QString& folder, const QString& fileName, QLatin1Str
     while (!xml.atEnd() && !xml.hasError())
         xml.readNext();
     if (xml.hasError()) {
-        read.error = fileName + U(u8" 第 ") + QString::number(xml.lineNumber()) + U(u8" 行第 ") +
-                     QString::number(xml.columnNumber() + 1) + U(u8" 列：") + XmlError(xml);
+        read.error = Q(Tr("DeviceEntries", "%1 第 %2 行第 %3 列：%4"))
+                         .arg(fileName, QString::number(xml.lineNumber()),
+                              QString::number(xml.columnNumber() + 1), XmlError(xml));
         read.entries.clear();
     }
     return read;

@@ -1,5 +1,7 @@
 #include "handset_values.h"
 
+#include "translation.h"
+
 #include <limits>
 #include <utility>
 
@@ -142,8 +144,9 @@ std::string FromVariablesNote(const Handset::FromVariables& from) {
          {std::pair{from.screen, "ScreenSize"}, std::pair{from.canvas, "CanvasSize"},
           std::pair{from.fullCanvas, "FullCanvasSize"}})
         if (kept)
-            names += (names.empty() ? "" : "、") + std::string(name);
-    return names.empty() ? names : names + " 为空，尺寸只来自宽高变量";
+            names += (names.empty() ? "" : Tr("HandsetValues", "、")) + std::string(name);
+    return names.empty() ? names
+                         : FormatText(Tr("HandsetValues", "%1 为空，尺寸只来自宽高变量"), {names});
 }
 
 std::string HandsetLines(const Handset& handset) {

@@ -1,6 +1,7 @@
 #include "own_handsets.h"
 
 #include "handset_values.h"
+#include "translation.h"
 
 #include <sstream>
 
@@ -20,46 +21,50 @@ OwnHandset ReadOwnHandset(const OwnHandsetText& text) {
     if (first != std::string::npos)
         handset.id = text.id.substr(first, last - first + 1);
     if (handset.id.empty() || handset.id == "-") {
-        read.problem = "机型要有名字";
+        read.problem = Tr("OwnHandsets", "机型要有名字");
         return read;
     }
     if (handset.id.find_first_of("\t\r\n") != std::string::npos) {
-        read.problem = "机型名里不能有制表符或换行";
+        read.problem = Tr("OwnHandsets", "机型名里不能有制表符或换行");
         return read;
     }
     const struct {
         const std::string& text;
         std::optional<PixelSize>& size;
-        const char* name;
-    } sizes[] = {{text.screen, handset.screen, "屏幕"},
-                 {text.canvas, handset.canvas, "画布"},
-                 {text.fullCanvas, handset.fullCanvas, "全屏画布"}};
+        const char* refused; // %1 the text
+    } sizes[] = {
+        {text.screen, handset.screen, MIDP_TR_NOOP("OwnHandsets", "屏幕的尺寸“%1”不是 宽x高")},
+        {text.canvas, handset.canvas, MIDP_TR_NOOP("OwnHandsets", "画布的尺寸“%1”不是 宽x高")},
+        {text.fullCanvas, handset.fullCanvas,
+         MIDP_TR_NOOP("OwnHandsets", "全屏画布的尺寸“%1”不是 宽x高")}};
     for (const auto& size : sizes) {
         if (Unknown(size.text))
             continue;
         const ReadValue<PixelSize> value = ReadPixelSize(size.text);
         if (!value.readable || !value.value || value.value->width <= 0 ||
             value.value->height <= 0) {
-            read.problem = std::string(size.name) + "的尺寸“" + size.text + "”不是 宽x高";
+            read.problem = FormatText(Tr("OwnHandsets", size.refused), {size.text});
             return read;
         }
         size.size = value.value;
     }
     if (!handset.screen && !handset.canvas && !handset.fullCanvas) {
-        read.problem = "机型至少要有一个尺寸";
+        read.problem = Tr("OwnHandsets", "机型至少要有一个尺寸");
         return read;
     }
     const struct {
         const std::string& text;
         std::optional<std::uint64_t>& bytes;
-        const char* name;
-    } limits[] = {{text.jar, handset.jarBytes, "JAR 上限"}, {text.heap, handset.heapBytes, "堆"}};
+        const char* refused; // %1 the text
+    } limits[] = {
+        {text.jar, handset.jarBytes, MIDP_TR_NOOP("OwnHandsets", "JAR 上限“%1”不是字节数")},
+        {text.heap, handset.heapBytes, MIDP_TR_NOOP("OwnHandsets", "堆“%1”不是字节数")}};
     for (const auto& limit : limits) {
         if (Unknown(limit.text))
             continue;
         const ReadValue<std::uint64_t> value = ReadByteCount(limit.text);
         if (!value.readable) {
-            read.problem = std::string(limit.name) + "“" + limit.text + "”不是字节数";
+            read.problem = FormatText(Tr("OwnHandsets", limit.refused), {limit.text});
             return read;
         }
         limit.bytes = value.value;

@@ -1,5 +1,6 @@
 #include "branch_coverage.h"
 
+#include "translation.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -108,23 +109,31 @@ void EachCoverageLine(const std::vector<CheckedScreen>& screens,
         for (std::size_t d = 0; d < database.size(); ++d)
             byBranch[next[takes[d]]++] = static_cast<std::uint32_t>(d);
     }
+    // The branch lines are machine-read: the same in every language.
+    constexpr std::string_view kBranchKey = "分支\t";    // untranslated: machine-read key
+    constexpr std::string_view kDevicesUnit = " 台机型"; // untranslated: machine-read count
+    // Looked up once: a database has thousands of devices.
+    const std::string unknownSizes = Tr("BranchCoverage", "画布和全屏画布的大小都不明");
+    const std::string leavingCanvas = Tr("BranchCoverage", "图片“%1”超出画布 %2");
+    const std::string leavingFullCanvas = Tr("BranchCoverage", "图片“%1”超出全屏画布 %2");
     std::size_t fitting = 0;
     for (std::size_t b = 0; b <= order.size(); ++b) {
         const std::string name = b < elseBranch ? DisplayUtf8(targets[order[b]].id) : "#else";
-        line(Utf8(u8"分支\t") + name + "\t" + std::to_string(counts[b]) + Utf8(u8" 台机型"));
+        line(std::string(kBranchKey) + name + "\t" + std::to_string(counts[b]) +
+             std::string(kDevicesUnit));
         for (std::size_t i = start[b]; i < start[b + 1]; ++i) {
             const std::size_t d = byBranch[i];
             const DeviceSizes& sizes = database[d].sizes;
             std::string reason;
             if (!sizes.canvas && !sizes.fullCanvas)
-                reason = Utf8(u8"画布和全屏画布的大小都不明");
-            for (const auto& [canvas, what] : {std::pair{&sizes.canvas, Utf8(u8"画布")},
-                                               std::pair{&sizes.fullCanvas, Utf8(u8"全屏画布")}}) {
+                reason = unknownSizes;
+            for (const auto& [canvas, leaving] :
+                 {std::pair{&sizes.canvas, &leavingCanvas},
+                  std::pair{&sizes.fullCanvas, &leavingFullCanvas}}) {
                 if (!reason.empty() || !*canvas)
                     continue;
                 if (const std::string* picture = reaches[b].leaving(**canvas))
-                    reason = Utf8(u8"图片“") + *picture + Utf8(u8"”超出") + what + " " +
-                             SizeText(**canvas);
+                    reason = FormatText(*leaving, {*picture, SizeText(**canvas)});
             }
             if (reason.empty())
                 ++fitting;

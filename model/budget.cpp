@@ -1,5 +1,7 @@
 #include "budget.h"
 
+#include "translation.h"
+
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
@@ -8,10 +10,6 @@ namespace {
 
 constexpr std::uint64_t kKiB = 1024;
 constexpr std::uint64_t kMiB = 1024 * kKiB;
-
-const char* Utf8(const char8_t* text) {
-    return reinterpret_cast<const char*>(text);
-}
 
 } // namespace
 
@@ -33,18 +31,18 @@ BudgetTotals ComputeBudget(const std::vector<BudgetPicture>& pictures) {
     return totals;
 }
 
-const std::vector<BudgetClass>& StandardBudgetClasses() {
-    static const std::vector<BudgetClass> classes = {
-        {"jar64k", Utf8(u8"JAR 64 KB / 堆 512 KB"), 64 * kKiB, 512 * kKiB},
-        {"jar128k", Utf8(u8"JAR 128 KB / 堆 1 MB"), 128 * kKiB, 1 * kMiB},
-        {"jar256k", Utf8(u8"JAR 256 KB / 堆 2 MB"), 256 * kKiB, 2 * kMiB},
-        {"jar1m", Utf8(u8"JAR 1 MB / 堆 4 MB"), 1 * kMiB, 4 * kMiB},
+std::vector<BudgetClass> StandardBudgetClasses() {
+    // Made at each call, so that the labels follow a change of language.
+    return {
+        {"jar64k", Tr("Budget", "JAR 64 KB / 堆 512 KB"), 64 * kKiB, 512 * kKiB},
+        {"jar128k", Tr("Budget", "JAR 128 KB / 堆 1 MB"), 128 * kKiB, 1 * kMiB},
+        {"jar256k", Tr("Budget", "JAR 256 KB / 堆 2 MB"), 256 * kKiB, 2 * kMiB},
+        {"jar1m", Tr("Budget", "JAR 1 MB / 堆 4 MB"), 1 * kMiB, 4 * kMiB},
     };
-    return classes;
 }
 
 BudgetClass CustomBudgetClass(std::uint64_t jarLimit, std::uint64_t heapLimit) {
-    return {std::string(kCustomBudgetId), Utf8(u8"自定义"), jarLimit, heapLimit};
+    return {std::string(kCustomBudgetId), Tr("Budget", "自定义"), jarLimit, heapLimit};
 }
 
 std::optional<BudgetClass> StandardBudgetClass(std::string_view id) {

@@ -61,7 +61,7 @@ struct BudgetClass {
 inline constexpr std::string_view kCustomBudgetId = "custom";
 
 // The fixed classes, smallest first.
-const std::vector<BudgetClass>& StandardBudgetClasses();
+std::vector<BudgetClass> StandardBudgetClasses();
 
 BudgetClass CustomBudgetClass(std::uint64_t jarLimit, std::uint64_t heapLimit);
 

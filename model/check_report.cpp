@@ -11,16 +11,22 @@
 
 namespace {
 
-const char* Utf8(const char8_t* text) {
-    return reinterpret_cast<const char*>(text);
-}
+// The totals' keys, units and mark: the same in every language, for the scripts that read them.
+constexpr std::string_view kHeap = "堆";               // untranslated: machine-read key
+constexpr std::string_view kBuiltJar = "实际 JAR\t";   // untranslated: machine-read key
+constexpr std::string_view kBytes = " 字节";           // untranslated: machine-read unit
+constexpr std::string_view kAt32Bits = "（32 位）";    // untranslated: machine-read unit
+constexpr std::string_view kEstimate = " 字节（估计 "; // untranslated: machine-read figure
+constexpr std::string_view kEstimateEnd = "）";        // untranslated: machine-read figure
+constexpr std::string_view kNoLimit = "，上限未知）";  // untranslated: machine-read figure
+constexpr std::string_view kOver = "\t超出";           // untranslated: machine-read mark
 
 std::string TotalLine(std::string_view what, std::uint64_t total, std::uint64_t limit, bool over,
                       std::string_view note) {
     std::string line = std::string(what) + "\t" + std::to_string(total) + " / " +
-                       std::to_string(limit) + Utf8(u8" 字节") + std::string(note);
+                       std::to_string(limit) + std::string(kBytes) + std::string(note);
     if (over)
-        line += Utf8(u8"\t超出");
+        line += kOver;
     return line + "\n";
 }
 
@@ -43,8 +49,7 @@ std::string CheckReport(const std::vector<CheckedPicture>& pictures,
         report += Label(pictures.at(item.picture)) + "\t" + item.reason + "\n";
     const BudgetVerdict verdict = JudgeBudget(totals, budget);
     report += TotalLine("JAR", totals.jarBytes, budget.jarLimit, verdict.jarOver, "");
-    report += TotalLine(Utf8(u8"堆"), totals.heap32, budget.heapLimit, verdict.heapOver,
-                        Utf8(u8"（32 位）"));
+    report += TotalLine(kHeap, totals.heap32, budget.heapLimit, verdict.heapOver, kAt32Bits);
     return report;
 }
 
@@ -53,14 +58,14 @@ BuiltJarJudged BuiltJarLine(std::string_view target, std::uint64_t real, std::ui
     BuiltJarJudged judged;
     if (!target.empty())
         judged.line = DisplayUtf8(target) + "\t";
-    judged.line += Utf8(u8"实际 JAR\t") + std::to_string(real);
+    judged.line += std::string(kBuiltJar) + std::to_string(real);
     if (limit)
         judged.line += " / " + std::to_string(*limit);
-    judged.line += Utf8(u8" 字节（估计 ") + std::to_string(estimate) +
-                   (limit ? Utf8(u8"）") : Utf8(u8"，上限未知）"));
+    judged.line += std::string(kEstimate) + std::to_string(estimate) +
+                   std::string(limit ? kEstimateEnd : kNoLimit);
     judged.over = limit && real > *limit;
     if (judged.over)
-        judged.line += Utf8(u8"\t超出");
+        judged.line += kOver;
     judged.line += "\n";
     return judged;
 }
@@ -85,8 +90,8 @@ std::string GameCheckReport(const std::vector<CheckedScreen>& screens,
         TotalLine("JAR", totals.jarBytes, budget.jarLimit, totals.jarBytes > budget.jarLimit, "");
     for (std::size_t s = 0; s < totals.screens.size() && s < screens.size(); ++s) {
         const std::uint64_t heap = totals.screens[s].heap32;
-        report += TotalLine(Utf8(u8"堆\t") + DisplayUtf8(screens[s].name), heap, budget.heapLimit,
-                            heap > budget.heapLimit, Utf8(u8"（32 位）"));
+        report += TotalLine(std::string(kHeap) + "\t" + DisplayUtf8(screens[s].name), heap,
+                            budget.heapLimit, heap > budget.heapLimit, kAt32Bits);
     }
     return report;
 }

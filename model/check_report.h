@@ -11,7 +11,9 @@
 
 // What the command-line check prints, in UTF-8: one line per item, "<UI name>\t<reason>" (the
 // file's name for a picture without a UI name), then the JAR and heap totals against the budget,
-// marked 超出 where over.
+// marked 超出 where over. Only the reasons follow the language: the names, the totals' keys
+// (JAR, 堆, 实际 JAR), their figures and the 超出 column are the same in every language, for the
+// scripts that read them.
 std::string CheckReport(const std::vector<CheckedPicture>& pictures,
                         const std::vector<CheckItem>& items, const BudgetTotals& totals,
                         const BudgetClass& budget);

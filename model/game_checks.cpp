@@ -2,6 +2,7 @@
 
 #include "layout_state.h"
 #include "naming.h"
+#include "translation.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -12,14 +13,6 @@
 #include <unordered_map>
 
 namespace {
-
-const char* Utf8(const char8_t* text) {
-    return reinterpret_cast<const char*>(text);
-}
-
-std::string Quote(std::string_view text) {
-    return Utf8(u8"“") + DisplayUtf8(text) + Utf8(u8"”");
-}
 
 // The first picture of the game that loads a resource.
 struct Loader {
@@ -35,12 +28,13 @@ std::string ClassFileProblem(const JavaClassNames& classes) {
     while (!package.empty()) {
         const std::size_t dot = package.find('.');
         if (package.substr(0, dot).size() > kMaxFileName)
-            return Utf8(u8"包名中的一段超过 255 字节，不能用作文件夹名，导出时会被拒绝");
+            return Tr("GameChecks", "包名中的一段超过 255 字节，不能用作文件夹名，导出时会被拒绝");
         package = dot == std::string_view::npos ? std::string_view() : package.substr(dot + 1);
     }
     if (classes.className.size() + 5 > kMaxFileName)
-        return Utf8(u8"类名太长：") + std::to_string(classes.className.size()) +
-               Utf8(u8" 字节的类名加上 .java 超过文件名的 255 字节，导出时会被拒绝");
+        return FormatText(Tr("GameChecks", "类名太长：%1 字节的类名加上 .java 超过文件名的 255 "
+                                           "字节，导出时会被拒绝"),
+                          {std::to_string(classes.className.size())});
     return {};
 }
 
@@ -60,10 +54,11 @@ std::vector<GameCheckItem> CheckGame(const std::vector<CheckedScreen>& screens) 
             items.push_back({s, std::nullopt, problem});
         const auto [first, added] = classes.emplace(JavaClassKey(screen.classes), s);
         if (!added)
-            items.push_back({s, std::nullopt,
-                             Utf8(u8"与屏幕“") + screens[first->second].name +
-                                 Utf8(u8"”是同一个 Java 类 ") + screen.classes.package + "." +
-                                 screen.classes.className});
+            items.push_back(
+                {s, std::nullopt,
+                 FormatText(Tr("GameChecks", "与屏幕“%1”是同一个 Java 类 %2"),
+                            {screens[first->second].name,
+                             screen.classes.package + "." + screen.classes.className})});
     }
     // One JAR, one name space: a screen's package or MIDlet that is another screen's class does
     // not compile.
@@ -72,13 +67,15 @@ std::vector<GameCheckItem> CheckGame(const std::vector<CheckedScreen>& screens) 
         qualified.emplace(screens[s].classes.package + "." + screens[s].classes.className, s);
     for (std::size_t s = 0; s < screens.size(); ++s) {
         const JavaClassNames& classes = screens[s].classes;
-        for (const auto& [name, what] : {std::pair{classes.package, Utf8(u8"包名")},
-                                         std::pair{classes.midlet, Utf8(u8"MIDlet 类")}}) {
+        for (const auto& [name, pattern] :
+             {std::pair{classes.package, MIDP_TR_NOOP("GameChecks", "包名 %1 是屏幕“%2”的类")},
+              std::pair{classes.midlet,
+                        MIDP_TR_NOOP("GameChecks", "MIDlet 类 %1 是屏幕“%2”的类")}}) {
             const auto other = qualified.find(name);
             if (other != qualified.end() && other->second != s)
-                items.push_back({s, std::nullopt,
-                                 std::string(what) + " " + name + Utf8(u8" 是屏幕“") +
-                                     screens[other->second].name + Utf8(u8"”的类")});
+                items.push_back(
+                    {s, std::nullopt,
+                     FormatText(Tr("GameChecks", pattern), {name, screens[other->second].name})});
         }
     }
     // One JAR: a resource that two screens load must be one file.
@@ -97,11 +94,12 @@ std::vector<GameCheckItem> CheckGame(const std::vector<CheckedScreen>& screens) 
                 screens[first.screen].pictures[first.picture].filePath == pictures[i].filePath)
                 continue;
             listed.insert(resource);
-            items.push_back({s, i,
-                             Utf8(u8"加载的资源") + Quote(resource) + Utf8(u8"与屏幕") +
-                                 Quote(screens[first.screen].name) + Utf8(u8"的第 ") +
-                                 std::to_string(first.picture + 1) +
-                                 Utf8(u8" 张图片相同，但图片文件不同")});
+            items.push_back(
+                {s, i,
+                 FormatText(Tr("GameChecks", "加载的资源“%1”与屏幕“%2”的第 %3 "
+                                             "张图片相同，但图片文件不同"),
+                            {DisplayUtf8(resource), DisplayUtf8(screens[first.screen].name),
+                             std::to_string(first.picture + 1)})});
         }
     }
     // Screen by screen, its pictures in order, then its class names; a picture's own items
@@ -146,7 +144,8 @@ std::vector<SharedBranch> SharedBranches(const std::vector<ProjectTarget>& targe
     }
     std::vector<SharedBranch> shared;
     if (polish && polish == antenna && !captor)
-        return {{polish, Utf8(u8"polish、antenna")}};
+        return {{polish,
+                 Tr("GameChecks", "polish、antenna")}}; // both dialects, as the reason names them
     if (polish)
         shared.push_back({polish, "polish", captor != nullptr});
     if (antenna)
@@ -217,6 +216,20 @@ void EachTargetCheck(const std::vector<CheckedScreen>& screens,
         return found == index[t].end() ? nullptr : found->second;
     };
     const bool several = screens.size() > 1;
+    // The reasons' patterns, looked up once for every picture on every target.
+    const std::string onScreen = Tr("GameChecks", "屏幕“%1”：%2");
+    const std::string beyondShort =
+        Tr("GameChecks", "坐标 %1 超出 -32768..32767（输出的 short 范围），导出时会被拒绝");
+    const std::string missing = Tr("LayoutChecks", "图片文件缺失或无法识别");
+    const std::string notPng = Tr("LayoutChecks", "图片文件不是 PNG，MIDP 手机只保证能加载 PNG");
+    const std::string capturedPlace =
+        Tr("GameChecks", "在预处理源码（polish）中，它的尺寸先满足机型“%1”"
+                         "的分支，得到的坐标是 %2，不是它自己的 %3");
+    const std::string sharedPlace = Tr("GameChecks", "在预处理源码（%1）中与机型“%2”共用一个分支，"
+                                                     "得到的坐标是 %3，不是它自己的 %4");
+    const std::string jarOver = Tr("GameChecks", "%1 / %2 字节，超出");
+    const std::string heapOver = Tr("GameChecks", "堆 %1 / %2 字节（32 位），超出");
+    const OffScreenReasons offScreen = CurrentOffScreenReasons();
     std::vector<const ProjectTarget*> captors(targets.size(), nullptr);
     const PolishBranches branches(targets, devices);
     for (const PolishBranches::Capture& capture : branches.captures())
@@ -230,8 +243,11 @@ void EachTargetCheck(const std::vector<CheckedScreen>& screens,
         const std::vector<SharedBranch> shared = SharedBranches(targets, t, captors[t]);
         for (std::size_t s = 0; s < screens.size(); ++s) {
             const CheckedScreen& screen = screens[s];
-            const std::string where =
-                several ? Utf8(u8"屏幕") + Quote(screen.name) + Utf8(u8"：") : std::string();
+            const std::string shownScreen = DisplayUtf8(screen.name);
+            // A reason told of the screen it is on, where the game has several.
+            const auto where = [&](std::string reason) {
+                return several ? FormatText(onScreen, {shownScreen, reason}) : reason;
+            };
             // Where the picture stands on a target, by the size of its file there.
             const auto placeOn = [&](const ProjectTarget& on, std::size_t p) {
                 const CheckedPicture& picture = screen.pictures[p];
@@ -250,20 +266,18 @@ void EachTargetCheck(const std::vector<CheckedScreen>& screens,
                 // The outputs write a Java short; the export refuses what it cannot hold.
                 for (const int value : {place.x, place.y})
                     if (value != LayoutState::ClampPosition(value)) {
-                        each({id, name,
-                              where + Utf8(u8"坐标 ") + std::to_string(value) +
-                                  Utf8(u8" 超出 -32768..32767（输出的 short "
-                                       u8"范围），导出时会被拒绝")});
+                        each({id, name, where(FormatText(beyondShort, {std::to_string(value)}))});
                         break;
                     }
                 // A file of its own there may be missing or no PNG on that target alone.
                 if (own && !picture.present)
-                    each({id, name, where + Utf8(u8"图片文件缺失或无法识别")});
+                    each({id, name, where(missing)});
                 else if (own && !picture.isPng)
-                    each({id, name, where + Utf8(u8"图片文件不是 PNG，MIDP 手机只保证能加载 PNG")});
-                if (auto item = CheckPlaceOnScreen(p, place.x, place.y, picture.width,
-                                                   picture.height, target.width, target.height))
-                    each({id, name, where + item->reason});
+                    each({id, name, where(notPng)});
+                if (auto item =
+                        CheckPlaceOnScreen(p, place.x, place.y, picture.width, picture.height,
+                                           target.width, target.height, offScreen))
+                    each({id, name, where(std::move(item->reason))});
             }
             // The ported source gives a target that shares a branch the first one's places.
             for (const SharedBranch& branch : shared)
@@ -275,15 +289,14 @@ void EachTargetCheck(const std::vector<CheckedScreen>& screens,
                     const PicturePlace own = placeOn(target, p);
                     if (given == own)
                         continue;
-                    const std::string how =
-                        branch.captured
-                            ? Utf8(u8"在预处理源码（polish）中，它的尺寸先满足机型") +
-                                  Quote(branch.first->id) + Utf8(u8"的分支")
-                            : Utf8(u8"在预处理源码（") + branch.dialects + Utf8(u8"）中与机型") +
-                                  Quote(branch.first->id) + Utf8(u8"共用一个分支");
-                    each({id, DisplayUtf8(picture.uiName),
-                          where + how + Utf8(u8"，得到的坐标是 ") + PlaceText(given) +
-                              Utf8(u8"，不是它自己的 ") + PlaceText(own)});
+                    const std::string first = DisplayUtf8(branch.first->id);
+                    each(
+                        {id, DisplayUtf8(picture.uiName),
+                         where(branch.captured
+                                   ? FormatText(capturedPlace,
+                                                {first, PlaceText(given), PlaceText(own)})
+                                   : FormatText(sharedPlace, {branch.dialects, first,
+                                                              PlaceText(given), PlaceText(own)}))});
                 }
         }
         // A target with files of its own has a JAR and heaps of its own.
@@ -293,13 +306,13 @@ void EachTargetCheck(const std::vector<CheckedScreen>& screens,
         const GameBudgetTotals& judged = ownFiles ? ownTotals : totals;
         if (target.jarBytes && judged.jarBytes > *target.jarBytes)
             each({id, "JAR",
-                  std::to_string(judged.jarBytes) + " / " + std::to_string(*target.jarBytes) +
-                      Utf8(u8" 字节，超出")});
+                  FormatText(jarOver,
+                             {std::to_string(judged.jarBytes), std::to_string(*target.jarBytes)})});
         for (std::size_t s = 0; target.heapBytes && s < judged.screens.size(); ++s)
             if (judged.screens[s].heap32 > *target.heapBytes)
                 each({id, DisplayUtf8(screens[s].name),
-                      Utf8(u8"堆 ") + std::to_string(judged.screens[s].heap32) + " / " +
-                          std::to_string(*target.heapBytes) + Utf8(u8" 字节（32 位），超出")});
+                      FormatText(heapOver, {std::to_string(judged.screens[s].heap32),
+                                            std::to_string(*target.heapBytes)})});
         // The key switch cannot take two keys of one code as case labels.
         for (const KeyClash& clash : KeyClashes(KeyCodesOf(target.keys)))
             each({id, ClashKeyNames(clash), ClashReason(clash)});

@@ -1,6 +1,7 @@
 #include "java_class_names.h"
 
 #include "java_names.h"
+#include "translation.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -48,23 +49,23 @@ bool IsOrIsUnder(std::string_view dotted, std::string_view other) {
 // Identifiers joined by ".": why not, naming the offending segment.
 std::string DottedNameProblem(std::string_view utf8) {
     if (!DecodeUtf8(utf8))
-        return Utf8(u8"不是有效的 UTF-8 文本");
+        return Tr("JavaClassNames", "不是有效的 UTF-8 文本");
     if (utf8.empty())
-        return Utf8(u8"名称为空");
+        return Tr("JavaClassNames", "名称为空");
     const auto segments = Segments(utf8);
     if (segments.size() == 1)
         return JavaNameProblem(utf8);
     if (segments.front().empty())
-        return Utf8(u8"不能以“.”开头");
+        return Tr("JavaClassNames", "不能以“.”开头");
     if (segments.back().empty())
-        return Utf8(u8"不能以“.”结尾");
+        return Tr("JavaClassNames", "不能以“.”结尾");
     for (std::size_t i = 0; i < segments.size(); ++i) {
         if (segments[i].empty())
-            return Utf8(u8"不能含连续的“.”");
+            return Tr("JavaClassNames", "不能含连续的“.”");
         const std::string problem = JavaNameProblem(segments[i]);
         if (!problem.empty())
-            return Utf8(u8"第 ") + std::to_string(i + 1) + Utf8(u8" 段“") +
-                   DisplayUtf8(segments[i]) + Utf8(u8"”，") + problem;
+            return FormatText(Tr("JavaClassNames", "第 %1 段“%2”，%3"),
+                              {std::to_string(i + 1), DisplayUtf8(segments[i]), problem});
     }
     return {};
 }
@@ -73,11 +74,12 @@ std::string DottedNameProblem(std::string_view utf8) {
 std::string PackagePlaceProblem(std::string_view package) {
     for (std::string_view system : kSystemPackages) {
         if (IsOrIsUnder(package, system))
-            return std::string(system) + Utf8(u8" 包及其子包归平台所有，不能放游戏的类");
+            return FormatText(Tr("JavaClassNames", "%1 包及其子包归平台所有，不能放游戏的类"),
+                              {system});
     }
     for (std::string_view fixed : kFixedClasses) {
         if (IsOrIsUnder(package, fixed))
-            return std::string(fixed) + Utf8(u8" 已是类名，不能再作包名");
+            return FormatText(Tr("JavaClassNames", "%1 已是类名，不能再作包名"), {fixed});
     }
     return {};
 }
@@ -87,7 +89,7 @@ std::string SourceTypeProblem(std::string_view simpleName) {
     const auto found = std::find(kSourceTypes.begin(), kSourceTypes.end(), key);
     if (found == kSourceTypes.end())
         return {};
-    return Utf8(u8"与源文件用到的类 ") + std::string(*found) + Utf8(u8" 同名");
+    return FormatText(Tr("JavaClassNames", "与源文件用到的类 %1 同名"), {*found});
 }
 
 std::string_view MidletPackage(std::string_view midlet) {
@@ -95,8 +97,9 @@ std::string_view MidletPackage(std::string_view midlet) {
     return dot == std::string_view::npos ? std::string_view{} : midlet.substr(0, dot);
 }
 
-std::string Labelled(const char8_t* label, const std::string& problem) {
-    return problem.empty() ? problem : Utf8(label) + problem;
+// label: a marked pattern, %1 the problem.
+std::string Labelled(const char* label, const std::string& problem) {
+    return problem.empty() ? problem : FormatText(Tr("JavaClassNames", label), {problem});
 }
 
 } // namespace
@@ -120,28 +123,31 @@ std::string MidletNameProblem(std::string_view utf8) {
     if (!problem.empty())
         return problem;
     if (utf8.find('.') == std::string_view::npos)
-        return Utf8(u8"缺少包名：无名包中的类不能被导入");
+        return Tr("JavaClassNames", "缺少包名：无名包中的类不能被导入");
     problem = PackagePlaceProblem(MidletPackage(utf8));
     return problem.empty() ? SourceTypeProblem(MidletSimpleName(utf8)) : problem;
 }
 
 std::string ClassNamesProblem(const JavaClassNames& names) {
     for (const std::string& problem :
-         {Labelled(u8"包名：", PackageNameProblem(names.package)),
-          Labelled(u8"类名：", ClassNameProblem(names.className)),
-          Labelled(u8"MIDlet 类名：", MidletNameProblem(names.midlet))}) {
+         {Labelled(MIDP_TR_NOOP("JavaClassNames", "包名：%1"), PackageNameProblem(names.package)),
+          Labelled(MIDP_TR_NOOP("JavaClassNames", "类名：%1"), ClassNameProblem(names.className)),
+          Labelled(MIDP_TR_NOOP("JavaClassNames", "MIDlet 类名：%1"),
+                   MidletNameProblem(names.midlet))}) {
         if (!problem.empty())
             return problem;
     }
     const std::string simple = MidletSimpleName(names.midlet);
     if (JavaNameKey(simple) == JavaNameKey(names.className))
-        return Utf8(u8"类名与 MIDlet 类名同为 ") + simple + Utf8(u8"：导入的类会与声明的类冲突");
+        return FormatText(
+            Tr("JavaClassNames", "类名与 MIDlet 类名同为 %1：导入的类会与声明的类冲突"), {simple});
     // javac lets no package share its name with a class, the screen's own or its MIDlet.
     const std::string canvas = names.package + "." + names.className;
     if (IsOrIsUnder(names.package, names.midlet))
-        return Utf8(u8"包名：") + names.midlet + Utf8(u8" 已是 MIDlet 类名，不能再作包名");
+        return FormatText(Tr("JavaClassNames", "包名：%1 已是 MIDlet 类名，不能再作包名"),
+                          {names.midlet});
     if (IsOrIsUnder(MidletPackage(names.midlet), canvas))
-        return Utf8(u8"MIDlet 类名：") + canvas + Utf8(u8" 已是类名，不能再作包名");
+        return FormatText(Tr("JavaClassNames", "MIDlet 类名：%1 已是类名，不能再作包名"), {canvas});
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "java_names.h"
 
 #include "java_character_classes.h"
+#include "translation.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -8,10 +9,6 @@
 #include <cstdio>
 
 namespace {
-
-const char* Utf8(const char8_t* text) {
-    return reinterpret_cast<const char*>(text);
-}
 
 // Every word that some Java compiler in use for MIDP reserves. The MIDP tool chains of the time
 // compiled as Java 1.3, where assert, enum and "_" are still names, but today's javac (which
@@ -35,9 +32,9 @@ bool Contains(const std::array<std::string_view, N>& words, std::string_view wor
     return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-// A character quoted in a reason: as itself when it shows, as U+XXXX when it does not.
+// A character as a reason quotes it: as itself when it shows, as U+XXXX when it does not.
 std::string Quoted(char32_t c) {
-    std::string text = Utf8(u8"“");
+    std::string text;
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || java_chars::IsIdentifierIgnorable(c)) {
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
@@ -45,7 +42,7 @@ std::string Quoted(char32_t c) {
     } else {
         AppendUtf8(text, c);
     }
-    return text + Utf8(u8"”");
+    return text;
 }
 
 std::string KeyOf(const std::vector<char32_t>& codePoints) {
@@ -62,9 +59,9 @@ std::string KeyOf(const std::vector<char32_t>& codePoints) {
 std::string JavaNameProblem(std::string_view utf8) {
     const auto codePoints = DecodeUtf8(utf8);
     if (!codePoints)
-        return Utf8(u8"不是有效的 UTF-8 文本");
+        return Tr("JavaNames", "不是有效的 UTF-8 文本");
     if (codePoints->empty())
-        return Utf8(u8"名称为空");
+        return Tr("JavaNames", "名称为空");
     for (std::size_t i = 0; i < codePoints->size(); ++i) {
         const char32_t c = (*codePoints)[i];
         const bool allowed =
@@ -72,19 +69,19 @@ std::string JavaNameProblem(std::string_view utf8) {
         if (allowed)
             continue;
         if (java_chars::IsBlank(c))
-            return Utf8(u8"不能含空白字符");
+            return Tr("JavaNames", "不能含空白字符");
         if (i == 0 && java_chars::IsDecimalDigit(c))
-            return Utf8(u8"不能以数字开头");
+            return Tr("JavaNames", "不能以数字开头");
         if (i == 0 && java_chars::IsIdentifierPart(c))
-            return Utf8(u8"不能以字符") + Quoted(c) + Utf8(u8"开头");
-        return Utf8(u8"不能含字符") + Quoted(c);
+            return FormatText(Tr("JavaNames", "不能以字符“%1”开头"), {Quoted(c)});
+        return FormatText(Tr("JavaNames", "不能含字符“%1”"), {Quoted(c)});
     }
     // javac compares the name without its ignorable characters, so "cl\u200Bass" is still class.
     const std::string key = KeyOf(*codePoints);
     if (Contains(kKeywords, key))
-        return DisplayUtf8(key) + Utf8(u8" 是 Java 关键字");
+        return FormatText(Tr("JavaNames", "%1 是 Java 关键字"), {DisplayUtf8(key)});
     if (Contains(kLiterals, key))
-        return DisplayUtf8(key) + Utf8(u8" 是 Java 字面量");
+        return FormatText(Tr("JavaNames", "%1 是 Java 字面量"), {DisplayUtf8(key)});
     return {};
 }
 

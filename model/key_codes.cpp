@@ -1,5 +1,6 @@
 #include "key_codes.h"
 
+#include "translation.h"
 #include <string_view>
 
 namespace {
@@ -14,25 +15,29 @@ const std::array<GameKeyInfo, kGameKeys>& GameKeyTable() {
     // The arrows' capability names as a database writes them for J2ME Polish's key variables;
     // the centre soft key is the OK key of the handsets that have one.
     static const std::array<GameKeyInfo, kGameKeys> table{{
-        {GameKey::Up, "KEY_UP", -1, "key.up", Utf8(u8"上")},
-        {GameKey::Down, "KEY_DOWN", -2, "key.down", Utf8(u8"下")},
-        {GameKey::Left, "KEY_LEFT", -3, "key.left", Utf8(u8"左")},
-        {GameKey::Right, "KEY_RIGHT", -4, "key.right", Utf8(u8"右")},
-        {GameKey::Num1, "KEY_1", 49, nullptr, Utf8(u8"1键")},
-        {GameKey::Num2, "KEY_2", 50, nullptr, Utf8(u8"2键")},
-        {GameKey::Num3, "KEY_3", 51, nullptr, Utf8(u8"3键")},
-        {GameKey::Num4, "KEY_4", 52, nullptr, Utf8(u8"4键")},
-        {GameKey::Num5, "KEY_5", 53, nullptr, Utf8(u8"5键")},
-        {GameKey::Num6, "KEY_6", 54, nullptr, Utf8(u8"6键")},
-        {GameKey::Num7, "KEY_7", 55, nullptr, Utf8(u8"7键")},
-        {GameKey::Num8, "KEY_8", 56, nullptr, Utf8(u8"8键")},
-        {GameKey::Num9, "KEY_9", 57, nullptr, Utf8(u8"9键")},
-        {GameKey::Num0, "KEY_0", 48, nullptr, Utf8(u8"0键")},
-        {GameKey::LeftSoft, "KEY_LS", -6, "key.LeftSoftKey", Utf8(u8"左键")},
-        {GameKey::Ok, "KEY_OK", -5, "key.MiddleSoftKey", Utf8(u8"OK键")},
-        {GameKey::RightSoft, "KEY_RS", -7, "key.RightSoftKey", Utf8(u8"右键")},
-        {GameKey::Pound, "KEY_SHARP", 35, nullptr, Utf8(u8"井键")},
-        {GameKey::Star, "KEY_STAR", 42, nullptr, Utf8(u8"*键")},
+        {GameKey::Up, "KEY_UP", -1, "key.up", Utf8(u8"上")},       // untranslated: generated Java
+        {GameKey::Down, "KEY_DOWN", -2, "key.down", Utf8(u8"下")}, // untranslated: generated Java
+        {GameKey::Left, "KEY_LEFT", -3, "key.left", Utf8(u8"左")}, // untranslated: generated Java
+        {GameKey::Right, "KEY_RIGHT", -4, "key.right",
+         Utf8(u8"右")},                                       // untranslated: generated Java
+        {GameKey::Num1, "KEY_1", 49, nullptr, Utf8(u8"1键")}, // untranslated: generated Java
+        {GameKey::Num2, "KEY_2", 50, nullptr, Utf8(u8"2键")}, // untranslated: generated Java
+        {GameKey::Num3, "KEY_3", 51, nullptr, Utf8(u8"3键")}, // untranslated: generated Java
+        {GameKey::Num4, "KEY_4", 52, nullptr, Utf8(u8"4键")}, // untranslated: generated Java
+        {GameKey::Num5, "KEY_5", 53, nullptr, Utf8(u8"5键")}, // untranslated: generated Java
+        {GameKey::Num6, "KEY_6", 54, nullptr, Utf8(u8"6键")}, // untranslated: generated Java
+        {GameKey::Num7, "KEY_7", 55, nullptr, Utf8(u8"7键")}, // untranslated: generated Java
+        {GameKey::Num8, "KEY_8", 56, nullptr, Utf8(u8"8键")}, // untranslated: generated Java
+        {GameKey::Num9, "KEY_9", 57, nullptr, Utf8(u8"9键")}, // untranslated: generated Java
+        {GameKey::Num0, "KEY_0", 48, nullptr, Utf8(u8"0键")}, // untranslated: generated Java
+        {GameKey::LeftSoft, "KEY_LS", -6, "key.LeftSoftKey",
+         Utf8(u8"左键")}, // untranslated: generated Java
+        {GameKey::Ok, "KEY_OK", -5, "key.MiddleSoftKey",
+         Utf8(u8"OK键")}, // untranslated: generated Java
+        {GameKey::RightSoft, "KEY_RS", -7, "key.RightSoftKey",
+         Utf8(u8"右键")},                                           // untranslated: generated Java
+        {GameKey::Pound, "KEY_SHARP", 35, nullptr, Utf8(u8"井键")}, // untranslated: generated Java
+        {GameKey::Star, "KEY_STAR", 42, nullptr, Utf8(u8"*键")},    // untranslated: generated Java
     }};
     return table;
 }
@@ -95,11 +100,13 @@ std::string ClashReason(const KeyClash& clash) {
     std::string keys;
     for (const GameKey key : clash.keys) {
         if (!keys.empty())
-            keys += Utf8(u8"、");
+            keys += Tr("KeyCodes", "、"); // the list's separator in the sentence
         keys += InfoOf(key).constant;
     }
-    return Utf8(u8"按键 ") + keys + Utf8(u8" 的键值都是 ") + std::to_string(clash.code) +
-           Utf8(u8"：keyPressed 的 switch 里不能有两个相同的 case，javac 会拒绝");
+    return FormatText(Tr("KeyCodes",
+                         "按键 %1 的键值都是 %2：keyPressed 的 switch 里不能有两个相同的 "
+                         "case，javac 会拒绝"),
+                      {keys, std::to_string(clash.code)});
 }
 
 std::optional<GameKey> KeyOfConstant(std::string_view constant) {

@@ -2,6 +2,7 @@
 
 #include "java_names.h"
 #include "naming.h"
+#include "translation.h"
 #include "utf8.h"
 
 #include <array>
@@ -12,13 +13,9 @@
 
 namespace {
 
-const char* Utf8(const char8_t* text) {
-    return reinterpret_cast<const char*>(text);
-}
-
 struct SkeletonName {
     std::string_view name;
-    const char8_t* clash; // the reason after the quoted UI name
+    const char* clash; // the reason, %1 the UI name
 };
 
 // The names of the fixed GUICanvas skeleton that a picture's fields would break. mainMid is its
@@ -30,19 +27,16 @@ struct SkeletonName {
 // Canvas constants (a field may hide them; the skeleton reads Data's). No Pos field can meet
 // one of these: they do not end in Pos.
 constexpr std::array<SkeletonName, 5> kSkeletonNames = {{
-    {"mainMid", u8"与 GUICanvas 自带的字段 mainMid 重名"},
-    {"g", u8"与 paint 方法的参数 g 重名，绘制时会用错对象"},
-    {"Tools", u8"会遮住代码用到的类 Tools"},
-    {"Data", u8"会遮住代码用到的类 Data"},
-    {"Thread", u8"会遮住代码用到的类 Thread"},
+    {"mainMid", MIDP_TR_NOOP("LayoutChecks", "UI 名称“%1”与 GUICanvas 自带的字段 mainMid 重名")},
+    {"g", MIDP_TR_NOOP("LayoutChecks", "UI 名称“%1”与 paint 方法的参数 g 重名，绘制时会用错对象")},
+    {"Tools", MIDP_TR_NOOP("LayoutChecks", "UI 名称“%1”会遮住代码用到的类 Tools")},
+    {"Data", MIDP_TR_NOOP("LayoutChecks", "UI 名称“%1”会遮住代码用到的类 Data")},
+    {"Thread", MIDP_TR_NOOP("LayoutChecks", "UI 名称“%1”会遮住代码用到的类 Thread")},
 }};
 
-std::string Quote(std::string_view text) {
-    return Utf8(u8"“") + DisplayUtf8(text) + Utf8(u8"”");
-}
-
+// A picture as the reasons count them, from 1.
 std::string Ordinal(std::size_t index) {
-    return Utf8(u8"第 ") + std::to_string(index + 1) + Utf8(u8" 张图片");
+    return std::to_string(index + 1);
 }
 
 std::string PosField(std::string_view key) {
@@ -53,8 +47,8 @@ void CheckName(const CheckedPicture& picture, std::size_t i, std::vector<CheckIt
     const std::string problem = JavaNameProblem(picture.uiName);
     if (!problem.empty())
         items.push_back({i, CheckKind::kBadName,
-                         Utf8(u8"UI 名称") + Quote(picture.uiName) +
-                             Utf8(u8"不是合法的 Java 标识符：") + problem});
+                         FormatText(Tr("LayoutChecks", "UI 名称“%1”不是合法的 Java 标识符：%2"),
+                                    {DisplayUtf8(picture.uiName), problem})});
 }
 
 // Field names of the pictures seen so far, each with the first picture that declared it.
@@ -64,25 +58,30 @@ public:
                std::vector<CheckItem>& items) {
         const std::string& name = pictures[i].uiName;
         const std::string key = JavaNameKey(name);
-        const std::string prefix = Utf8(u8"UI 名称") + Quote(name);
+        const std::string shown = DisplayUtf8(name);
         for (const auto& reserved : kSkeletonNames) {
             if (key == reserved.name)
-                items.push_back({i, CheckKind::kFieldClash, prefix + Utf8(reserved.clash)});
+                items.push_back({i, CheckKind::kFieldClash,
+                                 FormatText(Tr("LayoutChecks", reserved.clash), {shown})});
         }
         if (const auto j = find(key))
             items.push_back(
                 {i, CheckKind::kFieldClash,
-                 prefix + Utf8(u8"与") + Ordinal(*j) + Utf8(u8"重名，生成的字段会重复")});
+                 FormatText(Tr("LayoutChecks", "UI 名称“%1”与第 %2 张图片重名，生成的字段会重复"),
+                            {shown, Ordinal(*j)})});
         if (key.ends_with("Pos")) {
             if (const auto j = find(key.substr(0, key.size() - 3)))
                 items.push_back({i, CheckKind::kFieldClash,
-                                 prefix + Utf8(u8"与") + Ordinal(*j) + Quote(pictures[*j].uiName) +
-                                     Utf8(u8"的坐标字段 ") + DisplayUtf8(key) + Utf8(u8" 重名")});
+                                 FormatText(Tr("LayoutChecks",
+                                               "UI 名称“%1”与第 %2 张图片“%3”的坐标字段 %4 重名"),
+                                            {shown, Ordinal(*j), DisplayUtf8(pictures[*j].uiName),
+                                             DisplayUtf8(key)})});
         }
         if (const auto j = find(PosField(key)))
             items.push_back({i, CheckKind::kFieldClash,
-                             prefix + Utf8(u8"的坐标字段 ") + DisplayUtf8(PosField(key)) +
-                                 Utf8(u8" 与") + Ordinal(*j) + Utf8(u8"的 UI 名称重名")});
+                             FormatText(Tr("LayoutChecks",
+                                           "UI 名称“%1”的坐标字段 %2 与第 %3 张图片的 UI 名称重名"),
+                                        {shown, DisplayUtf8(PosField(key)), Ordinal(*j)})});
         first_.try_emplace(key, i);
     }
 
@@ -113,9 +112,10 @@ public:
         const auto other = sameAsFirst ? loaders.otherFile : std::optional(loaders.first);
         if (!other)
             return;
-        items.push_back({i, CheckKind::kResourceClash,
-                         Utf8(u8"加载的资源") + Quote(resource) + Utf8(u8"与") + Ordinal(*other) +
-                             Utf8(u8"相同，但图片文件不同")});
+        items.push_back(
+            {i, CheckKind::kResourceClash,
+             FormatText(Tr("LayoutChecks", "加载的资源“%1”与第 %2 张图片相同，但图片文件不同"),
+                        {DisplayUtf8(resource), Ordinal(*other)})});
     }
 
 private:
@@ -129,18 +129,30 @@ private:
 
 void CheckFormat(const CheckedPicture& picture, std::size_t i, std::vector<CheckItem>& items) {
     if (!picture.present)
-        items.push_back({i, CheckKind::kMissingFile, Utf8(u8"图片文件缺失或无法识别")});
+        items.push_back({i, CheckKind::kMissingFile, Tr("LayoutChecks", "图片文件缺失或无法识别")});
     else if (!picture.isPng)
-        items.push_back(
-            {i, CheckKind::kNotPng, Utf8(u8"图片文件不是 PNG，MIDP 手机只保证能加载 PNG")});
+        items.push_back({i, CheckKind::kNotPng,
+                         Tr("LayoutChecks", "图片文件不是 PNG，MIDP 手机只保证能加载 PNG")});
     else if (!picture.decoded)
-        items.push_back({i, CheckKind::kNotPng, Utf8(u8"PNG 文件已损坏，无法解码")});
+        items.push_back({i, CheckKind::kNotPng, Tr("LayoutChecks", "PNG 文件已损坏，无法解码")});
 }
 
 } // namespace
 
+OffScreenReasons CurrentOffScreenReasons() {
+    return {Tr("LayoutChecks", "图片完全在手机屏幕之外"),
+            Tr("LayoutChecks", "图片有一部分在手机屏幕之外")};
+}
+
 std::optional<CheckItem> CheckPlaceOnScreen(std::size_t picture, int left, int top, int width,
                                             int height, int screenWidth, int screenHeight) {
+    return CheckPlaceOnScreen(picture, left, top, width, height, screenWidth, screenHeight,
+                              CurrentOffScreenReasons());
+}
+
+std::optional<CheckItem> CheckPlaceOnScreen(std::size_t picture, int left, int top, int width,
+                                            int height, int screenWidth, int screenHeight,
+                                            const OffScreenReasons& reasons) {
     // A picture without pixels has nothing to show, on the screen or off it.
     if (width <= 0 || height <= 0)
         return std::nullopt;
@@ -148,10 +160,9 @@ std::optional<CheckItem> CheckPlaceOnScreen(std::size_t picture, int left, int t
     const std::int64_t right = std::int64_t(left) + width;
     const std::int64_t bottom = std::int64_t(top) + height;
     if (right <= 0 || bottom <= 0 || left >= screenWidth || top >= screenHeight)
-        return CheckItem{picture, CheckKind::kOffScreen, Utf8(u8"图片完全在手机屏幕之外")};
+        return CheckItem{picture, CheckKind::kOffScreen, reasons.whole};
     if (left < 0 || top < 0 || right > screenWidth || bottom > screenHeight)
-        return CheckItem{picture, CheckKind::kPartlyOffScreen,
-                         Utf8(u8"图片有一部分在手机屏幕之外")};
+        return CheckItem{picture, CheckKind::kPartlyOffScreen, reasons.partly};
     return std::nullopt;
 }
 
@@ -160,6 +171,7 @@ std::vector<CheckItem> CheckLayout(const std::vector<CheckedPicture>& pictures, 
     std::vector<CheckItem> items;
     FieldNames fields;
     Resources resources;
+    const OffScreenReasons offScreen = CurrentOffScreenReasons();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const auto& picture = pictures[i];
         // A picture without a UI name is not in the code: only its place matters.
@@ -172,7 +184,7 @@ std::vector<CheckItem> CheckLayout(const std::vector<CheckedPicture>& pictures, 
             CheckFormat(picture, i, items);
         }
         if (auto place = CheckPlaceOnScreen(i, picture.left, picture.top, picture.width,
-                                            picture.height, screenWidth, screenHeight))
+                                            picture.height, screenWidth, screenHeight, offScreen))
             items.push_back(std::move(*place));
     }
     return items;

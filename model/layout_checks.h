@@ -39,6 +39,16 @@ struct CheckItem {
 std::optional<CheckItem> CheckPlaceOnScreen(std::size_t picture, int left, int top, int width,
                                             int height, int screenWidth, int screenHeight);
 
+// The two reasons in the current language, looked up once for a run of many places.
+struct OffScreenReasons {
+    std::string whole;  // no pixel on the screen
+    std::string partly; // some pixels off it
+};
+OffScreenReasons CurrentOffScreenReasons();
+std::optional<CheckItem> CheckPlaceOnScreen(std::size_t picture, int left, int top, int width,
+                                            int height, int screenWidth, int screenHeight,
+                                            const OffScreenReasons& reasons);
+
 // What in the layout will not compile or will not load, in picture order. A clash between two
 // pictures is listed on the later one.
 std::vector<CheckItem> CheckLayout(const std::vector<CheckedPicture>& pictures, int screenWidth,

@@ -1,15 +1,12 @@
 #include "midlet_suite_info.h"
 
+#include "translation.h"
 #include "utf8.h"
 
 #include <optional>
 #include <vector>
 
 namespace {
-
-const char* Utf8(const char8_t* text) {
-    return reinterpret_cast<const char*>(text);
-}
 
 // A character a one-line attribute cannot hold or a reader would read otherwise.
 bool Unprintable(char32_t c) {
@@ -22,25 +19,27 @@ bool Blank(char32_t c) {
 
 std::string TextProblem(std::string_view value) {
     if (value.empty())
-        return Utf8(u8"不能为空");
+        return Tr("MidletSuiteInfo", "不能为空");
     if (value.size() > kMaxSuiteText)
-        return Utf8(u8"长 ") + std::to_string(value.size()) + Utf8(u8" 字节，最多 ") +
-               std::to_string(kMaxSuiteText) + Utf8(u8" 字节");
+        return FormatText(Tr("MidletSuiteInfo", "长 %1 字节，最多 %2 字节"),
+                          {std::to_string(value.size()), std::to_string(kMaxSuiteText)});
     const std::optional<std::vector<char32_t>> characters = DecodeUtf8(value);
     if (!characters)
-        return Utf8(u8"不是有效的 UTF-8 文字");
+        return Tr("MidletSuiteInfo", "不是有效的 UTF-8 文字");
     for (const char32_t c : *characters)
         if (Unprintable(c))
-            return Utf8(u8"含有换行或控制字符，清单和 JAD 的一行容纳不下");
+            return Tr("MidletSuiteInfo", "含有换行或控制字符，清单和 JAD 的一行容纳不下");
     if (Blank(characters->front()) || Blank(characters->back()))
-        return Utf8(u8"首尾不能有空格，JAD 的读取方会把它们去掉");
+        return Tr("MidletSuiteInfo", "首尾不能有空格，JAD 的读取方会把它们去掉");
     return {};
 }
 
 std::string VersionProblem(std::string_view value) {
-    const std::string shape = Utf8(u8"应为 主版本.次版本[.微版本]，每段 1 到 2 位数字，如 1.0.0");
+    const auto shape = [] {
+        return Tr("MidletSuiteInfo", "应为 主版本.次版本[.微版本]，每段 1 到 2 位数字，如 1.0.0");
+    };
     if (value.empty())
-        return Utf8(u8"不能为空");
+        return Tr("MidletSuiteInfo", "不能为空");
     int parts = 0;
     std::size_t at = 0;
     while (true) {
@@ -50,15 +49,15 @@ std::string VersionProblem(std::string_view value) {
             ++at;
         }
         if (digits < 1 || digits > 2)
-            return shape;
+            return shape();
         ++parts;
         if (at == value.size())
             break;
         if (value[at] != '.')
-            return shape;
+            return shape();
         ++at;
     }
-    return parts == 2 || parts == 3 ? std::string() : shape;
+    return parts == 2 || parts == 3 ? std::string() : shape();
 }
 
 } // namespace
@@ -78,7 +77,7 @@ std::string SuiteInfoProblem(const MidletSuiteInfo& info) {
     for (const auto& [field, value, attribute] : fields)
         if (!value.empty())
             if (std::string problem = SuiteValueProblem(field, value); !problem.empty())
-                return attribute + std::string(Utf8(u8"：")) + problem;
+                return FormatText(Tr("MidletSuiteInfo", "%1：%2"), {attribute, problem});
     return {};
 }
 

@@ -31,12 +31,13 @@ void FillBlocks(const LayoutState::Images& images, GeneratedBlocks& blocks,
     blocks.loading.reserve(64 + 2 * names + 32 * images.size());
     blocks.drawing.reserve(64 + names + 48 * images.size());
 
-    blocks.declarations.add(Utf8(u8"//自动产生图片对象代码，请不要随意修改图片名"));
+    blocks.declarations.add(
+        Utf8(u8"//自动产生图片对象代码，请不要随意修改图片名")); // untranslated: generated Java
     for (const auto& image : images) {
         if (!image->Hint().empty())
             blocks.declarations.add("Image " + image->Hint() + " = null ;");
     }
-    blocks.declarations.add(Utf8(u8"//自动产生图片坐标代码"));
+    blocks.declarations.add(Utf8(u8"//自动产生图片坐标代码")); // untranslated: generated Java
     if (coordinateLines) {
         for (const std::string& line : *coordinateLines)
             blocks.declarations.add(line);
@@ -47,8 +48,8 @@ void FillBlocks(const LayoutState::Images& images, GeneratedBlocks& blocks,
         }
     }
 
-    blocks.loading.add(Utf8(u8"//自动产生加载图片代码 "));
-    blocks.drawing.add(Utf8(u8"//自动产生绘制图片代码"));
+    blocks.loading.add(Utf8(u8"//自动产生加载图片代码 ")); // untranslated: generated Java
+    blocks.drawing.add(Utf8(u8"//自动产生绘制图片代码"));  // untranslated: generated Java
     for (const auto& image : images) {
         if (image->Hint().empty())
             continue;

@@ -29,8 +29,8 @@ const std::vector<std::string>& TitleBlock() {
             u8"import Common.* ;",
             u8"",
             u8"/**",
-            u8" * 画布显示GUI，由",
-            u8"", // the maker's line, set below
+            u8" * 画布显示GUI，由", // untranslated: generated Java
+            u8"",                   // the maker's line, set below
             u8" * @author Orlanne",
             u8" */",
             u8"public class GUICanvas extends ",
@@ -38,7 +38,8 @@ const std::vector<std::string>& TitleBlock() {
             u8"",
             u8"    MainMidlet mainMid = null ;",
         });
-        lines[14] = std::string(maker::kWebAddress) + reinterpret_cast<const char*>(u8"提供");
+        lines[14] = std::string(maker::kWebAddress) +
+                    reinterpret_cast<const char*>(u8"提供"); // untranslated: generated Java
         return lines;
     }();
     return block;
@@ -48,7 +49,7 @@ const std::vector<std::string>& BodyBlock() {
     static const std::vector<std::string> block = Lines({
         u8"    ",
         u8"  /***",
-        u8"  *构造函数    ",
+        u8"  *构造函数    ", // untranslated: generated Java
         u8"  */",
         u8"    public GUICanvas(MainMidlet ",
         u8"mainMid)",
@@ -56,14 +57,14 @@ const std::vector<std::string>& BodyBlock() {
         u8"        super(true);",
         u8"        this.setFullScreenMode(true); ",
         u8"        this.mainMid = mainMid ;",
-        u8"        initImage(); //加载图片",
+        u8"        initImage(); //加载图片", // untranslated: generated Java
         u8"        new Thread(this).start();",
         u8"    }",
         u8"",
         u8"",
         u8"    ",
         u8"   /*",
-        u8"    *初始化图片",
+        u8"    *初始化图片", // untranslated: generated Java
         u8"    */",
         u8"    public void initImage(){",
     });
@@ -76,7 +77,7 @@ const std::vector<std::string>& SecondBodyBlock() {
         u8"",
         u8"    ",
         u8"   /*",
-        u8"    *绘制",
+        u8"    *绘制", // untranslated: generated Java
         u8"    */",
         u8"    public void paint(Graphics g){",
     });
@@ -89,7 +90,7 @@ const std::vector<std::string>& BottomBlock() {
         u8"",
         u8"    ",
         u8"   /*",
-        u8"    *线程循环",
+        u8"    *线程循环", // untranslated: generated Java
         u8"    */",
         u8"    public void run() {",
         u8"",
@@ -105,8 +106,8 @@ const std::vector<std::string>& BottomBlock() {
         u8"",
         u8"    ",
         u8"  /*",
-        u8"   * keyPressed 按键事件",
-        u8"   * @param int keyCode  按键值",
+        u8"   * keyPressed 按键事件",        // untranslated: generated Java
+        u8"   * @param int keyCode  按键值", // untranslated: generated Java
         u8"   * @todo Implement this ",
         u8"    javax.microedition.lcdui.Canvas ",
         u8"     method",
@@ -117,81 +118,81 @@ const std::vector<std::string>& BottomBlock() {
         u8"        switch (keyCode) {",
         u8"",
         u8"            case Data.KEY_UP:",
-        u8"                //上",
+        u8"                //上", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"            case Data.KEY_DOWN:",
-        u8"               //下",
+        u8"               //下", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"            case Data.KEY_LEFT:",
-        u8"                //左",
+        u8"                //左", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"            case Data.KEY_RIGHT:",
-        u8"                //右",
+        u8"                //右", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"            case Data.KEY_1:",
-        u8"                //1键",
+        u8"                //1键", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"            case Data.KEY_2:",
-        u8"                //2键",
+        u8"                //2键", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"            case Data.KEY_3:",
-        u8"                //3键",
+        u8"                //3键", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"            case Data.KEY_4:",
-        u8"                //4键",
+        u8"                //4键", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"",
         u8"            case Data.KEY_5:",
-        u8"                //5键",
+        u8"                //5键", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"            case Data.KEY_6:",
-        u8"                //6键",
+        u8"                //6键", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"            case Data.KEY_7:",
-        u8"                //7键",
+        u8"                //7键", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"            case Data.KEY_8:",
-        u8"                //8键",
+        u8"                //8键", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"            case Data.KEY_9:",
-        u8"                //9键",
+        u8"                //9键", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"            case Data.KEY_0:",
-        u8"                //0键",
+        u8"                //0键", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"            case Data.KEY_LS:",
-        u8"                //左键",
+        u8"                //左键", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"            case Data.KEY_OK:",
-        u8"                //OK键",
+        u8"                //OK键", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"            case Data.KEY_RS:",
-        u8"                //右键",
+        u8"                //右键", // untranslated: generated Java
         u8"                mainMid.exitApp();",
         u8"                break;",
         u8"",
         u8"            case Data.KEY_SHARP:",
-        u8"                //井键",
+        u8"                //井键", // untranslated: generated Java
         u8"                break;",
         u8"",
         u8"            case Data.KEY_STAR:",
-        u8"                //*键",
+        u8"                //*键", // untranslated: generated Java
         u8"                break;",
         u8"        }",
         u8"",

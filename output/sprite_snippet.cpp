@@ -17,7 +17,8 @@ std::string SpriteSnippet(std::string_view uiName, std::string_view stripResourc
     const std::string image = name + "Strip";
     const std::string sprite = name + "Sprite";
     TextList lines;
-    lines.add(reinterpret_cast<const char*>(u8"    //自动产生精灵动画代码"));
+    lines.add(reinterpret_cast<const char*>(
+        u8"    //自动产生精灵动画代码")); // untranslated: generated Java
     lines.add("    Image " + image + " = Tools.createImage(\"/" + std::string(stripResource) +
               "\");");
     lines.add("    Sprite " + sprite + " = new Sprite(" + image + ", " +

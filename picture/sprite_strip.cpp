@@ -2,14 +2,23 @@
 
 #include "gif_animation.h"
 #include "picture_loader.h"
+#include "translation.h"
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+QString Shown(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
 SpriteStrip MakeSpriteStrip(const QByteArray& gif, const QImage& firstFrame) {
     SpriteStrip result;
     if (firstFrame.isNull()) {
-        result.error = QStringLiteral(u"没有图片");
+        result.error = Shown(Tr("SpriteStrip", "没有图片"));
         return result;
     }
     GifAnimation animation(gif, firstFrame);
@@ -17,15 +26,14 @@ SpriteStrip MakeSpriteStrip(const QByteArray& gif, const QImage& firstFrame) {
     const int frames = std::max(1, animation.frameCount());
     const qint64 bytes = qint64(frames) * canvas.width() * canvas.height() * 4;
     if (bytes > kDecodeLimitBytes) {
-        result.error = QStringLiteral(u"精灵条太大：%1 帧 %2x%3 超出图片内存上限")
-                           .arg(frames)
-                           .arg(canvas.width())
-                           .arg(canvas.height());
+        result.error = Shown(Tr("SpriteStrip", "精灵条太大：%1 帧 %2x%3 超出图片内存上限"))
+                           .arg(QString::number(frames), QString::number(canvas.width()),
+                                QString::number(canvas.height()));
         return result;
     }
     QImage strip(canvas.width() * frames, canvas.height(), canvas.format());
     if (strip.isNull()) {
-        result.error = QStringLiteral(u"内存不足");
+        result.error = Shown(Tr("SpriteStrip", "内存不足"));
         return result;
     }
     const qsizetype rowBytes = qsizetype(canvas.width()) * 4;
@@ -38,7 +46,7 @@ SpriteStrip MakeSpriteStrip(const QByteArray& gif, const QImage& firstFrame) {
         // advance() walks the frames of a pass on its own; only the step back to the first
         // frame depends on the repeat count, and a strip never takes it.
         if (frame > 0 && !animation.advance(&changed)) {
-            result.error = QStringLiteral(u"动画在第 %1 帧中断").arg(frame + 1);
+            result.error = Shown(Tr("SpriteStrip", "动画在第 %1 帧中断")).arg(frame + 1);
             return result;
         }
         copyCanvas(frame);

@@ -4,6 +4,7 @@
 #include "preprocessor_symbols.h"
 #include "regular_file.h"
 #include "system_reason.h"
+#include "translation.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -20,8 +21,8 @@
 
 namespace {
 
-QString U(const char8_t* text) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 constexpr qint64 kMinCoordinate = LayoutState::kMinPosition;
@@ -57,22 +58,28 @@ qint64 JsonValuesAtLeast(const QByteArray& json) {
     return values;
 }
 
-// The reader's words for a count past its limit, which a save uses too.
-QString OverLimit(const char8_t* what, qint64 count, const char8_t* unit, qint64 limit) {
-    return U(what) + QString::number(count) + U(unit) + U(u8"，超过每个项目 ") +
-           QString::number(limit) + U(unit) + U(u8"的上限");
+// The reader's words for a count past its limit, which a save uses too; pattern: marked, %1 the
+// count, %2 the limit.
+QString OverLimit(const char* pattern, qint64 count, qint64 limit) {
+    return Q(Tr("ProjectFile", pattern)).arg(QString::number(count), QString::number(limit));
 }
 
 QString OverGamePictures(qint64 count) {
-    return OverLimit(u8"项目的屏幕共有 ", count, u8" 张图片", kMaxGamePictures);
+    return OverLimit(
+        MIDP_TR_NOOP("ProjectFile", "项目的屏幕共有 %1 张图片，超过每个项目 %2 张图片的上限"),
+        count, kMaxGamePictures);
 }
 
 QString OverTargets(qint64 count) {
-    return OverLimit(u8"项目有 ", count, u8" 个目标机型", kMaxTargets);
+    return OverLimit(
+        MIDP_TR_NOOP("ProjectFile", "项目有 %1 个目标机型，超过每个项目 %2 个目标机型的上限"),
+        count, kMaxTargets);
 }
 
 QString OverPlaces(qint64 count) {
-    return OverLimit(u8"图片在目标机型上的位置共有 ", count, u8" 个", kMaxGamePlaces);
+    return OverLimit(
+        MIDP_TR_NOOP("ProjectFile", "图片在目标机型上的位置共有 %1 个，超过每个项目 %2 个的上限"),
+        count, kMaxGamePlaces);
 }
 
 QString Megabytes(qint64 bytes) {
@@ -87,8 +94,8 @@ QString Place(const QByteArray& json, qsizetype offset) {
     const qsizetype lineStart = before.lastIndexOf('\n') + 1;
     const qsizetype line = before.count('\n') + 1;
     const qsizetype column = QString::fromUtf8(before.mid(lineStart)).size() + 1;
-    return U(u8"第 ") + QString::number(line) + U(u8" 行第 ") + QString::number(column) +
-           U(u8" 列");
+    return Q(Tr("ProjectFile", "第 %1 行第 %2 列"))
+        .arg(QString::number(line), QString::number(column));
 }
 
 // What a JSON syntax error is, in the program's language: Qt's errorString() is English outside the
@@ -99,35 +106,35 @@ QString SyntaxError(QJsonParseError::ParseError error) {
     case QJsonParseError::NoError:
         break;
     case QJsonParseError::UnterminatedObject:
-        return U(u8"对象在此处缺少逗号或结尾的 }");
+        return Q(Tr("ProjectFile", "对象在此处缺少逗号或结尾的 }"));
     case QJsonParseError::MissingNameSeparator:
-        return U(u8"字段名之后缺少冒号");
+        return Q(Tr("ProjectFile", "字段名之后缺少冒号"));
     case QJsonParseError::UnterminatedArray:
-        return U(u8"数组在此处缺少逗号或结尾的 ]");
+        return Q(Tr("ProjectFile", "数组在此处缺少逗号或结尾的 ]"));
     case QJsonParseError::MissingValueSeparator:
-        return U(u8"两个值之间缺少逗号");
+        return Q(Tr("ProjectFile", "两个值之间缺少逗号"));
     case QJsonParseError::IllegalValue:
-        return U(u8"此处不是合法的值");
+        return Q(Tr("ProjectFile", "此处不是合法的值"));
     case QJsonParseError::TerminationByNumber:
-        return U(u8"文件在数字之后意外结束");
+        return Q(Tr("ProjectFile", "文件在数字之后意外结束"));
     case QJsonParseError::IllegalNumber:
-        return U(u8"此处不是合法的数字或值");
+        return Q(Tr("ProjectFile", "此处不是合法的数字或值"));
     case QJsonParseError::IllegalEscapeSequence:
-        return U(u8"字符串中的转义序列无效");
+        return Q(Tr("ProjectFile", "字符串中的转义序列无效"));
     case QJsonParseError::IllegalUTF8String:
-        return U(u8"字符串不是有效的 UTF-8 文本");
+        return Q(Tr("ProjectFile", "字符串不是有效的 UTF-8 文本"));
     case QJsonParseError::UnterminatedString:
-        return U(u8"字符串缺少结尾的引号");
+        return Q(Tr("ProjectFile", "字符串缺少结尾的引号"));
     case QJsonParseError::MissingObject:
-        return U(u8"逗号之后缺少下一项");
+        return Q(Tr("ProjectFile", "逗号之后缺少下一项"));
     case QJsonParseError::DeepNesting:
-        return U(u8"对象或数组嵌套太深");
+        return Q(Tr("ProjectFile", "对象或数组嵌套太深"));
     case QJsonParseError::DocumentTooLarge:
-        return U(u8"文件太大");
+        return Q(Tr("ProjectFile", "文件太大"));
     case QJsonParseError::GarbageAtEnd:
-        return U(u8"顶层的值之后还有多余的内容");
+        return Q(Tr("ProjectFile", "顶层的值之后还有多余的内容"));
     }
-    return U(u8"语法错误");
+    return Q(Tr("ProjectFile", "语法错误"));
 }
 
 QString Range(qint64 low, qint64 high) {
@@ -137,22 +144,22 @@ QString Range(qint64 low, qint64 high) {
 qint64 Integer(const QJsonValue& value, const QString& field, qint64 low, qint64 high) {
     const double number = value.toDouble();
     if (!value.isDouble() || !std::isfinite(number) || std::trunc(number) != number)
-        throw Refusal{U(u8"字段 ") + field + U(u8" 应为整数")};
+        throw Refusal{Q(Tr("ProjectFile", "字段 %1 应为整数")).arg(field)};
     if (number < static_cast<double>(low) || number > static_cast<double>(high))
-        throw Refusal{U(u8"字段 ") + field + U(u8" 的值 ") + value.toVariant().toString() +
-                      U(u8" 超出 ") + Range(low, high)};
+        throw Refusal{Q(Tr("ProjectFile", "字段 %1 的值 %2 超出 %3"))
+                          .arg(field, value.toVariant().toString(), Range(low, high))};
     return static_cast<qint64>(number);
 }
 
 QString Text(const QJsonValue& value, const QString& field) {
     if (!value.isString())
-        throw Refusal{U(u8"字段 ") + field + U(u8" 应为文本")};
+        throw Refusal{Q(Tr("ProjectFile", "字段 %1 应为文本")).arg(field)};
     return value.toString();
 }
 
 QJsonObject Object(const QJsonValue& value, const QString& field) {
     if (!value.isObject())
-        throw Refusal{U(u8"字段 ") + field + U(u8" 应为对象")};
+        throw Refusal{Q(Tr("ProjectFile", "字段 %1 应为对象")).arg(field)};
     return value.toObject();
 }
 
@@ -160,10 +167,10 @@ ProjectPicture PictureOf(const QJsonValue& value, const QString& at, ProjectRang
     const QJsonObject object = Object(value, at);
     ProjectPicture picture;
     if (!object.contains(QLatin1String("file")))
-        throw Refusal{U(u8"缺少字段 ") + at + QStringLiteral(".file")};
+        throw Refusal{Q(Tr("ProjectFile", "缺少字段 %1")).arg(at + QStringLiteral(".file"))};
     const QString file = Text(object.value(QLatin1String("file")), at + QStringLiteral(".file"));
     if (file.isEmpty() || file.contains(QChar(0)))
-        throw Refusal{U(u8"字段 ") + at + QStringLiteral(".file") + U(u8" 不是文件名")};
+        throw Refusal{Q(Tr("ProjectFile", "字段 %1 不是文件名")).arg(at + QStringLiteral(".file"))};
     picture.file = file.toStdString();
     if (object.contains(QLatin1String("name")))
         picture.name =
@@ -171,7 +178,7 @@ ProjectPicture PictureOf(const QJsonValue& value, const QString& at, ProjectRang
     for (const auto& [key, target] : {std::pair{"x", &picture.x}, std::pair{"y", &picture.y}}) {
         const QString field = at + QLatin1Char('.') + QLatin1String(key);
         if (!object.contains(QLatin1String(key)))
-            throw Refusal{U(u8"缺少字段 ") + field};
+            throw Refusal{Q(Tr("ProjectFile", "缺少字段 %1")).arg(field)};
         // Half of int's range at most, so that moves from there cannot overflow.
         const qint64 low = range == ProjectRange::Recovery ? -(qint64(1) << 30) : kMinCoordinate;
         const qint64 high = range == ProjectRange::Recovery ? qint64(1) << 30 : kMaxCoordinate;
@@ -186,8 +193,8 @@ ProjectPicture PictureOf(const QJsonValue& value, const QString& at, ProjectRang
             continue;
         const QJsonValue flag = object.value(QLatin1String(key));
         if (!flag.isBool())
-            throw Refusal{U(u8"字段 ") + at + QLatin1Char('.') + QLatin1String(key) +
-                          U(u8" 应为 true 或 false")};
+            throw Refusal{Q(Tr("ProjectFile", "字段 %1 应为 true 或 false"))
+                              .arg(at + QLatin1Char('.') + QLatin1String(key))};
         *target = flag.toBool();
     }
     if (object.contains(QLatin1String("anchor"))) {
@@ -202,11 +209,13 @@ ProjectPicture PictureOf(const QJsonValue& value, const QString& at, ProjectRang
                                       field + QLatin1Char('.') + QLatin1String(key));
             const std::optional<Anchor> read = AnchorOfWord(word.toStdString(), vertical);
             if (!read)
-                throw Refusal{U(u8"字段 ") + field + QLatin1Char('.') + QLatin1String(key) +
-                              U(u8" 的值“") + word + U(u8"”不是 ") +
-                              (vertical ? QStringLiteral("top、centre、bottom、proportional")
-                                        : QStringLiteral("left、centre、right、proportional")) +
-                              U(u8" 之一")};
+                throw Refusal{
+                    (vertical
+                         ? Q(Tr("ProjectFile",
+                                "字段 %1 的值“%2”不是 top、centre、bottom、proportional 之一"))
+                         : Q(Tr("ProjectFile",
+                                "字段 %1 的值“%2”不是 left、centre、right、proportional 之一")))
+                        .arg(field + QLatin1Char('.') + QLatin1String(key), word)};
             *target = *read;
         }
     }
@@ -221,7 +230,7 @@ ProjectPicture PictureOf(const QJsonValue& value, const QString& at, ProjectRang
                 const QString name = place + QStringLiteral(".file");
                 const QString variant = Text(position.value(QLatin1String("file")), name);
                 if (variant.isEmpty() || variant.contains(QChar(0)))
-                    throw Refusal{U(u8"字段 ") + name + U(u8" 不是文件名")};
+                    throw Refusal{Q(Tr("ProjectFile", "字段 %1 不是文件名")).arg(name)};
                 picture.placing.files.emplace(it.key().toStdString(), variant.toStdString());
                 if (!position.contains(QLatin1String("x")) &&
                     !position.contains(QLatin1String("y")))
@@ -231,7 +240,7 @@ ProjectPicture PictureOf(const QJsonValue& value, const QString& at, ProjectRang
             for (const auto& [key, target] : {std::pair{"x", &exact.x}, std::pair{"y", &exact.y}}) {
                 const QString coordinate = place + QLatin1Char('.') + QLatin1String(key);
                 if (!position.contains(QLatin1String(key)))
-                    throw Refusal{U(u8"缺少字段 ") + coordinate};
+                    throw Refusal{Q(Tr("ProjectFile", "缺少字段 %1")).arg(coordinate)};
                 *target = static_cast<int>(Integer(position.value(QLatin1String(key)), coordinate,
                                                    kMinCoordinate, kMaxCoordinate));
             }
@@ -248,11 +257,12 @@ KeyOverrides KeysOf(const QJsonValue& value, const QString& field) {
     for (auto entry = object.begin(); entry != object.end(); ++entry) {
         const std::optional<GameKey> key = KeyOfConstant(entry.key().toStdString());
         if (!key)
-            throw Refusal{U(u8"字段 ") + field + U(u8" 中的“") + entry.key() +
-                          U(u8"”不是 Common.Data 的按键")};
+            throw Refusal{Q(Tr("ProjectFile", "字段 %1 中的“%2”不是 Common.Data 的按键"))
+                              .arg(field, entry.key())};
         if (!InfoOf(*key).capability)
-            throw Refusal{U(u8"字段 ") + field + U(u8" 中的“") + entry.key() +
-                          U(u8"”的键值由 MIDP 规定，各机型相同，不能另给")};
+            throw Refusal{
+                Q(Tr("ProjectFile", "字段 %1 中的“%2”的键值由 MIDP 规定，各机型相同，不能另给"))
+                    .arg(field, entry.key())};
         keys[std::size_t(*key)] = static_cast<int>(
             Integer(entry.value(), field + QLatin1Char('.') + entry.key(),
                     std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -273,7 +283,8 @@ MidletSuiteInfo SuiteOf(const QJsonValue& value) {
         const QString name = QStringLiteral("suite.") + QLatin1String(key);
         const std::string text = Text(object.value(QLatin1String(key)), name).toStdString();
         if (const std::string problem = SuiteValueProblem(kind, text); !problem.empty())
-            throw Refusal{U(u8"字段 ") + name + U(u8"：") + QString::fromStdString(problem)};
+            throw Refusal{
+                Q(Tr("ProjectFile", "字段 %1：%2")).arg(name, QString::fromStdString(problem))};
         *field = text;
     }
     return suite;
@@ -282,7 +293,7 @@ MidletSuiteInfo SuiteOf(const QJsonValue& value) {
 // Each handset the game is ported to, with the size it uses and its limits.
 std::vector<ProjectTarget> TargetsOf(const QJsonValue& value) {
     if (!value.isArray())
-        throw Refusal{U(u8"字段 targets 应为数组")};
+        throw Refusal{Q(Tr("ProjectFile", "字段 targets 应为数组"))};
     std::vector<ProjectTarget> targets;
     QSet<QString> ids;
     const QJsonArray list = value.toArray();
@@ -293,19 +304,19 @@ std::vector<ProjectTarget> TargetsOf(const QJsonValue& value) {
         const QJsonObject object = Object(list.at(i), at);
         ProjectTarget target;
         if (!object.contains(QLatin1String("id")))
-            throw Refusal{U(u8"缺少字段 ") + at + QStringLiteral(".id")};
+            throw Refusal{Q(Tr("ProjectFile", "缺少字段 %1")).arg(at + QStringLiteral(".id"))};
         const QString id = Text(object.value(QLatin1String("id")), at + QStringLiteral(".id"));
         if (id.trimmed().isEmpty())
-            throw Refusal{U(u8"字段 ") + at + QStringLiteral(".id") + U(u8" 不能为空")};
+            throw Refusal{Q(Tr("ProjectFile", "字段 %1 不能为空")).arg(at + QStringLiteral(".id"))};
         if (ids.contains(id))
-            throw Refusal{U(u8"机型“") + id + U(u8"”在 targets 中出现了两次")};
+            throw Refusal{Q(Tr("ProjectFile", "机型“%1”在 targets 中出现了两次")).arg(id)};
         ids.insert(id);
         target.id = id.toStdString();
         for (const auto& [key, field] :
              {std::pair{"width", &target.width}, std::pair{"height", &target.height}}) {
             const QString name = at + QLatin1Char('.') + QLatin1String(key);
             if (!object.contains(QLatin1String(key)))
-                throw Refusal{U(u8"缺少字段 ") + name};
+                throw Refusal{Q(Tr("ProjectFile", "缺少字段 %1")).arg(name)};
             *field = static_cast<int>(
                 Integer(object.value(QLatin1String(key)), name, 1, ProjectTarget::kMaxSide));
         }
@@ -319,8 +330,9 @@ std::vector<ProjectTarget> TargetsOf(const QJsonValue& value) {
             else if (size == QLatin1String("screen"))
                 target.size = ProjectTarget::Size::Screen;
             else
-                throw Refusal{U(u8"字段 ") + at + QStringLiteral(".size") + U(u8" 的值“") + size +
-                              U(u8"”不是 fullCanvas、canvas、screen 之一")};
+                throw Refusal{
+                    Q(Tr("ProjectFile", "字段 %1 的值“%2”不是 fullCanvas、canvas、screen 之一"))
+                        .arg(at + QStringLiteral(".size"), size)};
         }
         constexpr auto kMaxLimit = static_cast<qint64>(ProjectTarget::kMaxLimitBytes);
         for (const auto& [key, field] :
@@ -334,8 +346,8 @@ std::vector<ProjectTarget> TargetsOf(const QJsonValue& value) {
             const QString symbol =
                 Text(object.value(QLatin1String("symbol")), at + QStringLiteral(".symbol"));
             if (!IsPreprocessorSymbol(symbol.toStdString()))
-                throw Refusal{U(u8"字段 ") + at + QStringLiteral(".symbol") + U(u8" 的值“") +
-                              symbol + U(u8"”不是预处理符号")};
+                throw Refusal{Q(Tr("ProjectFile", "字段 %1 的值“%2”不是预处理符号"))
+                                  .arg(at + QStringLiteral(".symbol"), symbol)};
             if (symbol != QString::fromStdString(DefaultTargetSymbol(target)))
                 target.symbol = symbol.toStdString();
         }
@@ -380,13 +392,14 @@ void CheckOverrides(const ProjectContents& contents) {
         for (std::size_t p = 0; p < contents.screens[s].pictures.size(); ++p)
             for (const std::string& id : TargetsGiven(contents.screens[s].pictures[p].placing))
                 if (!listed.count(id))
-                    throw Refusal{(contents.screens.size() > 1
-                                       ? QStringLiteral("screens[") + QString::number(s) +
-                                             QStringLiteral("].")
-                                       : QString()) +
-                                  QStringLiteral("pictures[") + QString::number(p) +
-                                  QStringLiteral("].overrides") + U(u8" 中的机型“") +
-                                  QString::fromStdString(id) + U(u8"”不在 targets 中")};
+                    throw Refusal{Q(Tr("ProjectFile", "%1 中的机型“%2”不在 targets 中"))
+                                      .arg((contents.screens.size() > 1
+                                                ? QStringLiteral("screens[") + QString::number(s) +
+                                                      QStringLiteral("].")
+                                                : QString()) +
+                                               QStringLiteral("pictures[") + QString::number(p) +
+                                               QStringLiteral("].overrides"),
+                                           QString::fromStdString(id))};
 }
 
 // The fields of one screen, from the top of a version 1 file or from an entry of a version 2
@@ -396,7 +409,7 @@ ProjectDocument ScreenOf(const QJsonObject& object, const QString& at, bool pict
     ProjectDocument document;
     const auto field = [&at](const char* name) { return at + QLatin1String(name); };
     if (picturesRequired && !object.contains(QLatin1String("screen")))
-        throw Refusal{U(u8"缺少字段 ") + field("screen")};
+        throw Refusal{Q(Tr("ProjectFile", "缺少字段 %1")).arg(field("screen"))};
     const QJsonObject screen = Object(object.value(QLatin1String("screen")), field("screen"));
     document.screenWidth = static_cast<int>(
         Integer(screen.value(QLatin1String("width")), field("screen.width"), 0, 800));
@@ -408,16 +421,20 @@ ProjectDocument ScreenOf(const QJsonObject& object, const QString& at, bool pict
 
     const QJsonValue pictures = object.value(QLatin1String("pictures"));
     if (pictures.isUndefined() && picturesRequired)
-        throw Refusal{U(u8"缺少字段 ") + field("pictures")};
+        throw Refusal{Q(Tr("ProjectFile", "缺少字段 %1")).arg(field("pictures"))};
     if (!pictures.isUndefined()) {
         if (!pictures.isArray())
-            throw Refusal{U(u8"字段 ") + field("pictures") + U(u8" 应为数组")};
+            throw Refusal{Q(Tr("ProjectFile", "字段 %1 应为数组")).arg(field("pictures"))};
         const QJsonArray list = pictures.toArray();
         if (list.size() > LayoutState::kMaxPictures)
             throw Refusal{
-                (at.isEmpty() ? U(u8"它有 ") : U(u8"屏幕 ") + at.chopped(1) + U(u8" 有 ")) +
-                QString::number(list.size()) + U(u8" 张图片，超过每个布局 ") +
-                QString::number(LayoutState::kMaxPictures) + U(u8" 张的上限")};
+                at.isEmpty()
+                    ? Q(Tr("ProjectFile", "它有 %1 张图片，超过每个布局 %2 张的上限"))
+                          .arg(QString::number(list.size()),
+                               QString::number(LayoutState::kMaxPictures))
+                    : Q(Tr("ProjectFile", "屏幕 %1 有 %2 张图片，超过每个布局 %3 张的上限"))
+                          .arg(at.chopped(1), QString::number(list.size()),
+                               QString::number(LayoutState::kMaxPictures))};
         document.pictures.reserve(static_cast<std::size_t>(list.size()));
         for (qsizetype i = 0; i < list.size(); ++i)
             document.pictures.push_back(PictureOf(
@@ -429,7 +446,8 @@ ProjectDocument ScreenOf(const QJsonObject& object, const QString& at, bool pict
     if (object.contains(QLatin1String("screenTexts"))) {
         const QJsonValue texts = object.value(QLatin1String("screenTexts"));
         if (!texts.isBool())
-            throw Refusal{U(u8"字段 ") + field("screenTexts") + U(u8" 应为 true 或 false")};
+            throw Refusal{
+                Q(Tr("ProjectFile", "字段 %1 应为 true 或 false")).arg(field("screenTexts"))};
         document.screenTexts = texts.toBool();
     }
     if (object.contains(QLatin1String("budget"))) {
@@ -454,13 +472,14 @@ ProjectDocument NamedScreenOf(const QJsonValue& value, qsizetype index, ProjectR
     const QString prefix = at + QLatin1Char('.');
     ProjectDocument document = ScreenOf(object, prefix, true, range);
     if (!object.contains(QLatin1String("name")))
-        throw Refusal{U(u8"缺少字段 ") + prefix + QStringLiteral("name")};
+        throw Refusal{Q(Tr("ProjectFile", "缺少字段 %1")).arg(prefix + QStringLiteral("name"))};
     const QString name = Text(object.value(QLatin1String("name")), prefix + QStringLiteral("name"));
     if (name.contains(QChar(0)))
-        throw Refusal{U(u8"字段 ") + prefix + QStringLiteral("name") +
-                      U(u8" 含有空字符 U+0000，不能作屏幕名")};
+        throw Refusal{Q(Tr("ProjectFile", "字段 %1 含有空字符 U+0000，不能作屏幕名"))
+                          .arg(prefix + QStringLiteral("name"))};
     if (name.trimmed().isEmpty())
-        throw Refusal{U(u8"字段 ") + prefix + QStringLiteral("name") + U(u8" 不能为空")};
+        throw Refusal{
+            Q(Tr("ProjectFile", "字段 %1 不能为空")).arg(prefix + QStringLiteral("name"))};
     document.name = name.toStdString();
     for (const auto& [key, target] : {std::pair{"package", &document.classes.package},
                                       std::pair{"class", &document.classes.className},
@@ -470,24 +489,27 @@ ProjectDocument NamedScreenOf(const QJsonValue& value, qsizetype index, ProjectR
                 Text(object.value(QLatin1String(key)), prefix + QLatin1String(key)).toStdString();
     }
     if (const std::string problem = ClassNamesProblem(document.classes); !problem.empty())
-        throw Refusal{U(u8"屏幕“") + name + U(u8"”：") + QString::fromStdString(problem)};
+        throw Refusal{
+            Q(Tr("ProjectFile", "屏幕“%1”：%2")).arg(name, QString::fromStdString(problem))};
     return document;
 }
 
 ProjectContents ContentsOf(const QJsonObject& root, ProjectRange range) {
     ProjectContents contents;
     if (root.value(QLatin1String("format")) != QLatin1String(kProjectFormat))
-        throw Refusal{U(u8"它不是 MIDP 屏幕布局（format 应为 \"") + QLatin1String(kProjectFormat) +
-                      QStringLiteral("\"）")};
+        throw Refusal{Q(Tr("ProjectFile", "它不是 MIDP 屏幕布局（format 应为 \"%1\"）"))
+                          .arg(QLatin1String(kProjectFormat))};
     if (!root.contains(QLatin1String("version")))
-        throw Refusal{U(u8"缺少字段 version")};
+        throw Refusal{Q(Tr("ProjectFile", "缺少字段 version"))};
     const qint64 version = Integer(root.value(QLatin1String("version")), QStringLiteral("version"),
                                    0, std::numeric_limits<int>::max());
     if (version > kProjectVersion)
-        throw Refusal{U(u8"它的版本 ") + QString::number(version) + U(u8" 比本程序认识的版本 ") +
-                      QString::number(kProjectVersion) + U(u8" 新，请使用更新的程序打开")};
+        throw Refusal{
+            Q(Tr("ProjectFile", "它的版本 %1 比本程序认识的版本 %2 新，请使用更新的程序打开"))
+                .arg(QString::number(version), QString::number(kProjectVersion))};
     if (version < 1)
-        throw Refusal{U(u8"字段 version 的值 ") + QString::number(version) + U(u8" 无效")};
+        throw Refusal{
+            Q(Tr("ProjectFile", "字段 version 的值 %1 无效")).arg(QString::number(version))};
 
     // A key of the other version would be dropped without a word, and lost by the next save.
     static const QStringList kScreenKeys{
@@ -501,26 +523,27 @@ ProjectContents ContentsOf(const QJsonObject& root, ProjectRange range) {
         if (root.contains(key))
             mixed << key;
     if (!mixed.isEmpty())
-        throw Refusal{version == 1 ? U(u8"版本 1 的文件不能有字段 ") + mixed.join(U(u8"、")) +
-                                         U(u8"（它们属于版本 2）")
-                                   : U(u8"版本 2 的文件顶层不能有字段 ") + mixed.join(U(u8"、")) +
-                                         U(u8"（它们属于 screens 中的每个屏幕）")};
+        throw Refusal{
+            (version == 1
+                 ? Q(Tr("ProjectFile", "版本 1 的文件不能有字段 %1（它们属于版本 2）"))
+                 : Q(Tr("ProjectFile",
+                        "版本 2 的文件顶层不能有字段 %1（它们属于 screens 中的每个屏幕）")))
+                .arg(mixed.join(Q(Tr("ProjectFile", "、"))))};
 
     if (version == 1) {
         contents.screens.push_back(ScreenOf(root, QString(), false, range));
     } else {
         if (!root.contains(QLatin1String("screens")))
-            throw Refusal{U(u8"缺少字段 screens")};
+            throw Refusal{Q(Tr("ProjectFile", "缺少字段 screens"))};
         const QJsonValue screens = root.value(QLatin1String("screens"));
         if (!screens.isArray())
-            throw Refusal{U(u8"字段 screens 应为数组")};
+            throw Refusal{Q(Tr("ProjectFile", "字段 screens 应为数组"))};
         const QJsonArray list = screens.toArray();
         if (list.isEmpty())
-            throw Refusal{U(u8"字段 screens 中没有屏幕")};
+            throw Refusal{Q(Tr("ProjectFile", "字段 screens 中没有屏幕"))};
         if (list.size() > kMaxScreens)
-            throw Refusal{U(u8"它有 ") + QString::number(list.size()) +
-                          U(u8" 个屏幕，超过每个项目 ") + QString::number(kMaxScreens) +
-                          U(u8" 个的上限")};
+            throw Refusal{Q(Tr("ProjectFile", "它有 %1 个屏幕，超过每个项目 %2 个的上限"))
+                              .arg(QString::number(list.size()), QString::number(kMaxScreens))};
         // Two screens of one class open, so that the user can mend them; the checks list the
         // clash and the Java outputs refuse it. A name is the key of --screen and of file names.
         QSet<QString> names;
@@ -529,7 +552,7 @@ ProjectContents ContentsOf(const QJsonObject& root, ProjectRange range) {
             ProjectDocument screen = NamedScreenOf(list.at(i), i, range);
             const QString name = QString::fromStdString(screen.name);
             if (names.contains(name))
-                throw Refusal{U(u8"有两个屏幕都叫“") + name + U(u8"”")};
+                throw Refusal{Q(Tr("ProjectFile", "有两个屏幕都叫“%1”")).arg(name)};
             names.insert(name);
             pictures += qint64(screen.pictures.size());
             if (pictures > kMaxGamePictures)
@@ -618,20 +641,19 @@ ProjectReadResult ParseProject(const QByteArray& json, ProjectRange range) {
     // Qt's parser keeps 16 bytes and more for each value: a file of tiny values would take
     // ten times its size before any count could refuse it.
     if (const qint64 values = JsonValuesAtLeast(json); values > kMaxJsonValues) {
-        result.message = U(u8"它有 ") + QString::number(values) +
-                         U(u8" 个以上的 JSON 值，超过布局文件 ") + QString::number(kMaxJsonValues) +
-                         U(u8" 个的上限");
+        result.message = Q(Tr("ProjectFile", "它有 %1 个以上的 JSON 值，超过布局文件 %2 个的上限"))
+                             .arg(QString::number(values), QString::number(kMaxJsonValues));
         return result;
     }
     QJsonParseError error{};
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
-        result.message = U(u8"它不是有效的 JSON：") + Place(json, error.offset) + U(u8"，") +
-                         SyntaxError(error.error);
+        result.message = Q(Tr("ProjectFile", "它不是有效的 JSON：%1，%2"))
+                             .arg(Place(json, error.offset), SyntaxError(error.error));
         return result;
     }
     if (!parsed.isObject()) {
-        result.message = U(u8"它的顶层不是 JSON 对象");
+        result.message = Q(Tr("ProjectFile", "它的顶层不是 JSON 对象"));
         return result;
     }
     try {
@@ -647,11 +669,12 @@ ProjectReadResult ReadProjectFile(const QString& path, ProjectRange range, qint6
     ProjectReadResult result;
     const RegularFile file = OpenRegularFile(QFile::encodeName(path).constData());
     if (file.notRegular) {
-        result.message = U(u8"它不是普通文件");
+        result.message = Q(Tr("ProjectFile", "它不是普通文件"));
         return result;
     }
     if (!file.descriptor.valid()) {
-        result.message = U(u8"无法读取：") + QString::fromStdString(SystemReason(file.error));
+        result.message = Q(Tr("ProjectFile", "无法读取：%1"))
+                             .arg(QString::fromStdString(SystemReason(file.error)));
         return result;
     }
     // A buffer of the file's size, not of the limit, and one byte past the limit at most rather
@@ -660,10 +683,11 @@ ProjectReadResult ReadProjectFile(const QString& path, ProjectRange range, qint6
     int error = 0;
     switch (ReadWhole(file, limit, json, error)) {
     case ReadEnd::OverLimit:
-        result.message = U(u8"它大于 ") + Megabytes(limit) + U(u8"，不是布局文件");
+        result.message = Q(Tr("ProjectFile", "它大于 %1，不是布局文件")).arg(Megabytes(limit));
         return result;
     case ReadEnd::Failed:
-        result.message = U(u8"无法读取：") + QString::fromStdString(SystemReason(error));
+        result.message =
+            Q(Tr("ProjectFile", "无法读取：%1")).arg(QString::fromStdString(SystemReason(error)));
         return result;
     case ReadEnd::Whole:
         break;
@@ -751,19 +775,19 @@ ProjectBytes CheckedProjectJson(const ProjectContents& project, ProjectRange ran
     ProjectBytes bytes;
     // The counts first, in the words of the reader, before a large file is made for nothing.
     if (project.screens.size() > std::size_t(kMaxScreens)) {
-        bytes.problem = U(u8"项目有 ") + QString::number(project.screens.size()) +
-                        U(u8" 个屏幕，超过每个项目 ") + QString::number(kMaxScreens) +
-                        U(u8" 个的上限");
+        bytes.problem =
+            Q(Tr("ProjectFile", "项目有 %1 个屏幕，超过每个项目 %2 个的上限"))
+                .arg(QString::number(project.screens.size()), QString::number(kMaxScreens));
         return bytes;
     }
     qint64 pictures = 0;
     qint64 places = 0;
     for (const ProjectDocument& screen : project.screens) {
         if (screen.pictures.size() > std::size_t(LayoutState::kMaxPictures)) {
-            bytes.problem = U(u8"屏幕“") + QString::fromStdString(screen.name) + U(u8"”有 ") +
-                            QString::number(screen.pictures.size()) +
-                            U(u8" 张图片，超过每个布局 ") +
-                            QString::number(LayoutState::kMaxPictures) + U(u8" 张的上限");
+            bytes.problem = Q(Tr("ProjectFile", "屏幕“%1”有 %2 张图片，超过每个布局 %3 张的上限"))
+                                .arg(QString::fromStdString(screen.name),
+                                     QString::number(screen.pictures.size()),
+                                     QString::number(LayoutState::kMaxPictures));
             return bytes;
         }
         pictures += qint64(screen.pictures.size());
@@ -780,8 +804,8 @@ ProjectBytes CheckedProjectJson(const ProjectContents& project, ProjectRange ran
         return bytes;
     QByteArray json = ProjectJson(project);
     if (json.size() > kProjectFileLimit) {
-        bytes.problem = U(u8"文件会有 ") + Megabytes(json.size()) + U(u8"，超过布局文件 ") +
-                        Megabytes(kProjectFileLimit) + U(u8" 的上限");
+        bytes.problem = Q(Tr("ProjectFile", "文件会有 %1，超过布局文件 %2 的上限"))
+                            .arg(Megabytes(json.size()), Megabytes(kProjectFileLimit));
         return bytes;
     }
     // Whatever else the reader asks of a file, as it would ask it.

@@ -1,5 +1,7 @@
 #include "java_tools.h"
 
+#include "translation.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -8,8 +10,8 @@
 
 namespace {
 
-QString U(const char8_t* text) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 QString Executable(const QString& name, const ToolSearch& search) {
@@ -58,11 +60,9 @@ QStringList JvmOptions() {
             QStringLiteral("-XX:+UseSerialGC"), QStringLiteral("-Duser.language=en")};
 }
 
-JavaTool Missing(const QString& what, const QString& package) {
-    return {{},
-            {},
-            U(u8"找不到") + what + U(u8"，请安装 Debian 软件包 ") + package +
-                U(u8"（sudo apt-get install ") + package + U(u8"）。")};
+// message: %1 the package.
+JavaTool Missing(const QString& message, const QString& package) {
+    return {{}, {}, message.arg(package)};
 }
 
 } // namespace
@@ -79,7 +79,10 @@ JavaTool FindEcj(const ToolSearch& search) {
                 {}};
     if (const QString ecj = Executable(QStringLiteral("ecj"), search); !ecj.isEmpty())
         return {ecj, {}, {}};
-    return Missing(U(u8" Java 编译器 ecj"), QStringLiteral("ecj"));
+    return Missing(
+        Q(Tr("JavaTools",
+             "找不到 Java 编译器 ecj，请安装 Debian 软件包 %1（sudo apt-get install %1）。")),
+        QStringLiteral("ecj"));
 }
 
 JavaTool FindProguard(const ToolSearch& search) {
@@ -90,7 +93,10 @@ JavaTool FindProguard(const ToolSearch& search) {
     if (const QString proguard = Executable(QStringLiteral("proguard"), search);
         !proguard.isEmpty())
         return {proguard, {}, {}};
-    return Missing(U(u8"预验证工具 ProGuard"), QStringLiteral("proguard-cli"));
+    return Missing(
+        Q(Tr("JavaTools",
+             "找不到预验证工具 ProGuard，请安装 Debian 软件包 %1（sudo apt-get install %1）。")),
+        QStringLiteral("proguard-cli"));
 }
 
 ToolRun RunTool(const JavaTool& tool, const QStringList& arguments, const QString& folder,
@@ -104,7 +110,7 @@ ToolRun RunTool(const JavaTool& tool, const QStringList& arguments, const QStrin
     process.setStandardInputFile(QProcess::nullDevice());
     process.start();
     if (!process.waitForStarted(10000)) {
-        run.error = U(u8"无法启动 ") + tool.program + U(u8"：") + process.errorString();
+        run.error = Q(Tr("JavaTools", "无法启动 %1：%2")).arg(tool.program, process.errorString());
         return run;
     }
     QElapsedTimer clock;
@@ -117,9 +123,10 @@ ToolRun RunTool(const JavaTool& tool, const QStringList& arguments, const QStrin
             process.kill();
             process.waitForFinished(5000);
             run.cancelled = stop;
-            run.error = stop ? U(u8"已取消。")
-                             : QFileInfo(tool.program).fileName() + U(u8" 在 ") +
-                                   QString::number(limit.count() / 1000) + U(u8" 秒内没有结束。");
+            run.error = stop ? Q(Tr("JavaTools", "已取消。"))
+                             : Q(Tr("JavaTools", "%1 在 %2 秒内没有结束。"))
+                                   .arg(QFileInfo(tool.program).fileName(),
+                                        QString::number(limit.count() / 1000));
             run.output = QString::fromUtf8(output);
             return run;
         }
@@ -129,7 +136,7 @@ ToolRun RunTool(const JavaTool& tool, const QStringList& arguments, const QStrin
     output += process.readAll();
     run.output = QString::fromUtf8(output);
     if (process.exitStatus() != QProcess::NormalExit) {
-        run.error = QFileInfo(tool.program).fileName() + U(u8" 异常结束。");
+        run.error = Q(Tr("JavaTools", "%1 异常结束。")).arg(QFileInfo(tool.program).fileName());
         return run;
     }
     run.finished = true;

@@ -11,6 +11,7 @@
 #include "project_export.h"
 #include "project_file.h"
 #include "staging_folder.h"
+#include "translation.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -29,16 +30,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QString U(const char8_t* text) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(text));
-}
-
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QString Quoted(const QString& text) {
-    return U(u8"“") + text + U(u8"”");
 }
 
 // A tool's run is bounded: a compile of a few screens takes seconds.
@@ -102,7 +95,7 @@ QString WriteApiSources(const QString& folder) {
         QFile source(path);
         if (!source.open(QIODevice::ReadOnly) ||
             !WriteBytes(folder + QLatin1Char('/') + relative, source.readAll().toStdString()))
-            return U(u8"无法写出 MIDP 接口类的源代码。");
+            return Q(Tr("SuiteBuild", "无法写出 MIDP 接口类的源代码。"));
     }
     return {};
 }
@@ -122,7 +115,7 @@ QString CompileErrors(const QString& output, const QString& sources) {
     }
     if (errors.isEmpty())
         return output.trimmed().section(QLatin1Char('\n'), -3).simplified();
-    return errors.join(U(u8"；"));
+    return errors.join(Q(Tr("SuiteBuild", "；")));
 }
 
 QString ProguardErrors(const QString& output) {
@@ -139,7 +132,7 @@ QString ProguardErrors(const QString& output) {
     }
     if (errors.isEmpty())
         return output.trimmed().section(QLatin1Char('\n'), -3).simplified();
-    return errors.join(U(u8"；"));
+    return errors.join(Q(Tr("SuiteBuild", "；")));
 }
 
 // The pictures a source loads, by their stems as the GBK bytes hold them.
@@ -158,6 +151,16 @@ struct Set {
     QString folder; // in the temporary folder
     bool compiled = true;
 };
+
+// A text of a set: onTarget (marked, %1 the target, then the arguments) for a target's, alone
+// (marked, the arguments from %1) for the design screen's.
+QString Told(const Set& set, const char* onTarget, const char* alone, const QString& a = {},
+             const QString& b = {}) {
+    const std::string first = a.toStdString();
+    const std::string second = b.toStdString();
+    return Q(set.target ? FormatText(Tr("SuiteBuild", onTarget), {set.target->id, first, second})
+                        : FormatText(Tr("SuiteBuild", alone), {first, second}));
+}
 
 class Build {
 public:
@@ -208,19 +211,21 @@ QString Build::treeFor(const QString& root, StagedTree*& tree) {
 QString Build::prepare() {
     NativeAliases aliases;
     const QString reached = aliases.reach(request_.project);
-    ProjectReadResult read = reached.isEmpty() ? ProjectReadResult{false, {}, U(u8"文件不存在")}
-                                               : ReadProjectFile(reached);
+    ProjectReadResult read = reached.isEmpty()
+                                 ? ProjectReadResult{false, {}, Q(Tr("SuiteBuild", "文件不存在"))}
+                                 : ReadProjectFile(reached);
     if (!read.ok)
-        return U(u8"无法打开布局“") + request_.project + U(u8"”：") + aliases.shown(read.message);
+        return Q(Tr("SuiteBuild", "无法打开布局“%1”：%2"))
+            .arg(request_.project, aliases.shown(read.message));
     project_ = std::move(read.project);
     info_ = ResolvedSuiteInfo(request_.info.value_or(project_.suite),
                               QFileInfo(request_.project).completeBaseName().toStdString());
     if (const std::string problem = SuiteInfoProblem(info_); !problem.empty())
-        return Q(problem) + U(u8"，未写出任何文件。");
+        return Q(Tr("SuiteBuild", "%1，未写出任何文件。")).arg(Q(problem));
     std::vector<JavaClassNames> screens;
     for (const ProjectDocument& screen : project_.screens) {
         if (const std::string problem = ClassNamesProblem(screen.classes); !problem.empty())
-            return U(u8"屏幕") + Quoted(Q(screen.name)) + U(u8"：") + Q(problem) + U(u8"。");
+            return Q(Tr("SuiteBuild", "屏幕“%1”：%2。")).arg(Q(screen.name), Q(problem));
         screens.push_back(screen.classes);
     }
     midlets_ = MidletsOfScreens(screens);
@@ -231,22 +236,24 @@ QString Build::prepare() {
         const JavaClassNames names{qualified.substr(0, dot), qualified.substr(dot + 1), {}};
         const QString key = Q(JavaClassKey(names));
         if (const auto other = classes.constFind(key); other != classes.constEnd())
-            return *other + U(u8"和") + who + U(u8"是同一个 Java 类 ") + Q(qualified) +
-                   U(u8"，未写出任何文件。");
+            return Q(Tr("SuiteBuild", "%1和%2是同一个 Java 类 %3，未写出任何文件。"))
+                .arg(*other, who, Q(qualified));
         classes.insert(key, who);
         return {};
     };
     for (const char* companion : {kDataClass, kToolsClass})
-        if (QString why = claim(companion, U(u8"套件的类 ") + QLatin1String(companion));
+        if (QString why =
+                claim(companion, Q(Tr("SuiteBuild", "套件的类 %1")).arg(QLatin1String(companion)));
             !why.isEmpty())
             return why;
     for (const MidletEntry& midlet : midlets_)
-        if (QString why = claim(midlet.midlet, U(u8"MIDlet 类 ") + Q(midlet.midlet));
+        if (QString why =
+                claim(midlet.midlet, Q(Tr("SuiteBuild", "MIDlet 类 %1")).arg(Q(midlet.midlet)));
             !why.isEmpty())
             return why;
     for (const ProjectDocument& screen : project_.screens) {
         if (QString why = claim(screen.classes.package + "." + screen.classes.className,
-                                U(u8"屏幕") + Quoted(Q(screen.name)));
+                                Q(Tr("SuiteBuild", "屏幕“%1”")).arg(Q(screen.name)));
             !why.isEmpty())
             return why;
     }
@@ -261,7 +268,7 @@ QString Build::api() {
             return {};
         }
         if (!given.isDir())
-            return U(u8"找不到 MIDP 接口类“") + request_.api + U(u8"”。");
+            return Q(Tr("SuiteBuild", "找不到 MIDP 接口类“%1”。")).arg(request_.api);
         QStringList jars;
         for (const QFileInfo& jar :
              QDir(given.absoluteFilePath())
@@ -277,8 +284,8 @@ QString Build::api() {
 }
 
 QString Build::exportSet(const Set& set) {
-    step(set.target ? U(u8"写出机型“") + Q(set.target->id) + U(u8"”的源代码和图片")
-                    : U(u8"写出源代码和图片"));
+    step(Told(set, MIDP_TR_NOOP("SuiteBuild", "写出机型“%1”的源代码和图片"),
+              MIDP_TR_NOOP("SuiteBuild", "写出源代码和图片")));
     ExportRequest request;
     request.project = request_.project;
     request.javaDir = set.folder + QStringLiteral("/src");
@@ -300,16 +307,15 @@ QString Build::exportSet(const Set& set) {
     for (const auto& [path, source] : companions) {
         const GbkResult encoded = EncodeGbk(source);
         if (!encoded.ok)
-            return Q(path) + U(u8"无法保存：字符“") + Q(encoded.badCharacter) +
-                   U(u8"”无法用 GBK 编码。");
+            return Q(Tr("SuiteBuild", "%1无法保存：字符“%2”无法用 GBK 编码。"))
+                .arg(Q(path), Q(encoded.badCharacter));
         if (!WriteBytes(request.javaDir + QLatin1Char('/') + Q(path), encoded.bytes))
-            return U(u8"无法写入临时文件夹。");
+            return Q(Tr("SuiteBuild", "无法写入临时文件夹。"));
     }
     return {};
 }
 
 QString Build::compileSet(const Set& set) {
-    const QString what = set.target ? U(u8"机型“") + Q(set.target->id) + U(u8"”") : QString();
     // Every picture that a screen loads must be in the JAR: design pictures, with the target's
     // own files under the same names.
     QSet<QString> pictures;
@@ -325,13 +331,19 @@ QString Build::compileSet(const Set& set) {
         for (const std::string& stem : LoadedStems(ReadBytes(source))) {
             const QString file = Q(Utf8OfGbk(stem)) + QStringLiteral(".png");
             if (!pictures.contains(file))
-                return what + U(u8"屏幕") + Quoted(Q(screen.name)) + U(u8"加载的图片“/") + file +
-                       U(u8"”不在 JAR 中（图片没有可用作资源的名字或无法写出），未写出任何文件。");
+                return Told(set,
+                            MIDP_TR_NOOP("SuiteBuild", "机型“%1”屏幕“%2”加载的图片“/%3”不在 JAR "
+                                                       "中（图片没有可用作资源的名字或无法写出），"
+                                                       "未写出任何文件。"),
+                            MIDP_TR_NOOP("SuiteBuild", "屏幕“%1”加载的图片“/%2”不在 JAR "
+                                                       "中（图片没有可用作资源的名字或无法写出），"
+                                                       "未写出任何文件。"),
+                            Q(screen.name), file);
         }
     }
     if (cancelled())
-        return U(u8"已取消。");
-    step(what + U(u8"编译"));
+        return Q(Tr("SuiteBuild", "已取消。"));
+    step(Told(set, MIDP_TR_NOOP("SuiteBuild", "机型“%1”编译"), MIDP_TR_NOOP("SuiteBuild", "编译")));
     const QString sources = set.folder + QStringLiteral("/src");
     const QString classes = set.folder + QStringLiteral("/classes");
     // The built-in API is compiled once, beside the first set's sources: a JVM start saved.
@@ -356,9 +368,12 @@ QString Build::compileSet(const Set& set) {
     if (compiled.cancelled)
         return compiled.error;
     if (!compiled.finished || compiled.exitCode != 0)
-        return what + U(u8"编译失败（只能使用 CLDC 1.1 和 MIDP 2.0 的类）：") +
-               (compiled.error.isEmpty() ? CompileErrors(compiled.output, sources)
-                                         : compiled.error);
+        return Told(
+            set,
+            MIDP_TR_NOOP("SuiteBuild",
+                         "机型“%1”编译失败（只能使用 CLDC 1.1 和 MIDP 2.0 的类）：%2"),
+            MIDP_TR_NOOP("SuiteBuild", "编译失败（只能使用 CLDC 1.1 和 MIDP 2.0 的类）：%1"),
+            compiled.error.isEmpty() ? CompileErrors(compiled.output, sources) : compiled.error);
     if (withApi) {
         // The platform's packages, which no screen's class may take, are the API's.
         const QString api = temporary_.filePath(QStringLiteral("api"));
@@ -366,10 +381,11 @@ QString Build::compileSet(const Set& set) {
         for (const QString& package : {QStringLiteral("java"), QStringLiteral("javax")})
             if (!QDir().rename(classes + QLatin1Char('/') + package,
                                api + QLatin1Char('/') + package))
-                return U(u8"无法整理编译出的 MIDP 接口类。");
+                return Q(Tr("SuiteBuild", "无法整理编译出的 MIDP 接口类。"));
         apiClasses_ = api;
     }
-    step(what + U(u8"预验证"));
+    step(Told(set, MIDP_TR_NOOP("SuiteBuild", "机型“%1”预验证"),
+              MIDP_TR_NOOP("SuiteBuild", "预验证")));
     const ToolRun verified =
         RunTool(proguard_,
                 {QStringLiteral("-injars"), classes, QStringLiteral("-outjars"),
@@ -381,13 +397,18 @@ QString Build::compileSet(const Set& set) {
     if (verified.cancelled)
         return verified.error;
     if (!verified.finished || verified.exitCode != 0)
-        return what + U(u8"预验证失败（只能使用 CLDC 1.1 和 MIDP 2.0 的类）：") +
-               (verified.error.isEmpty() ? ProguardErrors(verified.output) : verified.error);
+        return Told(
+            set,
+            MIDP_TR_NOOP("SuiteBuild",
+                         "机型“%1”预验证失败（只能使用 CLDC 1.1 和 MIDP 2.0 的类）：%2"),
+            MIDP_TR_NOOP("SuiteBuild", "预验证失败（只能使用 CLDC 1.1 和 MIDP 2.0 的类）：%1"),
+            verified.error.isEmpty() ? ProguardErrors(verified.output) : verified.error);
     return {};
 }
 
 QString Build::packSet(const Set& set, const QString& jarName, std::string& jar, std::string& jad) {
-    step((set.target ? U(u8"机型“") + Q(set.target->id) + U(u8"”") : QString()) + U(u8"打包 JAR"));
+    step(Told(set, MIDP_TR_NOOP("SuiteBuild", "机型“%1”打包 JAR"),
+              MIDP_TR_NOOP("SuiteBuild", "打包 JAR")));
     std::vector<SuiteAttribute> attributes{{"MIDlet-Name", info_.name},
                                            {"MIDlet-Vendor", info_.vendor},
                                            {"MIDlet-Version", info_.version}};
@@ -414,7 +435,7 @@ QString Build::packSet(const Set& set, const QString& jarName, std::string& jar,
     std::string why;
     jar = JarArchiveBytes(entries, &why);
     if (jar.empty())
-        return U(u8"无法写出 JAR：") + Q(why);
+        return Q(Tr("SuiteBuild", "无法写出 JAR：%1")).arg(Q(why));
     attributes.emplace_back("MIDlet-Jar-URL", jarName.toStdString());
     attributes.emplace_back("MIDlet-Jar-Size", std::to_string(jar.size()));
     jad = JadText(attributes);
@@ -440,9 +461,9 @@ QString Build::stageSources(const Set& set) {
             return why;
     }
     if (!kept.isEmpty())
-        result_.kept = U(u8"文件夹“") + request_.midletDir + U(u8"”中已有的 ") +
-                       QString::number(kept.size()) + U(u8" 个文件保留未覆盖：") +
-                       kept.join(U(u8"、")) + U(u8"。");
+        result_.kept = Q(Tr("SuiteBuild", "文件夹“%1”中已有的 %2 个文件保留未覆盖：%3。"))
+                           .arg(request_.midletDir, QString::number(kept.size()),
+                                kept.join(Q(Tr("SuiteBuild", "、"))));
     return {};
 }
 
@@ -456,18 +477,19 @@ SuiteBuildResult Build::run() {
     };
     const bool jars = !request_.jar.isEmpty() || !request_.jarDir.isEmpty();
     if (!jars && request_.midletDir.isEmpty())
-        return fail(U(u8"没有要写出的 JAR 或源代码。"), true);
+        return fail(Q(Tr("SuiteBuild", "没有要写出的 JAR 或源代码。")), true);
     if (!request_.jar.isEmpty() && !request_.jarDir.isEmpty())
-        return fail(U(u8"一个 JAR 和每个机型的 JAR 不能同时写出。"), true);
+        return fail(Q(Tr("SuiteBuild", "一个 JAR 和每个机型的 JAR 不能同时写出。")), true);
     if (!request_.jarDir.isEmpty() && !request_.target.isEmpty())
-        return fail(U(u8"每个机型的 JAR 不能只取一个机型。"), true);
+        return fail(Q(Tr("SuiteBuild", "每个机型的 JAR 不能只取一个机型。")), true);
     if (!request_.jar.isEmpty() &&
         !request_.jar.endsWith(QLatin1String(".jar"), Qt::CaseInsensitive))
-        return fail(U(u8"JAR 的文件名“") + request_.jar + U(u8"”须以 .jar 结尾。"), true);
+        return fail(Q(Tr("SuiteBuild", "JAR 的文件名“%1”须以 .jar 结尾。")).arg(request_.jar),
+                    true);
     if (QString why = prepare(); !why.isEmpty())
         return fail(why);
     if (!temporary_.isValid())
-        return fail(U(u8"无法创建临时文件夹。"));
+        return fail(Q(Tr("SuiteBuild", "无法创建临时文件夹。")));
 
     // The sets: each target for a JAR each, else the design screen or the one target.
     std::vector<Set> sets;
@@ -477,26 +499,28 @@ SuiteBuildResult Build::run() {
             if (Q(target.id) == request_.target)
                 chosen = &target;
         if (!chosen)
-            return fail(U(u8"布局“") + request_.project + U(u8"”中没有目标机型") +
-                            Quoted(request_.target) + U(u8"。"),
+            return fail(Q(Tr("SuiteBuild", "布局“%1”中没有目标机型“%2”。"))
+                            .arg(request_.project, request_.target),
                         true);
     }
     if (!request_.jarDir.isEmpty()) {
         if (project_.targets.empty())
-            return fail(U(u8"布局“") + request_.project + U(u8"”没有目标机型，未写出任何文件。"),
-                        true);
+            return fail(
+                Q(Tr("SuiteBuild", "布局“%1”没有目标机型，未写出任何文件。")).arg(request_.project),
+                true);
         QHash<QString, QString> names; // each JAR's name, case folded, to its target
         for (const ProjectTarget& target : project_.targets) {
             const QString name = TargetFolderName(target.id);
             if (name == QLatin1String(".") || name == QLatin1String("..") ||
                 HasStagingPrefix(name) || name.toUtf8().size() > 250)
-                return fail(U(u8"机型") + Quoted(Q(target.id)) +
-                                U(u8"的名字不能用作文件名，未写出任何文件。"),
+                return fail(Q(Tr("SuiteBuild", "机型“%1”的名字不能用作文件名，未写出任何文件。"))
+                                .arg(Q(target.id)),
                             true);
             if (const auto other = names.constFind(name.toCaseFolded()); other != names.constEnd())
-                return fail(U(u8"机型") + Quoted(*other) + U(u8"和") + Quoted(Q(target.id)) +
-                                U(u8"的 JAR 会是同一个文件，未写出任何文件。"),
-                            true);
+                return fail(
+                    Q(Tr("SuiteBuild", "机型“%1”和“%2”的 JAR 会是同一个文件，未写出任何文件。"))
+                        .arg(*other, Q(target.id)),
+                    true);
             names.insert(name.toCaseFolded(), Q(target.id));
             sets.push_back({&target, {}, true});
         }
@@ -528,8 +552,8 @@ SuiteBuildResult Build::run() {
     for (const Set& set : sets)
         if (set.target)
             if (const auto clashes = KeyClashes(KeyCodesOf(set.target->keys)); !clashes.empty())
-                return fail(U(u8"机型") + Quoted(Q(set.target->id)) + U(u8"：") +
-                            Q(ClashReason(clashes.front())) + U(u8"，未写出任何文件。"));
+                return fail(Q(Tr("SuiteBuild", "机型“%1”：%2，未写出任何文件。"))
+                                .arg(Q(set.target->id), Q(ClashReason(clashes.front()))));
     if (jars)
         if (QString why = api(); !why.isEmpty())
             return fail(why);
@@ -543,7 +567,7 @@ SuiteBuildResult Build::run() {
     std::vector<Made> made;
     for (const Set& set : sets) {
         if (cancelled())
-            return fail(U(u8"已取消。"));
+            return fail(Q(Tr("SuiteBuild", "已取消。")));
         if (QString why = exportSet(set); !why.isEmpty())
             return fail(why);
         if (!set.compiled)
@@ -566,8 +590,8 @@ SuiteBuildResult Build::run() {
         made.push_back(std::move(out));
     }
     if (cancelled())
-        return fail(U(u8"已取消。"));
-    step(U(u8"写出文件"));
+        return fail(Q(Tr("SuiteBuild", "已取消。")));
+    step(Q(Tr("SuiteBuild", "写出文件")));
     for (const Made& out : made) {
         const QString root = request_.jar.isEmpty() ? request_.jarDir : QFileInfo(out.jar).path();
         StagedTree* tree = nullptr;
@@ -591,7 +615,7 @@ SuiteBuildResult Build::run() {
         result_.jars.push_back({out.target ? Q(out.target->id) : QString(), out.jar, out.jad,
                                 static_cast<qint64>(out.jarBytes.size())});
     if (request_.progress)
-        request_.progress(steps_, steps_, U(u8"完成"));
+        request_.progress(steps_, steps_, Q(Tr("SuiteBuild", "完成")));
     return result_;
 }
 

@@ -1,51 +1,54 @@
 #include "system_reason.h"
 
+#include "translation.h"
+
 #include <cerrno>
 #include <cstring>
 
 namespace {
 
-const char* Chinese(int error) {
+// The program's own sentence for the error, as marked for translation.
+const char* Sentence(int error) {
     switch (error) {
     case EMFILE:
     case ENFILE:
-        return reinterpret_cast<const char*>(u8"打开的文件太多");
+        return MIDP_TR_NOOP("SystemReason", "打开的文件太多");
     case ENAMETOOLONG:
-        return reinterpret_cast<const char*>(u8"文件名太长");
+        return MIDP_TR_NOOP("SystemReason", "文件名太长");
     case EISDIR:
-        return reinterpret_cast<const char*>(u8"它是一个文件夹");
+        return MIDP_TR_NOOP("SystemReason", "它是一个文件夹");
     case ENOTDIR:
-        return reinterpret_cast<const char*>(u8"路径中有一项不是文件夹");
+        return MIDP_TR_NOOP("SystemReason", "路径中有一项不是文件夹");
     case ENOSPC:
-        return reinterpret_cast<const char*>(u8"磁盘已满");
+        return MIDP_TR_NOOP("SystemReason", "磁盘已满");
     case EDQUOT:
-        return reinterpret_cast<const char*>(u8"超出磁盘配额");
+        return MIDP_TR_NOOP("SystemReason", "超出磁盘配额");
     case EFBIG:
-        return reinterpret_cast<const char*>(u8"文件太大");
+        return MIDP_TR_NOOP("SystemReason", "文件太大");
     case EACCES:
     case EPERM:
-        return reinterpret_cast<const char*>(u8"没有权限");
+        return MIDP_TR_NOOP("SystemReason", "没有权限");
     case EROFS:
-        return reinterpret_cast<const char*>(u8"文件系统是只读的");
+        return MIDP_TR_NOOP("SystemReason", "文件系统是只读的");
     case ENOENT:
-        return reinterpret_cast<const char*>(u8"文件或文件夹不存在");
+        return MIDP_TR_NOOP("SystemReason", "文件或文件夹不存在");
     case ELOOP:
-        return reinterpret_cast<const char*>(u8"符号链接太多或成环");
+        return MIDP_TR_NOOP("SystemReason", "符号链接太多或成环");
     case EEXIST:
-        return reinterpret_cast<const char*>(u8"文件已存在");
+        return MIDP_TR_NOOP("SystemReason", "文件已存在");
     case ENOTEMPTY:
-        return reinterpret_cast<const char*>(u8"文件夹不是空的");
+        return MIDP_TR_NOOP("SystemReason", "文件夹不是空的");
     case EBUSY:
     case ETXTBSY:
-        return reinterpret_cast<const char*>(u8"文件正被使用");
+        return MIDP_TR_NOOP("SystemReason", "文件正被使用");
     case EXDEV:
-        return reinterpret_cast<const char*>(u8"不能跨文件系统移动");
+        return MIDP_TR_NOOP("SystemReason", "不能跨文件系统移动");
     case EIO:
-        return reinterpret_cast<const char*>(u8"读写设备出错");
+        return MIDP_TR_NOOP("SystemReason", "读写设备出错");
     case ENOMEM:
-        return reinterpret_cast<const char*>(u8"内存不足");
+        return MIDP_TR_NOOP("SystemReason", "内存不足");
     default:
-        return reinterpret_cast<const char*>(u8"系统出错");
+        return MIDP_TR_NOOP("SystemReason", "系统出错");
     }
 }
 
@@ -60,6 +63,6 @@ std::string SystemText(int error) {
 }
 
 std::string SystemReason(int error) {
-    return std::string(Chinese(error)) + reinterpret_cast<const char*>(u8"（") + SystemText(error) +
-           reinterpret_cast<const char*>(u8"）");
+    return FormatText(Tr("SystemReason", "%1（%2）"),
+                      {Tr("SystemReason", Sentence(error)), SystemText(error)});
 }

@@ -1,4 +1,6 @@
+#include "handset_values.h"
 #include "own_handsets.h"
+#include "translation.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,23 @@ TEST(OwnHandsets, RefusedWithTheReason) {
         EXPECT_FALSE(read.handset) << c.text.id;
         EXPECT_NE(read.problem.find(c.reasonHolds), std::string::npos) << read.problem;
     }
+}
+
+std::string TaggedEnglish(const char* context, const char* source) {
+    return "<" + std::string(context) + ">" + source;
+}
+
+TEST(OwnHandsets, ReasonsComeFromTheTranslatorWithTheTextTyped) {
+    SetTextTranslator(&TaggedEnglish);
+    const std::string screen = ReadOwnHandset({"Acme/Bad", "128 by 128", "", "", "", ""}).problem;
+    const std::string heap = ReadOwnHandset({"Acme/Heap", "128x128", "", "", "", "lots"}).problem;
+    const std::string note =
+        HandsetLines(*ReadOwnHandset({"Acme/A", "128x128", "", "", "", ""}).handset);
+    SetTextTranslator(nullptr);
+    EXPECT_EQ(screen, "<OwnHandsets>屏幕的尺寸“128 by 128”不是 宽x高");
+    EXPECT_EQ(heap, "<OwnHandsets>堆“lots”不是字节数");
+    // The listing's columns are no sentences.
+    EXPECT_EQ(note, HandsetLines(*ReadOwnHandset({"Acme/A", "128x128", "", "", "", ""}).handset));
 }
 
 TEST(OwnHandsets, KeptAsLinesAndReadBack) {

@@ -1,6 +1,7 @@
 #include "project_file.h"
 
 #include "layout_state.h"
+#include "translation.h"
 #include "unreadable_file.h"
 
 #include <QFile>
@@ -756,4 +757,49 @@ TEST(ProjectFile, TheGamesCountsAreLimited) {
         EXPECT_TRUE(read.message.contains(QString::fromUtf8(c.said)))
             << c.name << ": " << read.message.toStdString();
     }
+}
+
+namespace {
+
+// English of two sentences with their placeholders in another order; every other marked text
+// comes back tagged with its context.
+std::string FakeEnglish(const char* context, const char* source) {
+    const std::string text = source;
+    if (text == "它的版本 %1 比本程序认识的版本 %2 新，请使用更新的程序打开")
+        return "this program reads up to version %2, the file is version %1";
+    if (text == "第 %1 行第 %2 列")
+        return "column %2 of line %1";
+    return "<" + std::string(context) + ">" + text;
+}
+
+struct NoTranslator {
+    ~NoTranslator() { SetTextTranslator(nullptr); }
+};
+
+} // namespace
+
+TEST(ProjectFile, RefusalsComeFromTheTranslatorAndTheFileDoesNot) {
+    const ProjectReadResult read = ParseProject(Screens(
+        R"({"name": "b", "screen": {"width": 1, "height": 1}, "pictures": [{"file": "a.png",
+            "x": 1, "y": 2, "ui": "bg"}]})"));
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    const QByteArray chinese = ProjectJson(read.project);
+    const NoTranslator reset;
+    SetTextTranslator(&FakeEnglish);
+    const struct {
+        QByteArray json;
+        QString message;
+    } cases[] = {
+        {R"({"format": "midp-screen-layout", "version": 3})",
+         QStringLiteral("this program reads up to version 2, the file is version 3")},
+        {Screens(
+             R"({"name": "a", "class": "B", "screen": {"width": 1, "height": 1}, "pictures": []})"),
+         QStringLiteral("<ProjectFile>有两个屏幕都叫“a”")},
+        {"{\"名字\": 1 2}", QStringLiteral("<ProjectFile>它不是有效的 JSON：column 11 of line "
+                                           "1，<ProjectFile>对象在此处缺少逗号或结尾的 }")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseProject(c.json).message.toStdString(), c.message.toStdString())
+            << c.json.toStdString();
+    EXPECT_EQ(ProjectJson(read.project), chinese);
 }

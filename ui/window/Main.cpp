@@ -21,6 +21,7 @@
 #include "target_view.h"
 #include "targets_dock.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -335,6 +336,12 @@ void TForm1::showEvent(QShowEvent* event) {
     shown_ = true;
     FormShow();
     Timer1->start();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateMenus();
+    QMainWindow::changeEvent(event);
 }
 
 PictureControl* TForm1::controlOf(const PlacedImage* image) const {

@@ -2,11 +2,11 @@
 
 #include "edit_actions.h"
 #include "file_dialog.h"
-#include "midlet_dialog.h"
 #include "game_project.h"
 #include "gbk.h"
 #include "handset.h"
 #include "layout_document.h"
+#include "midlet_dialog.h"
 #include "picture_control.h"
 
 #include <QMainWindow>
@@ -19,6 +19,7 @@
 class BudgetDock;
 struct PasteOutcome;
 class CanvasDock;
+class LanguageMenu;
 class LayersDock;
 class PictureLayer;
 class ScreensDock;
@@ -117,6 +118,8 @@ public:
     QMenu* viewMenu;
     QMenu* handsetMenu;
     QMenu* toolsMenu;
+    // 视图 → 语言: English / 中文.
+    LanguageMenu* languageMenu;
     BudgetDock* budgetDock;
     LayersDock* layersDock;
     ScreensDock* screensDock;
@@ -286,6 +289,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A change of language retranslates the menus (and the window's own texts).
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -302,6 +307,9 @@ private:
     void connectHandlers();
     void createDocks();
     void createMenus();
+    // Every menu's and action's caption in the language now installed, the dialogs' filters, and
+    // the menus made from lists (actions/main_menus.cpp).
+    void retranslateMenus();
     void connectDocument();
     void connectProject();
     // Binds the window, its picture widgets, the docks and the 编辑 menu to another screen, and

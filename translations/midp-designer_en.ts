@@ -901,15 +901,15 @@ Exit status: 0 on success; 1 when the layout, a picture or an output fails
     </message>
     <message>
         <source>并排</source>
-        <translation>Tiles</translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>目标</source>
-        <translation>Targets</translation>
+        <translation>List</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation>Places</translation>
+        <translation>Pos</translation>
     </message>
     <message>
         <source>放大</source>
@@ -997,7 +997,7 @@ Exit status: 0 on success; 1 when the layout, a picture or an output fails
     </message>
     <message>
         <source>检查</source>
-        <translation>Checks</translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>%1    全屏 %2  画布 %3  屏幕 %4</source>
@@ -1021,7 +1021,7 @@ Exit status: 0 on success; 1 when the layout, a picture or an output fails
     </message>
     <message>
         <source>检查 (%1)</source>
-        <translation>Checks (%1)</translation>
+        <translation>Check (%1)</translation>
     </message>
     <message>
         <source>机型“%1”没有已知的屏幕尺寸，不能作为目标机型。</source>

@@ -148,9 +148,9 @@ private slots:
                                              QStringLiteral("text: Package"),
                                              QStringLiteral("action: Undo")};
         QTest::newRow("机型") << QStringLiteral("targetsDock") << QStringLiteral("Targets")
-                              << QStringList{QStringLiteral("tab: Tiles"),
-                                             QStringLiteral("tab: Places"),
-                                             QStringLiteral("tab: Checks ("),
+                              << QStringList{QStringLiteral("tab: All"),
+                                             QStringLiteral("tab: Pos"),
+                                             QStringLiteral("tab: Check"),
                                              QStringLiteral("section: Symbol"),
                                              QStringLiteral("cell: Full canvas"),
                                              QStringLiteral("cell: Anchors left/top"),
@@ -158,7 +158,7 @@ private slots:
                                              QStringLiteral("text: Set file…")};
         QTest::newRow("预算") << QStringLiteral("budgetDock") << QStringLiteral("Budget")
                               << QStringList{QStringLiteral("tab: Budget"),
-                                             QStringLiteral("tab: Checks ("),
+                                             QStringLiteral("tab: Check"),
                                              QStringLiteral("section: Game file"),
                                              QStringLiteral("text: Heap limit"),
                                              QStringLiteral("Game total: JAR "),
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(s.f.screensDock->undoAction->text(), QStringLiteral("Undo"));
         targets.show();
         QApplication::processEvents();
-        QCOMPARE(targets.tabs->tabText(0), QStringLiteral("Tiles"));
+        QCOMPARE(targets.tabs->tabText(0), QStringLiteral("All"));
         QCOMPARE(targets.addButton->text(), QStringLiteral("Add as target"));
 
         Apply(InterfaceLanguage::Chinese);

@@ -2,6 +2,172 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>BudgetDock</name>
+    <message>
+        <source>资源预算</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>手机类别</source>
+        <translation>Phones</translation>
+    </message>
+    <message>
+        <source>JAR 上限</source>
+        <translation>JAR limit</translation>
+    </message>
+    <message>
+        <source>堆上限</source>
+        <translation>Heap limit</translation>
+    </message>
+    <message>
+        <source>堆（32 位）</source>
+        <translation>Heap (32-bit)</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>堆 16 位</source>
+        <translation>Heap 16</translation>
+    </message>
+    <message>
+        <source>堆 32 位</source>
+        <translation>Heap 32</translation>
+    </message>
+    <message>
+        <source>游戏的文件</source>
+        <translation>Game file</translation>
+    </message>
+    <message>
+        <source>图片数</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>预算</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>问题</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>检查</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>检查 (%1)</source>
+        <translation>Checks (%1)</translation>
+    </message>
+    <message>
+        <source>上次生成的 JAR：</source>
+        <translation>JARs last built:</translation>
+    </message>
+    <message>
+        <source>%1：实际 %2 / %3，估计 %4</source>
+        <translation>%1: built %2 / %3, estimated %4</translation>
+    </message>
+    <message>
+        <source>%1：实际 %2 / %3，估计 %4（超出）</source>
+        <translation>%1: built %2 / %3, estimated %4 (over)</translation>
+    </message>
+    <message>
+        <source>%1：实际 %2（上限未知），估计 %3</source>
+        <translation>%1: built %2 (limit unknown), estimated %3</translation>
+    </message>
+    <message>
+        <source>设计屏幕</source>
+        <translation>Design screen</translation>
+    </message>
+    <message>
+        <source>合计：JAR %1，堆 16 位 %2，堆 32 位 %3</source>
+        <translation>Total: JAR %1, heap 16-bit %2, heap 32-bit %3</translation>
+    </message>
+    <message>
+        <source>%1 %2（超出）</source>
+        <translation>%1 %2 (over)</translation>
+    </message>
+    <message>
+        <source>游戏合计：JAR %1（%2 个文件，每个只打包一次）
+本屏幕：堆 16 位 %3，堆 32 位 %4
+各屏幕的堆（32 位）：%5</source>
+        <translation>Game total: JAR %1 (%2 files, each packed once)
+This screen: heap 16-bit %3, heap 32-bit %4
+Each screen&apos;s heap (32-bit): %5</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>（类名）</source>
+        <translation>(class names)</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasDock</name>
+    <message>
+        <source>画布</source>
+        <translation>Canvas</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>实际大小</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>适合窗口</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>显示网格</source>
+        <translation>Show Grid</translation>
+    </message>
+    <message>
+        <source>吸附到网格</source>
+        <translation>Snap to Grid</translation>
+    </message>
+    <message>
+        <source>吸附到图片</source>
+        <translation>Snap to Pictures</translation>
+    </message>
+    <message>
+        <source>独立窗口</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>隐藏的图片：%1</source>
+        <translation>Hidden: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1 后面需要屏幕名</source>
@@ -353,10 +519,139 @@ Exit status: 0 on success; 1 when the layout, a picture or an output fails
     </message>
 </context>
 <context>
+    <name>DatabaseProgress</name>
+    <message>
+        <source>正在读取机型库…</source>
+        <translation>Reading the device database…</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>语言</source>
         <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>LayersDock</name>
+    <message>
+        <source>上</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>按比例</source>
+        <translation>Scaled</translation>
+    </message>
+    <message>
+        <source>已隐藏：不在窗口中绘制，仍在输出中。单击显示。</source>
+        <translation>Hidden: not drawn in the window, still in the output. Click to show.</translation>
+    </message>
+    <message>
+        <source>单击隐藏</source>
+        <translation>Click to hide</translation>
+    </message>
+    <message>
+        <source>已锁定：鼠标穿过它，拖动、对齐和分布不移动它。单击解锁。</source>
+        <translation>Locked: the pointer passes through it; dragging, aligning and distributing leave it in place. Click to unlock.</translation>
+    </message>
+    <message>
+        <source>单击锁定</source>
+        <translation>Click to lock</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>机型专属：%1</source>
+        <translation>Own on: %1</translation>
+    </message>
+    <message>
+        <source>图层</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>横向</source>
+        <translation>Across</translation>
+    </message>
+    <message>
+        <source>纵向</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>机型专属</source>
+        <translation>Own</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Shown</translation>
+    </message>
+    <message>
+        <source>锁定</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <source>已隐藏</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>已锁定</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <source>未锁定</source>
+        <translation>Unlocked</translation>
+    </message>
+</context>
+<context>
+    <name>ListHistory</name>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>撤销 %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>重做 %1</source>
+        <translation>Redo %1</translation>
     </message>
 </context>
 <context>
@@ -536,6 +831,211 @@ Exit status: 0 on success; 1 when the layout, a picture or an output fails
     <message>
         <source>生成 MIDlet…</source>
         <translation>Build MIDlet…</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>详细信息…</source>
+        <translation>Details…</translation>
+    </message>
+</context>
+<context>
+    <name>MidletDialog</name>
+    <message>
+        <source>设计屏幕</source>
+        <translation>Design screen</translation>
+    </message>
+    <message>
+        <source>机型 %1</source>
+        <translation>Handset %1</translation>
+    </message>
+    <message>
+        <source>每个目标机型各一个 JAR</source>
+        <translation>One JAR per target handset</translation>
+    </message>
+    <message>
+        <source>浏览…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>名称（MIDlet-Name）</source>
+        <translation>Name (MIDlet-Name)</translation>
+    </message>
+    <message>
+        <source>厂商（MIDlet-Vendor）</source>
+        <translation>Vendor (MIDlet-Vendor)</translation>
+    </message>
+    <message>
+        <source>版本（MIDlet-Version）</source>
+        <translation>Version (MIDlet-Version)</translation>
+    </message>
+    <message>
+        <source>生成对象</source>
+        <translation>Build for</translation>
+    </message>
+    <message>
+        <source>生成</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>JAR 文件夹</source>
+        <translation>JAR folder</translation>
+    </message>
+    <message>
+        <source>JAR 文件</source>
+        <translation>JAR file</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>请选择放 JAR 的文件夹</source>
+        <translation>Choose a folder for the JARs</translation>
+    </message>
+    <message>
+        <source>请选择 JAR 文件</source>
+        <translation>Choose the JAR file</translation>
+    </message>
+</context>
+<context>
+    <name>OwnHandsetDialog</name>
+    <message>
+        <source>添加我的机型</source>
+        <translation>Add My Handset</translation>
+    </message>
+    <message>
+        <source>机型名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>如 Studio/Proto</source>
+        <translation>e.g. Studio/Proto</translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>宽x高，如 176x220；不知道就空着</source>
+        <translation>WxH, e.g. 176x220; empty if unknown</translation>
+    </message>
+    <message>
+        <source>画布</source>
+        <translation>Canvas</translation>
+    </message>
+    <message>
+        <source>宽x高</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>全屏画布</source>
+        <translation>Full canvas</translation>
+    </message>
+    <message>
+        <source>JAR 上限</source>
+        <translation>JAR limit</translation>
+    </message>
+    <message>
+        <source>如 64kb、1.5 MB，或字节数</source>
+        <translation>e.g. 64kb, 1.5 MB or bytes</translation>
+    </message>
+    <message>
+        <source>堆</source>
+        <translation>Heap</translation>
+    </message>
+    <message>
+        <source>如 512kb</source>
+        <translation>e.g. 512kb</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWait</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ReadProgress</name>
+    <message>
+        <source>正在导入图片…</source>
+        <translation>Importing the picture…</translation>
+    </message>
+</context>
+<context>
+    <name>ScreensDock</name>
+    <message>
+        <source>屏幕</source>
+        <translation>Screens</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>重命名…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Java 类</source>
+        <translation>Java classes</translation>
+    </message>
+    <message>
+        <source>包名</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>类名</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>MIDlet 类</source>
+        <translation>MIDlet</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>屏幕“%1”的类名没有改：%2</source>
+        <translation>The class names of screen “%1” were not changed: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SuiteProgress</name>
+    <message>
+        <source>正在生成 MIDlet…</source>
+        <translation>Building the MIDlet…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正在取消…</source>
+        <translation>Cancelling…</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1567,236 @@ Which preprocessor is the source for?</translation>
     <message>
         <source>选定的图片索引 : %1 </source>
         <translation>Selected : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TargetGrid</name>
+    <message>
+        <source>超出屏幕：%1</source>
+        <translation>Off screen: %1</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>内存不足，无法绘制这个机型的屏幕</source>
+        <translation>Not enough memory to draw this handset&apos;s screen</translation>
+    </message>
+</context>
+<context>
+    <name>TargetsDock</name>
+    <message>
+        <source>画布</source>
+        <translation>Canvas</translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>全屏画布</source>
+        <translation>Full canvas</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>按比例</source>
+        <translation>scaled</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>锚点 %1/%2</source>
+        <translation>Anchors %1/%2</translation>
+    </message>
+    <message>
+        <source>机型</source>
+        <translation>Targets</translation>
+    </message>
+    <message>
+        <source>目标机型</source>
+        <translation>Targets</translation>
+    </message>
+    <message>
+        <source>所有图片|*.png *.jpg *.jpeg *.gif *.bmp *.ico *.wmf *.emf|所有文件|*</source>
+        <translation>All pictures|*.png *.jpg *.jpeg *.gif *.bmp *.ico *.wmf *.emf|All files|*</translation>
+    </message>
+    <message>
+        <source>并排</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Pos</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>用的尺寸</source>
+        <translation>Uses</translation>
+    </message>
+    <message>
+        <source>预处理符号</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>JAR 上限</source>
+        <translation>JAR limit</translation>
+    </message>
+    <message>
+        <source>堆</source>
+        <translation>Heap</translation>
+    </message>
+    <message>
+        <source>在窗口中显示</source>
+        <translation>Show in window</translation>
+    </message>
+    <message>
+        <source>设计屏幕</source>
+        <translation>Design screen</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>搜索机型名或尺寸，如 Nokia 176x208</source>
+        <translation>Search name or size, e.g. Nokia 176x208</translation>
+    </message>
+    <message>
+        <source>添加为目标机型</source>
+        <translation>Add as target</translation>
+    </message>
+    <message>
+        <source>添加我的机型…</source>
+        <translation>Add my handset…</translation>
+    </message>
+    <message>
+        <source>没有目标机型</source>
+        <translation>No targets</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>来自</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>图片文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>清除指定位置</source>
+        <translation>Clear place</translation>
+    </message>
+    <message>
+        <source>指定图片文件…</source>
+        <translation>Set file…</translation>
+    </message>
+    <message>
+        <source>清除指定图片</source>
+        <translation>Clear file</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>原因</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>检查</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>%1    全屏 %2  画布 %3  屏幕 %4</source>
+        <translation>%1    full %2  canvas %3  screen %4</translation>
+    </message>
+    <message>
+        <source>%1    全屏 %2  画布 %3  屏幕 %4  （%5）</source>
+        <translation>%1    full %2  canvas %3  screen %4  (%5)</translation>
+    </message>
+    <message>
+        <source>…还有 %1 个机型，输入更多字词可缩小范围</source>
+        <translation>…%1 more handsets; type more words to narrow the list</translation>
+    </message>
+    <message>
+        <source>指定位置</source>
+        <translation>Own place</translation>
+    </message>
+    <message>
+        <source>…还有 %1 行，--check 列出全部</source>
+        <translation>…%1 more rows; --check lists them all</translation>
+    </message>
+    <message>
+        <source>检查 (%1)</source>
+        <translation>Check (%1)</translation>
+    </message>
+    <message>
+        <source>机型“%1”没有已知的屏幕尺寸，不能作为目标机型。</source>
+        <translation>Handset “%1” has no known screen size and cannot be a target.</translation>
+    </message>
+    <message>
+        <source>添加目标机型</source>
+        <translation>Add targets</translation>
+    </message>
+    <message>
+        <source>删除目标机型 %1</source>
+        <translation>Remove target %1</translation>
+    </message>
+    <message>
+        <source>“%1”不是预处理符号：以字母开头，其后只能有字母、数字和 _ - + . \ / ; :，也不能是 true 或 false。</source>
+        <translation>“%1” is not a preprocessor symbol: it starts with a letter, followed only by letters, digits and _ - + . \ / ; :, and is not true or false.</translation>
+    </message>
+    <message>
+        <source>修改预处理符号</source>
+        <translation>Change symbol</translation>
+    </message>
+    <message>
+        <source>位置要是 -32768 到 32767 的整数。</source>
+        <translation>A position is a whole number from -32768 to 32767.</translation>
+    </message>
+    <message>
+        <source>请先在表中选定一张图片。</source>
+        <translation>Select a picture in the table first.</translation>
+    </message>
+    <message>
+        <source>图片文件缺失或无法识别：%1</source>
+        <translation>Picture file missing or not recognised: %1</translation>
+    </message>
+    <message>
+        <source>%1，未指定：%2</source>
+        <translation>%1, not set: %2</translation>
     </message>
 </context>
 </TS>

@@ -30,9 +30,8 @@ QString Kilobytes(std::uint64_t bytes) {
     return QString::number(static_cast<double>(bytes) / kKiB, 'f', 1) + QStringLiteral(" KB");
 }
 
-QTableWidget* MakeTable(QWidget* parent, const QStringList& headers) {
-    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
-    table->setHorizontalHeaderLabels(headers);
+QTableWidget* MakeTable(QWidget* parent, int columns) {
+    auto* table = new QTableWidget(0, columns, parent);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
@@ -60,7 +59,7 @@ QString PictureLabel(const PlacedImage& image) {
 
 } // namespace
 
-BudgetDock::BudgetDock(QWidget* parent) : LazyDock(U(u8"资源预算"), parent) {
+BudgetDock::BudgetDock(QWidget* parent) : LazyDock(parent) {
     setObjectName(QStringLiteral("budgetDock"));
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setSingleShot(true);
@@ -70,6 +69,43 @@ BudgetDock::BudgetDock(QWidget* parent) : LazyDock(U(u8"资源预算"), parent) 
         if (visible)
             refresh();
     });
+    retranslate();
+}
+
+void BudgetDock::retranslate() {
+    setWindowTitle(tr("资源预算"));
+    if (!contentsMade())
+        return;
+    translateContents();
+    refresh();
+}
+
+void BudgetDock::translateContents() {
+    const std::vector<BudgetClass> standards = StandardBudgetClasses();
+    for (std::size_t i = 0; i < standards.size(); ++i)
+        budgetChoice->setItemText(static_cast<int>(i), ToQString(standards[i].label));
+    budgetChoice->setItemText(static_cast<int>(standards.size()), tr("自定义"));
+    classLabel_->setText(tr("手机类别"));
+    jarLimitLabel_->setText(tr("JAR 上限"));
+    heapLimitLabel_->setText(tr("堆上限"));
+    heapBarLabel_->setText(tr("堆（32 位）"));
+    costs->setHorizontalHeaderLabels(
+        {tr("图片"), tr("文件"), tr("堆 16 位"), tr("堆 32 位"), QStringLiteral("PNG")});
+    files->setHorizontalHeaderLabels({tr("游戏的文件"), tr("文件"), tr("图片数"), tr("屏幕")});
+    tabs->setTabText(0, tr("预算"));
+    showCheckHeaders();
+    showCheckCount();
+}
+
+void BudgetDock::showCheckHeaders() {
+    checks->setHorizontalHeaderLabels(checks->columnCount() == 3
+                                          ? QStringList{tr("屏幕"), tr("图片"), tr("问题")}
+                                          : QStringList{tr("图片"), tr("问题")});
+}
+
+void BudgetDock::showCheckCount() {
+    const int count = checks->rowCount();
+    tabs->setTabText(1, count == 0 ? tr("检查") : tr("检查 (%1)").arg(count));
 }
 
 QWidget* BudgetDock::makeContents() {
@@ -81,9 +117,16 @@ QWidget* BudgetDock::makeContents() {
     auto* form = new QFormLayout;
     auto* choice = new QComboBox(budgetPage);
     for (const BudgetClass& standard : StandardBudgetClasses())
-        choice->addItem(ToQString(standard.label), ToQString(standard.id));
-    choice->addItem(U(u8"自定义"), ToQString(kCustomBudgetId));
-    form->addRow(U(u8"手机类别"), choice);
+        choice->addItem(QString(), ToQString(standard.id));
+    choice->addItem(QString(), ToQString(kCustomBudgetId));
+    // The rows' labels made here, as the form would make them, so that their texts can change.
+    const auto row = [form, budgetPage](QWidget* field) {
+        auto* label = new QLabel(budgetPage);
+        label->setBuddy(field);
+        form->addRow(label, field);
+        return label;
+    };
+    classLabel_ = row(choice);
     budgetChoice = choice;
     auto* jarBox = new QSpinBox(budgetPage);
     auto* heapBox = new QSpinBox(budgetPage);
@@ -92,8 +135,8 @@ QWidget* BudgetDock::makeContents() {
         box->setSuffix(QStringLiteral(" KB"));
         box->setValue(1024);
     }
-    form->addRow(U(u8"JAR 上限"), jarBox);
-    form->addRow(U(u8"堆上限"), heapBox);
+    jarLimitLabel_ = row(jarBox);
+    heapLimitLabel_ = row(heapBox);
     customJar = jarBox;
     customHeap = heapBox;
     column->addLayout(form);
@@ -101,7 +144,8 @@ QWidget* BudgetDock::makeContents() {
     heapBar = new QProgressBar(budgetPage);
     column->addWidget(new QLabel(QStringLiteral("JAR"), budgetPage));
     column->addWidget(jarBar);
-    column->addWidget(new QLabel(U(u8"堆（32 位）"), budgetPage));
+    heapBarLabel_ = new QLabel(budgetPage);
+    column->addWidget(heapBarLabel_);
     column->addWidget(heapBar);
     totals = new QLabel(budgetPage);
     totals->setWordWrap(true);
@@ -111,17 +155,16 @@ QWidget* BudgetDock::makeContents() {
     builtJars->setWordWrap(true);
     builtJars->hide();
     column->addWidget(builtJars);
-    costs = MakeTable(budgetPage, {U(u8"图片"), U(u8"文件"), U(u8"堆 16 位"), U(u8"堆 32 位"),
-                                   QStringLiteral("PNG")});
+    costs = MakeTable(budgetPage, 5);
     column->addWidget(costs, 1);
-    files = MakeTable(budgetPage, {U(u8"游戏的文件"), U(u8"文件"), U(u8"图片数"), U(u8"屏幕")});
+    files = MakeTable(budgetPage, 4);
     files->hide();
     column->addWidget(files, 1);
-    tabPages->addTab(budgetPage, U(u8"预算"));
+    tabPages->addTab(budgetPage, QString());
 
-    QTableWidget* checkTable = MakeTable(tabPages, {U(u8"图片"), U(u8"问题")});
+    QTableWidget* checkTable = MakeTable(tabPages, 2);
     checks = checkTable;
-    tabPages->addTab(checkTable, U(u8"检查"));
+    tabPages->addTab(checkTable, QString());
 
     connect(choice, &QComboBox::currentIndexChanged, this, &BudgetDock::budgetEdited);
     connect(jarBox, &QSpinBox::valueChanged, this, [this](int kilobytes) {
@@ -147,6 +190,7 @@ QWidget* BudgetDock::makeContents() {
         if (target.picture < images.size())
             document_->activatePicture(images[target.picture].get());
     });
+    translateContents();
     return tabPages;
 }
 
@@ -261,12 +305,15 @@ void BudgetDock::showBuiltJars(const std::vector<LayoutDocument*>& screens, std:
     std::vector<const LayoutDocument*> open(screens.begin(), screens.end());
     const std::vector<ProjectTarget>& targets = project_->targets();
     std::vector<std::uint64_t> estimates;
-    QStringList lines{U(u8"上次生成的 JAR：")};
+    QStringList lines{tr("上次生成的 JAR：")};
+    const QString knownLimit = tr("%1：实际 %2 / %3，估计 %4");
+    const QString knownLimitOver = tr("%1：实际 %2 / %3，估计 %4（超出）");
+    const QString unknownLimit = tr("%1：实际 %2（上限未知），估计 %3");
     bool anyOver = false;
     for (const BuiltJar& jar : project_->builtJars()) {
         std::uint64_t expected = estimate;
         std::optional<std::uint64_t> limit = chosen.jarLimit;
-        QString what = U(u8"设计屏幕");
+        QString what = tr("设计屏幕");
         if (!jar.target.empty()) {
             const auto target =
                 std::find_if(targets.begin(), targets.end(),
@@ -281,9 +328,10 @@ void BudgetDock::showBuiltJars(const std::vector<LayoutDocument*>& screens, std:
         }
         const bool over = limit && jar.bytes > *limit;
         anyOver = anyOver || over;
-        lines << what + U(u8"：实际 ") + Kilobytes(jar.bytes) +
-                     (limit ? U(u8" / ") + Kilobytes(*limit) : U(u8"（上限未知）")) +
-                     U(u8"，估计 ") + Kilobytes(expected) + (over ? U(u8"（超出）") : QString());
+        lines << (limit
+                      ? (over ? knownLimitOver : knownLimit)
+                            .arg(what, Kilobytes(jar.bytes), Kilobytes(*limit), Kilobytes(expected))
+                      : unknownLimit.arg(what, Kilobytes(jar.bytes), Kilobytes(expected)));
     }
     builtJars->setText(lines.join(QLatin1Char('\n')));
     builtJars->setToolTip(project_->builtJars().front().path);
@@ -317,21 +365,21 @@ void BudgetDock::refresh() {
     const BudgetVerdict verdict = JudgeGameBudget(gameTotals, chosen);
     showBar(jarBar, gameTotals.jarBytes, chosen.jarLimit, verdict.jarOver);
     showBar(heapBar, budgetTotals.heap32, chosen.heapLimit, budgetTotals.heap32 > chosen.heapLimit);
-    QString text = U(u8"合计：JAR ") + Kilobytes(budgetTotals.jarBytes) + U(u8"，堆 16 位 ") +
-                   Kilobytes(budgetTotals.heap16) + U(u8"，堆 32 位 ") +
-                   Kilobytes(budgetTotals.heap32);
+    QString text = tr("合计：JAR %1，堆 16 位 %2，堆 32 位 %3")
+                       .arg(Kilobytes(budgetTotals.jarBytes), Kilobytes(budgetTotals.heap16),
+                            Kilobytes(budgetTotals.heap32));
     if (game) {
-        text = U(u8"游戏合计：JAR ") + Kilobytes(gameTotals.jarBytes) + U(u8"（") +
-               QString::number(gameTotals.files.size()) + U(u8" 个文件，每个只打包一次）\n") +
-               U(u8"本屏幕：堆 16 位 ") + Kilobytes(budgetTotals.heap16) + U(u8"，堆 32 位 ") +
-               Kilobytes(budgetTotals.heap32) + U(u8"\n各屏幕的堆（32 位）：");
+        const QString screenHeap = QStringLiteral("%1 %2");
+        const QString screenHeapOver = tr("%1 %2（超出）");
         QStringList heaps;
         for (std::size_t i = 0; i < screens.size(); ++i)
-            heaps << screens[i]->screenName() + QLatin1Char(' ') +
-                         Kilobytes(gameTotals.screens[i].heap32) +
-                         (gameTotals.screens[i].heap32 > chosen.heapLimit ? U(u8"（超出）")
-                                                                          : QString());
-        text += heaps.join(U(u8"，"));
+            heaps << (gameTotals.screens[i].heap32 > chosen.heapLimit ? screenHeapOver : screenHeap)
+                         .arg(screens[i]->screenName(), Kilobytes(gameTotals.screens[i].heap32));
+        text = tr("游戏合计：JAR %1（%2 个文件，每个只打包一次）\n本屏幕：堆 16 位 %3，堆 32 位 "
+                  "%4\n各屏幕的堆（32 位）：%5")
+                   .arg(Kilobytes(gameTotals.jarBytes), QString::number(gameTotals.files.size()),
+                        Kilobytes(budgetTotals.heap16), Kilobytes(budgetTotals.heap32),
+                        heaps.join(tr("，")));
     }
     totals->setText(text);
     showBuiltJars(screens, gameTotals.jarBytes, chosen);
@@ -343,7 +391,7 @@ void BudgetDock::refresh() {
         const int r = static_cast<int>(i);
         const QStringList cells{PictureLabel(*images[i]), Kilobytes(row.fileBytes),
                                 Kilobytes(row.heap16), Kilobytes(row.heap32),
-                                row.isPng ? U(u8"是") : U(u8"否")};
+                                row.isPng ? tr("是") : tr("否")};
         for (int c = 0; c < cells.size(); ++c)
             SetCell(costs, r, c, cells.at(c));
     }
@@ -356,7 +404,7 @@ void BudgetDock::refresh() {
             names << screens[screen]->screenName();
         const QStringList cells{QFileInfo(ToQString(file.filePath)).fileName(),
                                 Kilobytes(file.fileBytes), QString::number(file.pictures),
-                                names.join(U(u8"，"))};
+                                names.join(tr("，"))};
         for (int c = 0; c < cells.size(); ++c)
             SetCell(files, static_cast<int>(i), c, cells.at(c));
         files->item(static_cast<int>(i), 0)->setToolTip(ToQString(file.filePath));
@@ -379,7 +427,7 @@ void BudgetDock::refresh() {
                                       item.picture.has_value()});
             screenNames << screen.screenName();
             picturesColumn << (item.picture ? PictureLabel(*screen.layout().images()[*item.picture])
-                                            : U(u8"（类名）"));
+                                            : tr("（类名）"));
             reasons << ToQString(item.reason);
         }
     } else {
@@ -394,8 +442,7 @@ void BudgetDock::refresh() {
     if (checks->columnCount() != columns) {
         checks->setRowCount(0);
         checks->setColumnCount(columns);
-        checks->setHorizontalHeaderLabels(game ? QStringList{U(u8"屏幕"), U(u8"图片"), U(u8"问题")}
-                                               : QStringList{U(u8"图片"), U(u8"问题")});
+        showCheckHeaders();
     }
     checks->setRowCount(static_cast<int>(reasons.size()));
     for (int r = 0; r < reasons.size(); ++r) {
@@ -407,7 +454,5 @@ void BudgetDock::refresh() {
         // The column is narrower than most reasons.
         checks->item(r, c)->setToolTip(reasons.at(r));
     }
-    tabs->setTabText(1, reasons.isEmpty()
-                            ? U(u8"检查")
-                            : U(u8"检查 (") + QString::number(reasons.size()) + QLatin1Char(')'));
+    showCheckCount();
 }

@@ -50,10 +50,16 @@ public:
     Part<QTableWidget> checks{this};
 
 protected:
+    void retranslate() override;
     QWidget* makeContents() override;
     void fillContents() override;
 
 private:
+    // The fixed captions, the choice's classes, the headers and the tabs.
+    void translateContents();
+    void showCheckHeaders();
+    // 检查, with the number of problems when there are any.
+    void showCheckCount();
     void showBar(QProgressBar* bar, std::uint64_t total, std::uint64_t limit, bool over);
     void budgetEdited();
     // Shows a budget in the controls without it counting as the user's choice.
@@ -67,6 +73,11 @@ private:
     QPointer<GameProject> project_;
     PictureFactsCache facts_;
     QTimer* refreshTimer_;
+    // The captions of the budget's rows and of the heap's bar; made with the contents.
+    QLabel* classLabel_ = nullptr;
+    QLabel* jarLimitLabel_ = nullptr;
+    QLabel* heapLimitLabel_ = nullptr;
+    QLabel* heapBarLabel_ = nullptr;
     struct CheckTarget {
         int screen; // -1: the document's own
         std::size_t picture;

@@ -5,6 +5,7 @@
 #include "qt_text.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -23,16 +24,22 @@ namespace {
 
 constexpr Anchor kAnchors[] = {Anchor::Start, Anchor::Centre, Anchor::End, Anchor::Proportional};
 
+QString Translated(const char* text) {
+    return QCoreApplication::translate("LayersDock", text);
+}
+
 QString AnchorCaption(Anchor anchor, bool vertical) {
     switch (anchor) {
     case Anchor::Start:
-        return vertical ? U(u8"上") : U(u8"左");
+        return vertical ? Translated(QT_TRANSLATE_NOOP("LayersDock", "上"))
+                        : Translated(QT_TRANSLATE_NOOP("LayersDock", "左"));
     case Anchor::Centre:
-        return U(u8"居中");
+        return Translated(QT_TRANSLATE_NOOP("LayersDock", "居中"));
     case Anchor::End:
-        return vertical ? U(u8"下") : U(u8"右");
+        return vertical ? Translated(QT_TRANSLATE_NOOP("LayersDock", "下"))
+                        : Translated(QT_TRANSLATE_NOOP("LayersDock", "右"));
     case Anchor::Proportional:
-        return U(u8"按比例");
+        return Translated(QT_TRANSLATE_NOOP("LayersDock", "按比例"));
     }
     return {};
 }
@@ -139,6 +146,9 @@ public:
         return size;
     }
 
+    // The captions change with the language: measured again at their next use.
+    void forgetWidths() { editorWidth_[0] = editorWidth_[1] = 0; }
+
 private:
     mutable int editorWidth_[2] = {0, 0}; // across, down: measured once
 };
@@ -190,12 +200,15 @@ QIcon LockedIcon(bool locked) {
 }
 
 QString ShownTip(bool hidden) {
-    return hidden ? U(u8"已隐藏：不在窗口中绘制，仍在输出中。单击显示。") : U(u8"单击隐藏");
+    return hidden ? Translated(QT_TRANSLATE_NOOP("LayersDock",
+                                                 "已隐藏：不在窗口中绘制，仍在输出中。单击显示。"))
+                  : Translated(QT_TRANSLATE_NOOP("LayersDock", "单击隐藏"));
 }
 
 QString LockedTip(bool locked) {
-    return locked ? U(u8"已锁定：鼠标穿过它，拖动、对齐和分布不移动它。单击解锁。")
-                  : U(u8"单击锁定");
+    return locked ? Translated(QT_TRANSLATE_NOOP(
+                        "LayersDock", "已锁定：鼠标穿过它，拖动、对齐和分布不移动它。单击解锁。"))
+                  : Translated(QT_TRANSLATE_NOOP("LayersDock", "单击锁定"));
 }
 
 void SetText(QTableWidget* table, int row, int column, const QString& text, bool editable) {
@@ -216,10 +229,10 @@ void SetText(QTableWidget* table, int row, int column, const QString& text, bool
 QString OwnOnTargetsCaption(const PicturePlacing& placing) {
     QStringList own;
     if (!placing.overrides.empty())
-        own << U(u8"位置");
+        own << Translated(QT_TRANSLATE_NOOP("LayersDock", "位置"));
     if (!placing.files.empty())
-        own << U(u8"图片");
-    return own.join(U(u8"、"));
+        own << Translated(QT_TRANSLATE_NOOP("LayersDock", "图片"));
+    return own.join(Translated(QT_TRANSLATE_NOOP("LayersDock", "、")));
 }
 
 // The targets that give it something of its own, each once.
@@ -231,12 +244,15 @@ QString OwnOnTargetsTip(const PicturePlacing& placing) {
         if (!placing.overrides.count(id))
             targets << ToQString(id);
     targets.sort();
-    return targets.isEmpty() ? QString() : U(u8"机型专属：") + targets.join(U(u8"、"));
+    return targets.isEmpty()
+               ? QString()
+               : Translated(QT_TRANSLATE_NOOP("LayersDock", "机型专属：%1"))
+                     .arg(targets.join(Translated(QT_TRANSLATE_NOOP("LayersDock", "、"))));
 }
 
 } // namespace
 
-LayersDock::LayersDock(QWidget* parent) : LazyDock(U(u8"图层"), parent) {
+LayersDock::LayersDock(QWidget* parent) : LazyDock(parent) {
     setObjectName(QStringLiteral("layersDock"));
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setSingleShot(true);
@@ -246,6 +262,29 @@ LayersDock::LayersDock(QWidget* parent) : LazyDock(U(u8"图层"), parent) {
         if (visible)
             refresh();
     });
+    retranslate();
+}
+
+void LayersDock::retranslate() {
+    setWindowTitle(tr("图层"));
+    if (!contentsMade())
+        return;
+    translateContents();
+    // Every row's captions and tips again.
+    for (Row& row : rows_)
+        row.id = 0;
+    refresh();
+}
+
+void LayersDock::translateContents() {
+    table->setHorizontalHeaderLabels({QString(), QString(), QString(), tr("名称"),
+                                      QStringLiteral("X"), QStringLiteral("Y"), tr("尺寸"),
+                                      tr("横向"), tr("纵向"), tr("机型专属")});
+    table->horizontalHeaderItem(kShown)->setIcon(ShownIcon(true));
+    table->horizontalHeaderItem(kShown)->setToolTip(tr("显示"));
+    table->horizontalHeaderItem(kLocked)->setIcon(LockedIcon(true));
+    table->horizontalHeaderItem(kLocked)->setToolTip(tr("锁定"));
+    static_cast<AnchorDelegate*>(anchorDelegate_)->forgetWidths();
 }
 
 QWidget* LayersDock::makeContents() {
@@ -262,14 +301,8 @@ QWidget* LayersDock::makeContents() {
     auto* table = new QTableWidget(0, kColumns, body);
     this->table = table;
     table->setObjectName(QStringLiteral("layers"));
-    table->setHorizontalHeaderLabels({QString(), QString(), QString(), U(u8"名称"),
-                                      QStringLiteral("X"), QStringLiteral("Y"), U(u8"尺寸"),
-                                      U(u8"横向"), U(u8"纵向"), U(u8"机型专属")});
-    table->horizontalHeaderItem(kShown)->setIcon(ShownIcon(true));
-    table->horizontalHeaderItem(kShown)->setToolTip(U(u8"显示"));
-    table->horizontalHeaderItem(kLocked)->setIcon(LockedIcon(true));
-    table->horizontalHeaderItem(kLocked)->setToolTip(U(u8"锁定"));
     auto* anchors = new AnchorDelegate(table);
+    anchorDelegate_ = anchors;
     table->setItemDelegateForColumn(kAnchorX, anchors);
     table->setItemDelegateForColumn(kAnchorY, anchors);
     table->verticalHeader()->hide();
@@ -288,6 +321,7 @@ QWidget* LayersDock::makeContents() {
             &LayersDock::rowsSelected);
     // A click on an eye or a lock turns it over and leaves the selection alone.
     table->viewport()->installEventFilter(this);
+    translateContents();
     return body;
 }
 
@@ -374,13 +408,13 @@ void LayersDock::refresh() {
             QTableWidgetItem* eye = table->item(row, kShown);
             eye->setIcon(ShownIcon(!image->Hidden()));
             eye->setToolTip(ShownTip(image->Hidden()));
-            eye->setData(Qt::AccessibleTextRole, image->Hidden() ? U(u8"已隐藏") : U(u8"显示"));
+            eye->setData(Qt::AccessibleTextRole, image->Hidden() ? tr("已隐藏") : tr("显示"));
         }
         if (shown.id == 0 || shown.locked != image->Locked()) {
             QTableWidgetItem* lock = table->item(row, kLocked);
             lock->setIcon(LockedIcon(image->Locked()));
             lock->setToolTip(LockedTip(image->Locked()));
-            lock->setData(Qt::AccessibleTextRole, image->Locked() ? U(u8"已锁定") : U(u8"未锁定"));
+            lock->setData(Qt::AccessibleTextRole, image->Locked() ? tr("已锁定") : tr("未锁定"));
         }
         QTableWidgetItem* thumbnail = table->item(row, kThumbnail);
         if (!thumbnail) {

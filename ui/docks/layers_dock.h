@@ -13,6 +13,7 @@ class LayoutDocument;
 class PlacedImage;
 class QTableWidget;
 class QTableWidgetItem;
+class QStyledItemDelegate;
 class QTimer;
 class QToolBar;
 class QAction;
@@ -57,11 +58,14 @@ public:
     Part<QToolBar> stackingBar{this};
 
 protected:
+    void retranslate() override;
     QWidget* makeContents() override;
     void fillContents() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The headers' captions and tips, and the anchors' list measured again.
+    void translateContents();
     void itemEdited(QTableWidgetItem* item);
     // Many changes in a row, a drag's moves, make one refresh, and only while it is shown.
     void refreshLater();
@@ -89,7 +93,8 @@ private:
 
     QPointer<LayoutDocument> document_;
     QTimer* refreshTimer_;
-    QList<QAction*> stackingActions_; // the bar's, kept for a bar not made yet
+    QStyledItemDelegate* anchorDelegate_ = nullptr; // the anchors' lists
+    QList<QAction*> stackingActions_;               // the bar's, kept for a bar not made yet
     std::vector<Row> rows_;
     bool refreshing_ = false;
 };

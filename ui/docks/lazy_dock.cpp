@@ -1,8 +1,25 @@
 #include "lazy_dock.h"
 
 #include <QEvent>
+#include <QLayout>
 
-LazyDock::LazyDock(const QString& title, QWidget* parent) : QDockWidget(title, parent) {}
+LazyDock::LazyDock(QWidget* parent) : QDockWidget(parent) {}
+
+void LazyDock::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // Captions of other widths: measured again now. Left to the layouts' own requests, a
+        // button laid out for its Chinese caption kept that width and cut its English one.
+        if (QWidget* contents = widget()) {
+            const QList<QLayout*> layouts = contents->findChildren<QLayout*>();
+            for (QLayout* layout : layouts)
+                layout->invalidate();
+            for (QLayout* layout : layouts)
+                layout->activate();
+        }
+    }
+    QDockWidget::changeEvent(event);
+}
 
 void LazyDock::makeContentsNow() {
     if (made_ || making_)

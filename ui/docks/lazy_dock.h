@@ -40,7 +40,7 @@ public:
         T* widget_ = nullptr;
     };
 
-    LazyDock(const QString& title, QWidget* parent);
+    explicit LazyDock(QWidget* parent);
 
     bool contentsMade() const { return made_; }
     // Makes the contents unless they are made: the dock's widget, and what it was told shown.
@@ -48,6 +48,11 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // The dock's texts in the language of now: its title always, its contents' once made, with
+    // the rows and lines made from state shown again. Called by each dock's constructor and on
+    // every change of language.
+    virtual void retranslate() = 0;
+    void changeEvent(QEvent* event) override;
     // The dock's widget with everything in it.
     virtual QWidget* makeContents() = 0;
     // Brings the new contents in line with what the dock was told before they were made.

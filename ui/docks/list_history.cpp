@@ -3,6 +3,7 @@
 #include "qt_text.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
@@ -10,9 +11,23 @@
 
 namespace {
 
+QString UndoVerb() {
+    return QCoreApplication::translate("ListHistory", "撤销");
+}
+
+QString RedoVerb() {
+    return QCoreApplication::translate("ListHistory", "重做");
+}
+
 // The text of a history action: the verb, then the step it takes back or again.
-QString StepText(const QString& verb, const QString& step) {
-    return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+QString UndoText(const QString& step) {
+    return step.isEmpty() ? UndoVerb()
+                          : QCoreApplication::translate("ListHistory", "撤销 %1").arg(step);
+}
+
+QString RedoText(const QString& step) {
+    return step.isEmpty() ? RedoVerb()
+                          : QCoreApplication::translate("ListHistory", "重做 %1").arg(step);
 }
 
 } // namespace
@@ -20,8 +35,8 @@ QString StepText(const QString& verb, const QString& step) {
 void ShowListHistory(const QUndoStack* history, QAction* undo, QAction* redo) {
     undo->setEnabled(history && history->canUndo());
     redo->setEnabled(history && history->canRedo());
-    undo->setText(StepText(U(u8"撤销"), history ? history->undoText() : QString()));
-    redo->setText(StepText(U(u8"重做"), history ? history->redoText() : QString()));
+    undo->setText(UndoText(history ? history->undoText() : QString()));
+    redo->setText(RedoText(history ? history->redoText() : QString()));
 }
 
 QToolButton* HistoryButton(QAction* action, const QString& verb, QWidget* parent) {
@@ -41,8 +56,8 @@ ListHistoryActions MakeListHistoryActions(QObject* owner,
                                           const std::function<QUndoStack*()>& history,
                                           const std::function<void()>& before) {
     ListHistoryActions actions;
-    actions.undo = new QAction(U(u8"撤销"), owner);
-    actions.redo = new QAction(U(u8"重做"), owner);
+    actions.undo = new QAction(UndoVerb(), owner);
+    actions.redo = new QAction(RedoVerb(), owner);
     QObject::connect(actions.undo, &QAction::triggered, owner, [history, before] {
         before();
         if (QUndoStack* steps = history())
@@ -60,11 +75,16 @@ ListHistoryRow MakeListHistoryRow(QWidget* parent, QPushButton* remove,
                                   const ListHistoryActions& actions) {
     ListHistoryRow row;
     row.layout = new QHBoxLayout;
-    row.undoButton = HistoryButton(actions.undo, U(u8"撤销"), parent);
-    row.redoButton = HistoryButton(actions.redo, U(u8"重做"), parent);
+    row.undoButton = HistoryButton(actions.undo, UndoVerb(), parent);
+    row.redoButton = HistoryButton(actions.redo, RedoVerb(), parent);
     row.layout->addWidget(remove);
     row.layout->addStretch(1);
     row.layout->addWidget(row.undoButton);
     row.layout->addWidget(row.redoButton);
     return row;
+}
+
+void RetranslateListHistoryRow(QToolButton* undoButton, QToolButton* redoButton) {
+    undoButton->setText(UndoVerb());
+    redoButton->setText(RedoVerb());
 }

@@ -39,3 +39,7 @@ struct ListHistoryRow {
 };
 ListHistoryRow MakeListHistoryRow(QWidget* parent, QPushButton* remove,
                                   const ListHistoryActions& actions);
+
+// The row's verbs in the language of now; their tips follow the actions, which ShowListHistory
+// names.
+void RetranslateListHistoryRow(QToolButton* undoButton, QToolButton* redoButton);

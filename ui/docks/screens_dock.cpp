@@ -55,7 +55,7 @@ QWidget* MessageRoom(QLabel* label, QWidget* parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     label->setParent(room);
     layout->addWidget(label);
-    label->setText(U(u8"名称"));
+    label->setText(U(u8"名称")); // untranslated: measures the height of Chinese glyphs, never shown
     room->setMinimumHeight(label->sizeHint().height());
     label->setText({});
     return room;
@@ -63,7 +63,7 @@ QWidget* MessageRoom(QLabel* label, QWidget* parent) {
 
 } // namespace
 
-ScreensDock::ScreensDock(QWidget* parent) : LazyDock(U(u8"屏幕"), parent) {
+ScreensDock::ScreensDock(QWidget* parent) : LazyDock(parent) {
     setObjectName(QStringLiteral("screensDock"));
     const ListHistoryActions history = MakeListHistoryActions(
         this, [this] { return project_ ? project_->screenHistory() : nullptr; },
@@ -78,7 +78,28 @@ ScreensDock::ScreensDock(QWidget* parent) : LazyDock(U(u8"屏幕"), parent) {
         if (visible)
             refreshThumbnails();
     });
+    retranslate();
+}
+
+void ScreensDock::retranslate() {
+    setWindowTitle(tr("屏幕"));
+    if (contentsMade())
+        translateContents();
+    // The history's actions are named whether the contents are made or not.
     refresh();
+}
+
+void ScreensDock::translateContents() {
+    addButton->setText(tr("添加"));
+    duplicateButton->setText(tr("复制"));
+    renameButton->setText(tr("重命名…"));
+    removeButton->setText(tr("删除"));
+    RetranslateListHistoryRow(undoButton, redoButton);
+    classesBox_->setTitle(tr("Java 类"));
+    packageLabel_->setText(tr("包名"));
+    classLabel_->setText(tr("类名"));
+    midletLabel_->setText(tr("MIDlet 类"));
+    applyClassesButton->setText(tr("应用"));
 }
 
 QWidget* ScreensDock::makeContents() {
@@ -104,10 +125,10 @@ QWidget* ScreensDock::makeContents() {
     nameMessage = nameLine;
 
     auto* verbs = new QHBoxLayout;
-    auto* add = new QPushButton(U(u8"添加"), body);
-    auto* duplicate = new QPushButton(U(u8"复制"), body);
-    auto* rename = new QPushButton(U(u8"重命名…"), body);
-    auto* remove = new QPushButton(U(u8"删除"), body);
+    auto* add = new QPushButton(body);
+    auto* duplicate = new QPushButton(body);
+    auto* rename = new QPushButton(body);
+    auto* remove = new QPushButton(body);
     // Three verbs a row: the dock stays usable 320 pixels wide.
     for (QPushButton* button : {add, duplicate, rename})
         verbs->addWidget(button);
@@ -124,7 +145,8 @@ QWidget* ScreensDock::makeContents() {
     redoButton = history.redoButton;
     column->addLayout(history.layout);
 
-    auto* classes = new QGroupBox(U(u8"Java 类"), body);
+    auto* classes = new QGroupBox(body);
+    classesBox_ = classes;
     auto* form = new QFormLayout(classes);
     auto* package = new QLineEdit(classes);
     package->setObjectName(QStringLiteral("screenPackage"));
@@ -132,13 +154,20 @@ QWidget* ScreensDock::makeContents() {
     className->setObjectName(QStringLiteral("screenClass"));
     auto* midlet = new QLineEdit(classes);
     midlet->setObjectName(QStringLiteral("screenMidlet"));
-    form->addRow(U(u8"包名"), package);
-    form->addRow(U(u8"类名"), className);
-    form->addRow(U(u8"MIDlet 类"), midlet);
+    // The rows' labels made here, as the form would make them, so that their texts can change.
+    const auto row = [form, classes](QWidget* field) {
+        auto* label = new QLabel(classes);
+        label->setBuddy(field);
+        form->addRow(label, field);
+        return label;
+    };
+    packageLabel_ = row(package);
+    classLabel_ = row(className);
+    midletLabel_ = row(midlet);
     packageEdit = package;
     classEdit = className;
     midletEdit = midlet;
-    auto* apply = new QPushButton(U(u8"应用"), classes);
+    auto* apply = new QPushButton(classes);
     form->addRow(QString(), apply);
     applyClassesButton = apply;
     auto* classLine = new QLabel(classes);
@@ -199,6 +228,7 @@ QWidget* ScreensDock::makeContents() {
     connect(apply, &QPushButton::clicked, this, &ScreensDock::applyClasses);
     for (QLineEdit* edit : {package, className, midlet})
         connect(edit, &QLineEdit::returnPressed, this, &ScreensDock::applyClasses);
+    translateContents();
     return body;
 }
 
@@ -303,8 +333,8 @@ void ScreensDock::showClasses() {
             for (QLineEdit* edit : {packageEdit, classEdit, midletEdit})
                 edit->setModified(false);
             if (const QString problem = project_->setClasses(left, typed); !problem.isEmpty())
-                leftProblem = U(u8"屏幕“") + project_->screen(left)->screenName() +
-                              U(u8"”的类名没有改：") + problem;
+                leftProblem = tr("屏幕“%1”的类名没有改：%2")
+                                  .arg(project_->screen(left)->screenName(), problem);
         }
     }
     const JavaClassNames classes = screen ? screen->classes() : JavaClassNames{};

@@ -9,6 +9,7 @@
 
 class GameProject;
 class LayoutDocument;
+class QGroupBox;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -57,10 +58,13 @@ public:
     Part<QLabel> classMessage{this}; // why the typed class names were refused
 
 protected:
+    void retranslate() override;
     QWidget* makeContents() override;
     void fillContents() override;
 
 private:
+    // The buttons, the class names' box and its rows' captions.
+    void translateContents();
     void showList();
     void showClasses();
     void showHistory();
@@ -76,6 +80,11 @@ private:
 
     QPointer<GameProject> project_;
     QTimer* thumbnailTimer_;
+    // Made with the contents.
+    QGroupBox* classesBox_ = nullptr;
+    QLabel* packageLabel_ = nullptr;
+    QLabel* classLabel_ = nullptr;
+    QLabel* midletLabel_ = nullptr;
     // Each screen's thumbnail as last drawn; a screen that changed has none until it is drawn
     // again. A screen leaves when it is destroyed, so that no other takes its thumbnail.
     QHash<const LayoutDocument*, QIcon> thumbnails_;

@@ -4,6 +4,7 @@
 #include "qt_text.h"
 #include "target_render.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -22,11 +23,12 @@ QString TargetLabel(const ProjectTarget& target) {
 }
 
 QString OffScreenText(const QStringList& names) {
-    return U(u8"超出屏幕：") + names.join(U(u8"，"));
+    return QCoreApplication::translate("TargetGrid", "超出屏幕：%1")
+        .arg(names.join(QCoreApplication::translate("TargetGrid", "，")));
 }
 
 QString NoMemoryText() {
-    return U(u8"内存不足，无法绘制这个机型的屏幕");
+    return QCoreApplication::translate("TargetGrid", "内存不足，无法绘制这个机型的屏幕");
 }
 
 } // namespace
@@ -353,6 +355,19 @@ void TargetGrid::paintEvent(QPaintEvent* event) {
         }
     }
     dropUnshown(painted);
+}
+
+void TargetGrid::retranslate() {
+    // The tiles' texts are made as they are painted; their labels may take other widths.
+    arrangedWidth_ = -1;
+    arrange();
+    update();
+}
+
+void TargetGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 bool TargetGrid::event(QEvent* event) {

@@ -42,6 +42,10 @@ namespace {
 
 constexpr int kRefreshMs = 100;
 
+QString Translated(const char* text) {
+    return QCoreApplication::translate("TargetsDock", text);
+}
+
 QString SizeText(int width, int height) {
     return QString::number(width) + U(u8"×") + QString::number(height);
 }
@@ -53,13 +57,13 @@ QString SizeText(const std::optional<PixelSize>& size) {
 QString UsedSizeText(ProjectTarget::Size size) {
     switch (size) {
     case ProjectTarget::Size::Canvas:
-        return U(u8"画布");
+        return Translated(QT_TRANSLATE_NOOP("TargetsDock", "画布"));
     case ProjectTarget::Size::Screen:
-        return U(u8"屏幕");
+        return Translated(QT_TRANSLATE_NOOP("TargetsDock", "屏幕"));
     case ProjectTarget::Size::FullCanvas:
         break;
     }
-    return U(u8"全屏画布");
+    return Translated(QT_TRANSLATE_NOOP("TargetsDock", "全屏画布"));
 }
 
 QString BytesText(const std::optional<std::uint64_t>& bytes) {
@@ -67,9 +71,14 @@ QString BytesText(const std::optional<std::uint64_t>& bytes) {
 }
 
 QString AnchorText(const PictureAnchors& anchors) {
-    static const char8_t* across[] = {u8"左", u8"居中", u8"右", u8"按比例"};
-    static const char8_t* down[] = {u8"上", u8"居中", u8"下", u8"按比例"};
-    return U(u8"锚点 ") + U(across[int(anchors.x)]) + QStringLiteral("/") + U(down[int(anchors.y)]);
+    static const char* const across[] = {
+        QT_TRANSLATE_NOOP("TargetsDock", "左"), QT_TRANSLATE_NOOP("TargetsDock", "居中"),
+        QT_TRANSLATE_NOOP("TargetsDock", "右"), QT_TRANSLATE_NOOP("TargetsDock", "按比例")};
+    static const char* const down[] = {
+        QT_TRANSLATE_NOOP("TargetsDock", "上"), QT_TRANSLATE_NOOP("TargetsDock", "居中"),
+        QT_TRANSLATE_NOOP("TargetsDock", "下"), QT_TRANSLATE_NOOP("TargetsDock", "按比例")};
+    return Translated(QT_TRANSLATE_NOOP("TargetsDock", "锚点 %1/%2"))
+        .arg(Translated(across[int(anchors.x)]), Translated(down[int(anchors.y)]));
 }
 
 QTableWidgetItem* Cell(const QString& text, bool editable = false) {
@@ -79,9 +88,8 @@ QTableWidgetItem* Cell(const QString& text, bool editable = false) {
     return item;
 }
 
-QTableWidget* Table(QWidget* parent, const QStringList& headers) {
-    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
-    table->setHorizontalHeaderLabels(headers);
+QTableWidget* Table(QWidget* parent, int columns) {
+    auto* table = new QTableWidget(0, columns, parent);
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setStretchLastSection(true);
@@ -120,22 +128,60 @@ protected:
 
 } // namespace
 
-TargetsDock::TargetsDock(QWidget* parent) : LazyDock(U(u8"机型"), parent) {
+TargetsDock::TargetsDock(QWidget* parent) : LazyDock(parent) {
     setObjectName(QStringLiteral("targetsDock"));
-    toggleViewAction()->setText(U(u8"目标机型"));
     // The list's history keys work before the dock is first shown, as its menu of verbs does.
     const ListHistoryActions history = MakeListHistoryActions(
         this, [this] { return project_ ? project_->screenHistory() : nullptr; },
         [this] { say({}); });
     undoAction = history.undo;
     redoAction = history.redo;
-    showHistory();
-    pictureFileDialog.Filter = U(u8"所有图片|*.png *.jpg *.jpeg *.gif *.bmp *.ico *.wmf *.emf|"
-                                 u8"所有文件|*");
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setSingleShot(true);
     refreshTimer_->setInterval(kRefreshMs);
     connect(refreshTimer_, &QTimer::timeout, this, &TargetsDock::refresh);
+    retranslate();
+}
+
+void TargetsDock::retranslate() {
+    setWindowTitle(tr("机型"));
+    // After the title, which names the view action too.
+    toggleViewAction()->setText(tr("目标机型"));
+    pictureFileDialog.Filter =
+        tr("所有图片|*.png *.jpg *.jpeg *.gif *.bmp *.ico *.wmf *.emf|所有文件|*");
+    showHistory();
+    if (!contentsMade())
+        return;
+    translateContents();
+    showHandsets();
+    refresh();
+}
+
+void TargetsDock::translateContents() {
+    tabs->setTabText(0, tr("并排"));
+    tabs->setTabText(1, tr("目标"));
+    tabs->setTabText(2, tr("位置"));
+    zoomLabel_->setText(tr("放大"));
+    targetTable->setHorizontalHeaderLabels(
+        {tr("机型"), tr("尺寸"), tr("用的尺寸"), tr("预处理符号"), tr("JAR 上限"), tr("堆")});
+    showButton->setText(tr("在窗口中显示"));
+    designButton->setText(tr("设计屏幕"));
+    removeButton->setText(tr("删除"));
+    RetranslateListHistoryRow(undoButton, redoButton);
+    searchEdit->setPlaceholderText(tr("搜索机型名或尺寸，如 Nokia 176x208"));
+    const QStringList sizes{tr("全屏画布"), tr("画布"), tr("屏幕")};
+    for (int i = 0; i < sizes.size(); ++i)
+        sizeChoice->setItemText(i, sizes.at(i));
+    addButton->setText(tr("添加为目标机型"));
+    ownHandsetButton->setText(tr("添加我的机型…"));
+    placeTargetLabel_->setText(tr("机型"));
+    placeTarget->setPlaceholderText(tr("没有目标机型"));
+    placeTable->setHorizontalHeaderLabels(
+        {tr("图片"), QStringLiteral("X"), QStringLiteral("Y"), tr("来自"), tr("图片文件")});
+    clearPlaceButton->setText(tr("清除指定位置"));
+    pictureFileButton->setText(tr("指定图片文件…"));
+    clearPictureFileButton->setText(tr("清除指定图片"));
+    checkTable->setHorizontalHeaderLabels({tr("机型"), tr("名称"), tr("原因")});
 }
 
 QWidget* TargetsDock::makeContents() {
@@ -145,10 +191,11 @@ QWidget* TargetsDock::makeContents() {
     auto* side = new QWidget(tabPages);
     auto* sideLayout = new QVBoxLayout(side);
     auto* zoomRow = new QHBoxLayout;
-    zoomRow->addWidget(new QLabel(U(u8"放大"), side));
+    zoomLabel_ = new QLabel(side);
+    zoomRow->addWidget(zoomLabel_);
     auto* zoom = new QSpinBox(side);
     zoom->setRange(1, 4);
-    zoom->setSuffix(U(u8"×"));
+    zoom->setSuffix(QStringLiteral("×"));
     zoomRow->addWidget(zoom);
     zoomRow->addStretch();
     sideLayout->addLayout(zoomRow);
@@ -160,25 +207,24 @@ QWidget* TargetsDock::makeContents() {
     sideLayout->addWidget(scroll, 1);
     gridScroll = scroll;
     grid = tiles;
-    tabPages->addTab(side, U(u8"并排"));
+    tabPages->addTab(side, QString());
 
     auto* chosen = new QWidget(tabPages);
     auto* chosenLayout = new QVBoxLayout(chosen);
-    QTableWidget* targets = Table(chosen, {U(u8"机型"), U(u8"尺寸"), U(u8"用的尺寸"),
-                                           U(u8"预处理符号"), U(u8"JAR 上限"), U(u8"堆")});
+    QTableWidget* targets = Table(chosen, kTargetColumns);
     targetTable = targets;
     chosenLayout->addWidget(targets, 2);
     // Two short rows rather than one long one: the dock stays usable at kNarrowWidth.
     auto* viewButtons = new QHBoxLayout;
-    auto* show = new QPushButton(U(u8"在窗口中显示"), chosen);
-    auto* design = new QPushButton(U(u8"设计屏幕"), chosen);
+    auto* show = new QPushButton(chosen);
+    auto* design = new QPushButton(chosen);
     viewButtons->addWidget(show);
     viewButtons->addWidget(design);
     viewButtons->addStretch(1);
     chosenLayout->addLayout(viewButtons);
     showButton = show;
     designButton = design;
-    auto* remove = new QPushButton(U(u8"删除"), chosen);
+    auto* remove = new QPushButton(chosen);
     removeButton = remove;
     const ListHistoryRow listButtons =
         MakeListHistoryRow(chosen, remove, ListHistoryActions{undoAction, redoAction});
@@ -192,7 +238,6 @@ QWidget* TargetsDock::makeContents() {
     chosenLayout->addWidget(said);
     message = said;
     auto* search = new QLineEdit(chosen);
-    search->setPlaceholderText(U(u8"搜索机型名或尺寸，如 Nokia 176x208"));
     search->setClearButtonEnabled(true);
     chosenLayout->addWidget(search);
     searchEdit = search;
@@ -202,26 +247,27 @@ QWidget* TargetsDock::makeContents() {
     handsetList = handsets;
     auto* addRow = new QHBoxLayout;
     auto* size = new QComboBox(chosen);
-    size->addItems({U(u8"全屏画布"), U(u8"画布"), U(u8"屏幕")});
+    size->addItems({QString(), QString(), QString()}); // 全屏画布, 画布, 屏幕
     addRow->addWidget(size);
     sizeChoice = size;
-    auto* add = new QPushButton(U(u8"添加为目标机型"), chosen);
+    auto* add = new QPushButton(chosen);
     addRow->addWidget(add);
     addRow->addStretch(1);
     chosenLayout->addLayout(addRow);
     addButton = add;
     auto* ownRow = new QHBoxLayout;
-    auto* own = new QPushButton(U(u8"添加我的机型…"), chosen);
+    auto* own = new QPushButton(chosen);
     ownRow->addWidget(own);
     ownRow->addStretch(1);
     chosenLayout->addLayout(ownRow);
     ownHandsetButton = own;
-    tabPages->addTab(chosen, U(u8"目标"));
+    tabPages->addTab(chosen, QString());
 
     auto* places = new QWidget(tabPages);
     auto* placesLayout = new QVBoxLayout(places);
     auto* placeTargetRow = new QHBoxLayout;
-    placeTargetRow->addWidget(new QLabel(U(u8"机型"), places));
+    placeTargetLabel_ = new QLabel(places);
+    placeTargetRow->addWidget(placeTargetLabel_);
     auto* placeChoice = new QComboBox(places);
     placeChoice->setObjectName(QStringLiteral("placeTarget"));
     // A long identifier does not widen the dock; the list opens as wide as it needs.
@@ -231,27 +277,26 @@ QWidget* TargetsDock::makeContents() {
     placeTargetRow->addWidget(placeChoice, 1);
     placesLayout->addLayout(placeTargetRow);
     placeTarget = placeChoice;
-    QTableWidget* placeRows = Table(places, {U(u8"图片"), QStringLiteral("X"), QStringLiteral("Y"),
-                                             U(u8"来自"), U(u8"图片文件")});
+    QTableWidget* placeRows = Table(places, kPlaceColumns);
     placesLayout->addWidget(placeRows);
     placeTable = placeRows;
-    auto* clearPlace = new QPushButton(U(u8"清除指定位置"), places);
+    auto* clearPlace = new QPushButton(places);
     placesLayout->addWidget(clearPlace);
     clearPlaceButton = clearPlace;
     // A file made for the target's size, as per-size resource folders hold them.
     auto* fileRow = new QHBoxLayout;
-    auto* pictureFile = new QPushButton(U(u8"指定图片文件…"), places);
-    auto* clearPictureFile = new QPushButton(U(u8"清除指定图片"), places);
+    auto* pictureFile = new QPushButton(places);
+    auto* clearPictureFile = new QPushButton(places);
     fileRow->addWidget(pictureFile);
     fileRow->addWidget(clearPictureFile);
     placesLayout->addLayout(fileRow);
     pictureFileButton = pictureFile;
     clearPictureFileButton = clearPictureFile;
-    tabPages->addTab(places, U(u8"位置"));
+    tabPages->addTab(places, QString());
 
-    QTableWidget* checkRows = Table(tabPages, {U(u8"机型"), U(u8"名称"), U(u8"原因")});
+    QTableWidget* checkRows = Table(tabPages, kCheckColumns);
     checkRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabPages->addTab(checkRows, U(u8"检查"));
+    tabPages->addTab(checkRows, tr("检查"));
     checkTable = checkRows;
     connect(tabPages, &QTabWidget::currentChanged, this, [this, tabPages, checkRows](int) {
         if (tabPages->currentWidget() == checkRows && !database_.empty())
@@ -286,6 +331,7 @@ QWidget* TargetsDock::makeContents() {
     connect(clearPlace, &QPushButton::clicked, this, &TargetsDock::clearChosenPlace);
     connect(pictureFile, &QPushButton::clicked, this, &TargetsDock::choosePictureFile);
     connect(clearPictureFile, &QPushButton::clicked, this, &TargetsDock::clearChosenPictureFiles);
+    translateContents();
     return tabPages;
 }
 
@@ -387,7 +433,6 @@ void TargetsDock::showPlaceTargets() {
     }
     placeTarget->setCurrentIndex(static_cast<int>(ids.indexOf(chosen_)));
     placeTarget->setEnabled(!ids.isEmpty());
-    placeTarget->setPlaceholderText(U(u8"没有目标机型"));
 }
 
 void TargetsDock::checkActivated(int row) {
@@ -474,18 +519,23 @@ void TargetsDock::showHandsets() {
     handsetList->clear();
     std::size_t total = 0;
     listed_ = search_.matches(ToUtf8(searchEdit->text()), kListedAtMost, total);
+    // Translated once, not once a phone.
+    const QString sizes = tr("%1    全屏 %2  画布 %3  屏幕 %4");
+    const QString sizesNoted = tr("%1    全屏 %2  画布 %3  屏幕 %4  （%5）");
     for (const std::size_t i : listed_) {
         const Handset& handset = catalog_[i];
         const std::string note = FromVariablesNote(handset.fromVariables);
-        handsetList->addItem(
-            ToQString(handset.id) + QStringLiteral("    ") + U(u8"全屏 ") +
-            SizeText(handset.fullCanvas) + U(u8"  画布 ") + SizeText(handset.canvas) +
-            U(u8"  屏幕 ") + SizeText(handset.screen) +
-            (note.empty() ? QString() : U(u8"  （") + ToQString(note) + U(u8"）")));
+        const QString id = ToQString(handset.id);
+        handsetList->addItem(note.empty()
+                                 ? sizes.arg(id, SizeText(handset.fullCanvas),
+                                             SizeText(handset.canvas), SizeText(handset.screen))
+                                 : sizesNoted.arg(id, SizeText(handset.fullCanvas),
+                                                  SizeText(handset.canvas),
+                                                  SizeText(handset.screen), ToQString(note)));
     }
     if (total > listed_.size()) {
-        auto* more = new QListWidgetItem(U(u8"…还有 ") + QString::number(total - listed_.size()) +
-                                         U(u8" 个机型，输入更多字词可缩小范围"));
+        auto* more = new QListWidgetItem(
+            tr("…还有 %1 个机型，输入更多字词可缩小范围").arg(total - listed_.size()));
         more->setFlags(Qt::NoItemFlags);
         handsetList->addItem(more);
     }
@@ -533,7 +583,7 @@ void TargetsDock::showPlaces() {
         placeTable->setItem(row, kX, Cell(QString::number(place.x), true));
         placeTable->setItem(row, kY, Cell(QString::number(place.y), true));
         placeTable->setItem(row, kFrom,
-                            Cell(own ? U(u8"指定位置") : AnchorText(image.Placing().anchors)));
+                            Cell(own ? tr("指定位置") : AnchorText(image.Placing().anchors)));
         const std::string* file = image.Placing().fileOn(target->id);
         QTableWidgetItem* fileCell =
             Cell(file ? QFileInfo(ToQString(*file)).fileName() : QString());
@@ -597,8 +647,7 @@ void TargetsDock::showChecks() {
                                  });
     }
     if (left > 0)
-        rows.push_back({QString(), QString(),
-                        U(u8"…还有 ") + QString::number(left) + U(u8" 行，--check 列出全部")});
+        rows.push_back({QString(), QString(), tr("…还有 %1 行，--check 列出全部").arg(left)});
     if (coverage)
         rows.push_back(std::move(*coverage));
     checkTable->setRowCount(static_cast<int>(rows.size()));
@@ -611,9 +660,7 @@ void TargetsDock::showChecks() {
         reason->setToolTip(reason->text());
         checkTable->setItem(row, kCheckReason, reason);
     }
-    tabs->setTabText(3, problems == 0
-                            ? U(u8"检查")
-                            : U(u8"检查 (") + QString::number(problems) + QStringLiteral(")"));
+    tabs->setTabText(3, problems == 0 ? tr("检查") : tr("检查 (%1)").arg(problems));
 }
 
 void TargetsDock::setDatabase(std::vector<Handset> handsets) {
@@ -639,8 +686,8 @@ void TargetsDock::addChosenHandsets() {
         const Handset& handset = catalog_.at(listed_.at(std::size_t(index.row())));
         const std::optional<ProjectTarget> target = TargetOfHandset(handset, size);
         if (!target) {
-            problem = U(u8"机型“") + ToQString(handset.id) +
-                      U(u8"”没有已知的屏幕尺寸，不能作为目标机型。");
+            problem =
+                tr("机型“%1”没有已知的屏幕尺寸，不能作为目标机型。").arg(ToQString(handset.id));
             continue;
         }
         if (project_->target(target->id))
@@ -648,7 +695,7 @@ void TargetsDock::addChosenHandsets() {
         targets.push_back(*target);
         last = ToQString(target->id);
     }
-    if (const QString refused = project_->setTargets(std::move(targets), U(u8"添加目标机型"));
+    if (const QString refused = project_->setTargets(std::move(targets), tr("添加目标机型"));
         !refused.isEmpty())
         problem = refused;
     say(problem);
@@ -661,7 +708,7 @@ void TargetsDock::removeChosenTarget() {
         return;
     std::vector<ProjectTarget> targets = project_->targets();
     std::erase_if(targets, [this](const ProjectTarget& t) { return ToQString(t.id) == chosen_; });
-    say(project_->setTargets(std::move(targets), U(u8"删除目标机型 ") + chosen_));
+    say(project_->setTargets(std::move(targets), tr("删除目标机型 %1").arg(chosen_)));
 }
 
 void TargetsDock::targetEdited(QTableWidgetItem* item) {
@@ -673,16 +720,17 @@ void TargetsDock::targetEdited(QTableWidgetItem* item) {
     ProjectTarget& target = targets[std::size_t(item->row())];
     const QString symbol = item->text().trimmed();
     if (!symbol.isEmpty() && !IsPreprocessorSymbol(ToUtf8(symbol))) {
-        say(U(u8"“") + symbol +
-            U(u8"”不是预处理符号：以字母开头，其后只能有字母、数字和 _ - + . \ / ; :，"
-              u8"也不能是 true 或 false。"));
+        // The backslash is one of the marks a symbol may hold: written as one.
+        say(tr("“%1”不是预处理符号：以字母开头，其后只能有字母、数字和 _ - + . \\ / ; :，也不能是 "
+               "true 或 false。")
+                .arg(symbol));
         showTargets();
         return;
     }
     target.symbol = symbol.isEmpty() || ToUtf8(symbol) == DefaultTargetSymbol(target)
                         ? std::string()
                         : ToUtf8(symbol);
-    say(project_->setTargets(std::move(targets), U(u8"修改预处理符号")));
+    say(project_->setTargets(std::move(targets), tr("修改预处理符号")));
     showTargets();
 }
 
@@ -700,7 +748,7 @@ void TargetsDock::placeEdited(QTableWidgetItem* item) {
     bool number = false;
     const int value = item->text().trimmed().toInt(&number);
     if (!number || value != LayoutState::ClampPosition(value)) {
-        say(U(u8"位置要是 -32768 到 32767 的整数。"));
+        say(tr("位置要是 -32768 到 32767 的整数。"));
         showPlaces();
         return;
     }
@@ -742,7 +790,7 @@ void TargetsDock::choosePictureFile() {
     // The row's picture, which may have gone while the dialog was open: looked up after it.
     const int row = placeTable->currentRow();
     if (!target || !placeRowPicture(row)) {
-        say(U(u8"请先在表中选定一张图片。"));
+        say(tr("请先在表中选定一张图片。"));
         return;
     }
     const std::string id = target->id;
@@ -756,11 +804,11 @@ void TargetsDock::choosePictureFile() {
         return;
     ShownPicture picture = std::move(read->front());
     if (!picture.ok) {
-        say(U(u8"图片文件缺失或无法识别：") + path);
+        say(tr("图片文件缺失或无法识别：%1").arg(path));
         return;
     }
     if (screen_->passesDecodedCap(picture, ToUtf8(path))) {
-        say(DecodedCapPassed() + U(u8"，未指定：") + path);
+        say(tr("%1，未指定：%2").arg(DecodedCapPassed(), path));
         return;
     }
     say({});

@@ -95,6 +95,7 @@ signals:
     void pictureRequested(int index);
 
 protected:
+    void retranslate() override;
     QWidget* makeContents() override;
     void fillContents() override;
     bool event(QEvent* event) override;
@@ -102,6 +103,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The tabs, the captions, the headers and the buttons.
+    void translateContents();
     void showHandsets();
     void showTargets();
     void showPlaces();
@@ -133,6 +136,8 @@ private:
     std::vector<TargetCheckItem> checks_; // what each row of the check table says
     QString chosen_;
     QTimer* refreshTimer_;
+    QLabel* zoomLabel_ = nullptr;        // made with the contents
+    QLabel* placeTargetLabel_ = nullptr; // made with the contents
     PictureFactsCache facts_;
     PictureFileReader pictureReader_ = ReadPictureFiles;
     bool showing_ = false;

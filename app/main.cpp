@@ -5,6 +5,7 @@
 #include "dialog_title.h"
 #include "file_writer.h"
 #include "qt_translation.h"
+#include "window_end.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -60,5 +61,7 @@ int main(int argc, char* argv[]) {
         if (!project.isEmpty() && form.maybeSaveChanges())
             form.openProject(project);
     });
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    EndAfterWindow(form, code);
+    return code;
 }

@@ -614,6 +614,12 @@ void GameProject::closeRecovery() {
         recovery_->remove();
 }
 
+void GameProject::releaseRecovery() {
+    recoveryTimer_->stop();
+    if (recovery_)
+        recovery_->release();
+}
+
 QString ScreenNameProblem(const QString& name) {
     if (name.trimmed().isEmpty())
         return U(u8"屏幕名不能为空");

@@ -123,6 +123,9 @@ public:
     bool writeRecovery();
     // The project is closed: nothing of it is left behind.
     void closeRecovery();
+    // The program ends: the recovery files stay as they are, each free for a later start to
+    // offer (this project's own is gone where the close removed it), and no write follows.
+    void releaseRecovery();
 
 signals:
     // The window shows another screen; previous may be gone already when it was removed.

@@ -52,8 +52,17 @@ bool RecoveryStore::write(const QByteArray& project) {
 }
 
 void RecoveryStore::remove() {
+    // Without the lock the file is not this window's any more: let go of at the end, it is a
+    // later start's to offer.
+    if (!lock_)
+        return;
     QFile::remove(path());
     lock_.reset(); // unlocks and removes the lock file
+}
+
+void RecoveryStore::release() {
+    lock_.reset();
+    claimed_.clear();
 }
 
 QStringList RecoveryStore::claimLeftBehind() {

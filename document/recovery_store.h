@@ -22,6 +22,10 @@ public:
     bool write(const QByteArray& project);
     // Removes this window's file; a normal exit leaves nothing behind.
     void remove();
+    // Lets go of every lock the store holds, its own and those of the files it claimed, and
+    // leaves the files as they are: each is then a later start's to offer. The program calls
+    // it as it ends, before the system takes back what is left.
+    void release();
 
     // The files left behind, newest first; each is this window's to restore or discard until
     // the store goes. The locks of ended windows that left no file are cleared.

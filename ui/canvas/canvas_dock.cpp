@@ -4,7 +4,10 @@
 #include "canvas_view.h"
 #include "canvas_zoom.h"
 #include "designer_settings.h"
+#include "dialog_title.h"
+#include "layout_document.h"
 #include "qt_text.h"
+#include "text_prompt.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -93,6 +96,8 @@ CanvasDock::CanvasDock(QWidget* parent) : QDockWidget(U(u8"画布"), parent) {
     connect(snapToGridAction, &QAction::toggled, view, &CanvasView::setSnapToGrid);
     connect(snapToPicturesAction, &QAction::toggled, view, &CanvasView::setSnapToPictures);
 
+    renameAction = new QAction(tr("重命名"), this);
+    connect(renameAction, &QAction::triggered, this, &CanvasDock::renameSelected);
     floatAction = new QAction(U(u8"独立窗口"), this);
     floatAction->setCheckable(true);
     toolBar->addSeparator();
@@ -102,6 +107,26 @@ CanvasDock::CanvasDock(QWidget* parent) : QDockWidget(U(u8"画布"), parent) {
             setFloating(on);
     });
     connect(this, &QDockWidget::topLevelChanged, this, &CanvasDock::floatingChanged);
+}
+
+void CanvasDock::renameSelected() {
+    LayoutDocument* document = view->document();
+    if (!document || document->layout().selection().size() != 1)
+        return;
+    const PlacedImage* asked = document->layout().selection().front();
+    if (asked->Locked())
+        return;
+    const std::uint64_t id = asked->Id();
+    const DialogTitle title(tr("重命名"));
+    const std::optional<QString> name =
+        AskText(this, tr("图片的新名字："), ToQString(asked->Hint()));
+    // While the box was open the picture may have gone, been locked or left the selection.
+    if (!name || view->document() != document || document->layout().selection().size() != 1)
+        return;
+    PlacedImage* picture = document->layout().selection().front();
+    if (picture->Id() != id || picture->Locked())
+        return;
+    document->renamePicture(picture, *name);
 }
 
 void CanvasDock::setDocument(LayoutDocument* document) {
@@ -131,6 +156,13 @@ QList<QAction*> CanvasDock::contextActions() const {
     }
     while (!actions.isEmpty() && !actions.back())
         actions.removeLast();
+    if (const LayoutDocument* document = view->document();
+        document && document->layout().selection().size() == 1 &&
+        !document->layout().selection().front()->Locked()) {
+        if (!actions.isEmpty())
+            actions << nullptr;
+        actions << renameAction;
+    }
     return actions;
 }
 

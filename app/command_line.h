@@ -31,8 +31,13 @@ struct CommandLine {
     std::string jar;
     std::string jarDir;
     std::string api;
-    std::string error; // for UsageError
+    std::string language; // --lang: "en" or "zh" for this run; empty: not given
+    std::string error;    // for UsageError
 };
+
+// The word after --lang, found before the rest is read so that the rest's messages are in that
+// language; empty when there is none. ParseCommandLine refuses a word that is no language.
+std::string LanguageOfArguments(const std::vector<std::string>& arguments);
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 

@@ -5,10 +5,12 @@
 #include "builtin_handsets.h"
 #include "device_database.h"
 #include "handset_values.h"
+#include "interface_language.h"
 #include "native_names.h"
 #include "project_check.h"
 #include "project_export.h"
 #include "suite_build.h"
+#include "translation.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -16,8 +18,9 @@
 
 namespace {
 
-QString U(const char8_t* text) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+// Through the core's translator, which speaks --lang's language before an application is made.
+QString T(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 // An export speaks only through its exit code and one line on stderr.
@@ -58,11 +61,12 @@ bool ReadDatabase(const std::string& devices, DeviceDatabase& database) {
     const QString folder = FromNativeName(devices);
     NativeAliases aliases;
     const QString reached = aliases.reach(folder);
-    database = reached.isEmpty() ? DeviceDatabase{U(u8"文件夹不存在"), {}, {}}
+    database = reached.isEmpty() ? DeviceDatabase{T(Tr("CommandRuns", "文件夹不存在")), {}, {}}
                                  : ImportDeviceDatabase(reached);
     if (database.error.isEmpty())
         return true;
-    PrintError(U(u8"无法打开设备库“") + folder + U(u8"”：") + aliases.shown(database.error));
+    PrintError(
+        T(Tr("CommandRuns", "无法打开设备库“%1”：%2")).arg(folder, aliases.shown(database.error)));
     return false;
 }
 
@@ -73,6 +77,7 @@ int RunCheck(int argc, char* argv[], const CommandLine& line) {
     qInstallMessageHandler(QuietMessages);
     // The document alone: no widget is made.
     QGuiApplication app(argc, argv);
+    ApplyInterfaceLanguage(CurrentInterfaceLanguage());
     DeviceDatabase database;
     CheckOptions options;
     if (!line.devices.empty()) {
@@ -90,7 +95,7 @@ int RunCheck(int argc, char* argv[], const CommandLine& line) {
     try {
         check = CheckProject(FromNativeName(line.project), options);
     } catch (const std::bad_alloc&) {
-        PrintError(U(u8"内存不足，未能完成检查。"));
+        PrintError(T(Tr("CommandRuns", "内存不足，未能完成检查。")));
         return 2;
     }
     if (!check.opened) {
@@ -116,7 +121,7 @@ int RunSuite(const CommandLine& line) {
     try {
         result = BuildSuite(request);
     } catch (const std::bad_alloc&) {
-        PrintError(U(u8"内存不足，MIDlet 套件未完成。"));
+        PrintError(T(Tr("CommandRuns", "内存不足，MIDlet 套件未完成。")));
         return 1;
     }
     if (!result.error.isEmpty()) {
@@ -136,6 +141,7 @@ int RunExport(int argc, char* argv[], const CommandLine& line) {
     qInstallMessageHandler(QuietMessages);
     // The document and its renderer alone: no widget is made.
     QGuiApplication app(argc, argv);
+    ApplyInterfaceLanguage(CurrentInterfaceLanguage());
     QGuiApplication::setApplicationName(QString());
     UseDesignerFont();
     if (!line.midletDir.empty() || !line.jar.empty() || !line.jarDir.empty())
@@ -168,7 +174,7 @@ int RunExport(int argc, char* argv[], const CommandLine& line) {
         outcome = ExportProject(request);
     } catch (const std::bad_alloc&) {
         // What was staged goes with the stack.
-        PrintError(U(u8"内存不足，导出未完成。"));
+        PrintError(T(Tr("CommandRuns", "内存不足，导出未完成。")));
         return 1;
     }
     if (outcome.error.isEmpty())

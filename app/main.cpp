@@ -4,13 +4,16 @@
 #include "command_runs.h"
 #include "dialog_title.h"
 #include "file_writer.h"
-#include "qt_translation.h"
+#include "interface_language.h"
+#include "language_menu.h"
+#include "start_style.h"
 #include "window_end.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +27,13 @@ int main(int argc, char* argv[]) {
     // Under ulimit -f a save that grows too large fails with a message instead of ending the
     // program with the whole layout.
     IgnoreFileSizeLimitSignal();
-    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // The command line speaks the language of --lang, or Chinese; the window's choice is kept for
+    // the window alone.
+    const std::optional<InterfaceLanguage> given =
+        InterfaceLanguageOfWord(LanguageOfArguments(arguments));
+    ApplyInterfaceLanguage(given.value_or(InterfaceLanguage::Chinese));
+    const CommandLine line = ParseCommandLine(arguments);
     switch (line.mode) {
     case CommandLine::Mode::Help:
         std::fputs(UsageText().c_str(), stdout);
@@ -46,9 +55,10 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     // Without Qt's translations installed the window still starts, with Qt's texts in English.
-    InstallQtTranslation(app);
+    ApplyInterfaceLanguage(StartInterfaceLanguage(given));
     QApplication::setApplicationName(QString());
     QApplication::setApplicationDisplayName(QString());
+    UseDesignerStyle();
     UseDesignerFont();
     TForm1 form;
     if (const QScreen* screen = form.screen())
@@ -57,7 +67,8 @@ int main(int argc, char* argv[]) {
     const QString project = QString::fromLocal8Bit(line.project.c_str());
     QTimer::singleShot(0, &form, [&form, project] {
         form.offerRecovery();
-        const DialogTitle title(QString::fromUtf8(u8"打开布局"));
+        const DialogTitle title(
+            TitleOfCaption(QCoreApplication::translate("MainMenus", "打开布局…")));
         if (!project.isEmpty() && form.maybeSaveChanges())
             form.openProject(project);
     });

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-image-formats-plugins qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libqt6svg6-dev qt6-image-formats-plugins qt6-translations-l10n
   # libwmf draws text with the URW fonts, which Debian only recommends; without them every wmf
   # with text, and libwmf's font set-up itself, fails.
   libwmf-dev fonts-urw-base35 libemf2svg-dev

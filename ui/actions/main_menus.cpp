@@ -7,6 +7,7 @@
 #include "captions.h"
 #include "designer_settings.h"
 #include "dialog_title.h"
+#include "language_menu.h"
 #include "layers_dock.h"
 #include "screens_dock.h"
 #include "targets_dock.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,18 +23,55 @@
 
 namespace {
 
+// The menus' texts, translated in one context.
+QString MenuText(const char* source) {
+    return QCoreApplication::translate("MainMenus", source);
+}
+
+// The source of a menu's or an action's caption, kept on it for the language's changes.
+constexpr const char* kCaptionSource = "midpCaptionSource";
+
+template <typename Captioned> Captioned* Captioned_(Captioned* item, const char* source) {
+    QAction* action = nullptr;
+    if constexpr (std::is_same_v<Captioned, QMenu>)
+        action = item->menuAction();
+    else
+        action = item;
+    action->setProperty(kCaptionSource, QByteArray(source));
+    action->setText(MenuText(source));
+    return item;
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* source) {
+    return Captioned_(bar->addMenu(QString()), source);
+}
+
+QMenu* AddMenu(QMenu* menu, const char* source) {
+    return Captioned_(menu->addMenu(QString()), source);
+}
+
+QAction* AddAction(QMenu* menu, const char* source) {
+    return Captioned_(menu->addAction(QString()), source);
+}
+
 QString ProjectFilter() {
-    return U(u8"MIDP 屏幕布局 (*.midplayout)|*.midplayout");
+    return MenuText(QT_TRANSLATE_NOOP("MainMenus", "MIDP 屏幕布局 (*.midplayout)|*.midplayout"));
+}
+
+QString ImportFilter() {
+    return MenuText(QT_TRANSLATE_NOOP("MainMenus", "所有图片|*.png *.jpg *.jpeg *.gif *.bmp *.ico "
+                                                   "*.wmf *.emf|*.png|*.png|*.jpg|*.jpg|*.gif|"
+                                                   "*.gif|*.bmp|*.bmp"));
 }
 
 struct Restack {
-    const char8_t* caption;
+    const char* caption;
     QKeySequence key;
     int step; // +1 up, -1 down, +2 top, -2 bottom
 };
 
 struct Align {
-    const char8_t* caption;
+    const char* caption;
     AlignEdge edge;
 };
 
@@ -42,14 +81,15 @@ struct Nudge {
     int dy;
 };
 
-// A command of a menu whose dialogs and messages carry its caption as their title.
+// A command of a menu whose dialogs and messages carry its caption, as shown then, as their
+// title.
 template <typename Handler>
-QAction* AddCommand(QMenu* menu, const QString& caption, const QKeySequence& key, QObject* context,
+QAction* AddCommand(QMenu* menu, const char* caption, const QKeySequence& key, QObject* context,
                     Handler handler) {
-    QAction* action = menu->addAction(caption);
+    QAction* action = AddAction(menu, caption);
     action->setShortcut(key);
-    QObject::connect(action, &QAction::triggered, context, [caption, handler] {
-        const DialogTitle title(TitleOfCaption(caption));
+    QObject::connect(action, &QAction::triggered, context, [action, handler] {
+        const DialogTitle title(TitleOfCaption(action->text()));
         handler();
     });
     return action;
@@ -60,67 +100,75 @@ QAction* AddCommand(QMenu* menu, const QString& caption, const QKeySequence& key
 void TForm1::createMenus() {
     QMenuBar* bar = menuBar();
 
-    fileMenu = bar->addMenu(U(u8"文件"));
-    newLayoutAction = AddCommand(fileMenu, U(u8"新建布局"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                                 this, [this] { newLayoutTriggered(); });
-    openLayoutAction = AddCommand(fileMenu, U(u8"打开布局…"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                                  this, [this] { openLayoutTriggered(); });
-    saveLayoutAction = AddCommand(fileMenu, U(u8"保存布局"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                                  this, [this] { saveLayoutTriggered(); });
-    saveLayoutAsAction =
-        AddCommand(fileMenu, U(u8"布局另存为…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                   this, [this] { saveLayoutAsTriggered(); });
+    fileMenu = AddMenu(bar, QT_TRANSLATE_NOOP("MainMenus", "文件"));
+    newLayoutAction =
+        AddCommand(fileMenu, QT_TRANSLATE_NOOP("MainMenus", "新建布局"),
+                   QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { newLayoutTriggered(); });
+    openLayoutAction =
+        AddCommand(fileMenu, QT_TRANSLATE_NOOP("MainMenus", "打开布局…"),
+                   QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { openLayoutTriggered(); });
+    saveLayoutAction =
+        AddCommand(fileMenu, QT_TRANSLATE_NOOP("MainMenus", "保存布局"),
+                   QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { saveLayoutTriggered(); });
+    saveLayoutAsAction = AddCommand(fileMenu, QT_TRANSLATE_NOOP("MainMenus", "布局另存为…"),
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                                    [this] { saveLayoutAsTriggered(); });
     importPicturesAction =
-        AddCommand(fileMenu, U(u8"导入图片…"), QKeySequence(Qt::CTRL | Qt::Key_I), this,
-                   [this] { importPicturesTriggered(); });
+        AddCommand(fileMenu, QT_TRANSLATE_NOOP("MainMenus", "导入图片…"),
+                   QKeySequence(Qt::CTRL | Qt::Key_I), this, [this] { importPicturesTriggered(); });
     fileMenu->addSeparator();
-    recentMenu = fileMenu->addMenu(U(u8"最近打开的布局"));
+    recentMenu = AddMenu(fileMenu, QT_TRANSLATE_NOOP("MainMenus", "最近打开的布局"));
     fileMenu->addSeparator();
     // Closing asks about unsaved changes under the window's own title (closeEvent).
-    quitAction = fileMenu->addAction(U(u8"退出"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
-                                     [this] { close(); });
+    quitAction = AddAction(fileMenu, QT_TRANSLATE_NOOP("MainMenus", "退出"));
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quitAction, &QAction::triggered, this, [this] { close(); });
     for (QAction* action :
          {newLayoutAction, openLayoutAction, saveLayoutAction, saveLayoutAsAction, quitAction})
         action->setShortcutContext(Qt::WindowShortcut);
     LayoutOpenDialog.Filter = ProjectFilter();
     LayoutSaveDialog.Filter = ProjectFilter();
-    ImportDialog.Filter = U(u8"所有图片|*.png *.jpg *.jpeg *.gif *.bmp *.ico *.wmf *.emf|"
-                            u8"*.png|*.png|*.jpg|*.jpg|*.gif|*.gif|*.bmp|*.bmp");
+    ImportDialog.Filter = ImportFilter();
     rebuildRecentMenu();
 
-    editMenu = bar->addMenu(U(u8"编辑"));
-    undoAction = AddCommand(editMenu, U(u8"撤销"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
-                            [this] { undoTriggered(); });
+    editMenu = AddMenu(bar, QT_TRANSLATE_NOOP("MainMenus", "编辑"));
+    undoAction = AddCommand(editMenu, QT_TRANSLATE_NOOP("MainMenus", "撤销"),
+                            QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { undoTriggered(); });
     undoAction->setEnabled(false);
-    redoAction =
-        AddCommand(editMenu, U(u8"重做"), QKeySequence(), this, [this] { redoTriggered(); });
+    redoAction = AddCommand(editMenu, QT_TRANSLATE_NOOP("MainMenus", "重做"), QKeySequence(), this,
+                            [this] { redoTriggered(); });
     redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redoAction->setEnabled(false);
     bindHistory();
     editMenu->addSeparator();
     EditActions& edit = editActions;
-    edit.copy = AddCommand(editMenu, U(u8"复制"), QKeySequence(Qt::CTRL | Qt::Key_C), this,
-                           [this] { copySelected(); });
-    edit.cut = AddCommand(editMenu, U(u8"剪切"), QKeySequence(Qt::CTRL | Qt::Key_X), this,
-                          [this] { cutSelected(); });
-    edit.paste = AddCommand(editMenu, U(u8"粘贴"), QKeySequence(Qt::CTRL | Qt::Key_V), this,
-                            [this] { pasteTriggered(); });
-    edit.duplicate = AddCommand(editMenu, U(u8"创建副本"), QKeySequence(Qt::CTRL | Qt::Key_D), this,
-                                [this] { duplicateSelected(); });
-    edit.remove = AddCommand(editMenu, U(u8"删除"), QKeySequence(Qt::Key_Delete), this,
-                             [this] { removeSelected(); });
+    edit.copy = AddCommand(editMenu, QT_TRANSLATE_NOOP("MainMenus", "复制"),
+                           QKeySequence(Qt::CTRL | Qt::Key_C), this, [this] { copySelected(); });
+    edit.cut = AddCommand(editMenu, QT_TRANSLATE_NOOP("MainMenus", "剪切"),
+                          QKeySequence(Qt::CTRL | Qt::Key_X), this, [this] { cutSelected(); });
+    edit.paste = AddCommand(editMenu, QT_TRANSLATE_NOOP("MainMenus", "粘贴"),
+                            QKeySequence(Qt::CTRL | Qt::Key_V), this, [this] { pasteTriggered(); });
+    edit.duplicate =
+        AddCommand(editMenu, QT_TRANSLATE_NOOP("MainMenus", "创建副本"),
+                   QKeySequence(Qt::CTRL | Qt::Key_D), this, [this] { duplicateSelected(); });
+    edit.remove = AddCommand(editMenu, QT_TRANSLATE_NOOP("MainMenus", "删除"),
+                             QKeySequence(Qt::Key_Delete), this, [this] { removeSelected(); });
     editMenu->addSeparator();
     const Restack restacks[] = {
-        {u8"上移一层", QKeySequence(Qt::CTRL | Qt::Key_BracketRight), 1},
-        {u8"下移一层", QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), -1},
+        {QT_TRANSLATE_NOOP("MainMenus", "上移一层"), QKeySequence(Qt::CTRL | Qt::Key_BracketRight),
+         1},
+        {QT_TRANSLATE_NOOP("MainMenus", "下移一层"), QKeySequence(Qt::CTRL | Qt::Key_BracketLeft),
+         -1},
         // One sequence each: the shifted bracket matches it too, and a second entry for the
         // same key would make Qt call the shortcut ambiguous and run neither.
-        {u8"置于顶层", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight), 2},
-        {u8"置于底层", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft), -2},
+        {QT_TRANSLATE_NOOP("MainMenus", "置于顶层"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight), 2},
+        {QT_TRANSLATE_NOOP("MainMenus", "置于底层"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft), -2},
     };
     for (const Restack& restack : restacks) {
-        QAction* action = editMenu->addAction(U(restack.caption));
+        QAction* action = AddAction(editMenu, restack.caption);
         restackActions << action;
         action->setShortcut(restack.key);
         const int step = restack.step;
@@ -136,29 +184,32 @@ void TForm1::createMenus() {
     edit.restack = restackActions;
 
     editMenu->addSeparator();
-    edit.alignMenu = editMenu->addMenu(U(u8"对齐"));
+    edit.alignMenu = AddMenu(editMenu, QT_TRANSLATE_NOOP("MainMenus", "对齐"));
     const Align aligns[] = {
-        {u8"左对齐", AlignEdge::Left},
-        {u8"水平居中", AlignEdge::HorizontalCentre},
-        {u8"右对齐", AlignEdge::Right},
-        {u8"顶端对齐", AlignEdge::Top},
-        {u8"垂直居中", AlignEdge::VerticalCentre},
-        {u8"底端对齐", AlignEdge::Bottom},
+        {QT_TRANSLATE_NOOP("MainMenus", "左对齐"), AlignEdge::Left},
+        {QT_TRANSLATE_NOOP("MainMenus", "水平居中"), AlignEdge::HorizontalCentre},
+        {QT_TRANSLATE_NOOP("MainMenus", "右对齐"), AlignEdge::Right},
+        {QT_TRANSLATE_NOOP("MainMenus", "顶端对齐"), AlignEdge::Top},
+        {QT_TRANSLATE_NOOP("MainMenus", "垂直居中"), AlignEdge::VerticalCentre},
+        {QT_TRANSLATE_NOOP("MainMenus", "底端对齐"), AlignEdge::Bottom},
     };
     for (const Align& align : aligns) {
         const AlignEdge edge = align.edge;
-        edit.align << AddCommand(edit.alignMenu, U(align.caption), QKeySequence(), this,
+        edit.align << AddCommand(edit.alignMenu, align.caption, QKeySequence(), this,
                                  [this, edge] { alignSelected(edge); });
     }
     edit.distributeHorizontally =
-        AddCommand(editMenu, U(u8"水平分布"), QKeySequence(), this,
+        AddCommand(editMenu, QT_TRANSLATE_NOOP("MainMenus", "水平分布"), QKeySequence(), this,
                    [this] { distributeSelected(ArrangeAxis::Horizontal); });
-    edit.distributeVertically = AddCommand(editMenu, U(u8"垂直分布"), QKeySequence(), this,
-                                           [this] { distributeSelected(ArrangeAxis::Vertical); });
+    edit.distributeVertically =
+        AddCommand(editMenu, QT_TRANSLATE_NOOP("MainMenus", "垂直分布"), QKeySequence(), this,
+                   [this] { distributeSelected(ArrangeAxis::Vertical); });
     editMenu->addSeparator();
-    edit.hide = AddCommand(editMenu, U(u8"隐藏"), QKeySequence(Qt::CTRL | Qt::Key_H), this,
+    edit.hide = AddCommand(editMenu, QT_TRANSLATE_NOOP("MainMenus", "隐藏"),
+                           QKeySequence(Qt::CTRL | Qt::Key_H), this,
                            [this] { hideSelected(editActions.hide->isChecked()); });
-    edit.lock = AddCommand(editMenu, U(u8"锁定"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
+    edit.lock = AddCommand(editMenu, QT_TRANSLATE_NOOP("MainMenus", "锁定"),
+                           QKeySequence(Qt::CTRL | Qt::Key_L), this,
                            [this] { lockSelected(editActions.lock->isChecked()); });
     for (QAction* flag : {edit.hide, edit.lock})
         flag->setCheckable(true);
@@ -167,14 +218,14 @@ void TForm1::createMenus() {
     enableSelectionCommands();
 
     editMenu->addSeparator();
-    precisePlacementAction = editMenu->addAction(U(u8"精确放置"));
+    precisePlacementAction = AddAction(editMenu, QT_TRANSLATE_NOOP("MainMenus", "精确放置"));
     precisePlacementAction->setCheckable(true);
     connect(precisePlacementAction, &QAction::toggled, this, &TForm1::setPrecisePlacement);
     precisePlacementAction->setChecked(
         DesignerSettings().value(QStringLiteral("precisePlacement"), false).toBool());
 
-    viewMenu = bar->addMenu(U(u8"视图"));
-    handsetMenu = viewMenu->addMenu(U(u8"手机屏幕"));
+    viewMenu = AddMenu(bar, QT_TRANSLATE_NOOP("MainMenus", "视图"));
+    handsetMenu = AddMenu(viewMenu, QT_TRANSLATE_NOOP("MainMenus", "手机屏幕"));
     rebuildHandsetMenu();
     viewMenu->addAction(budgetDock->toggleViewAction());
     viewMenu->addAction(layersDock->toggleViewAction());
@@ -185,25 +236,28 @@ void TForm1::createMenus() {
                           canvasDock->snapToPicturesAction});
     canvasDock->setContextMenu(editMenu, {undoAction, redoAction, precisePlacementAction});
     viewMenu->addSeparator();
-    nextScreenAction =
-        viewMenu->addAction(U(u8"下一个屏幕"), QKeySequence(Qt::CTRL | Qt::Key_PageDown), this,
-                            [this] { goToScreen(1); });
-    previousScreenAction =
-        viewMenu->addAction(U(u8"上一个屏幕"), QKeySequence(Qt::CTRL | Qt::Key_PageUp), this,
-                            [this] { goToScreen(-1); });
+    nextScreenAction = AddAction(viewMenu, QT_TRANSLATE_NOOP("MainMenus", "下一个屏幕"));
+    nextScreenAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    connect(nextScreenAction, &QAction::triggered, this, [this] { goToScreen(1); });
+    previousScreenAction = AddAction(viewMenu, QT_TRANSLATE_NOOP("MainMenus", "上一个屏幕"));
+    previousScreenAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    connect(previousScreenAction, &QAction::triggered, this, [this] { goToScreen(-1); });
     for (QAction* action : {nextScreenAction, previousScreenAction})
         action->setShortcutContext(Qt::WindowShortcut);
+    viewMenu->addSeparator();
+    languageMenu = new LanguageMenu(viewMenu);
+    viewMenu->addMenu(languageMenu);
 
-    toolsMenu = bar->addMenu(U(u8"工具"));
-    AddCommand(toolsMenu, U(u8"导出精灵条…"), QKeySequence(), this,
+    toolsMenu = AddMenu(bar, QT_TRANSLATE_NOOP("MainMenus", "工具"));
+    AddCommand(toolsMenu, QT_TRANSLATE_NOOP("MainMenus", "导出精灵条…"), QKeySequence(), this,
                [this] { exportSpriteStripTriggered(); });
-    AddCommand(toolsMenu, U(u8"导出优化图片…"), QKeySequence(), this,
+    AddCommand(toolsMenu, QT_TRANSLATE_NOOP("MainMenus", "导出优化图片…"), QKeySequence(), this,
                [this] { exportJarPicturesTriggered(); });
-    AddCommand(toolsMenu, U(u8"导入机型库…"), QKeySequence(), this,
+    AddCommand(toolsMenu, QT_TRANSLATE_NOOP("MainMenus", "导入机型库…"), QKeySequence(), this,
                [this] { importDeviceDatabaseTriggered(); });
-    AddCommand(toolsMenu, U(u8"导出多机型源代码…"), QKeySequence(), this,
+    AddCommand(toolsMenu, QT_TRANSLATE_NOOP("MainMenus", "导出多机型源代码…"), QKeySequence(), this,
                [this] { exportPortedJavaTriggered(); });
-    AddCommand(toolsMenu, U(u8"生成 MIDlet…"), QKeySequence(), this,
+    AddCommand(toolsMenu, QT_TRANSLATE_NOOP("MainMenus", "生成 MIDlet…"), QKeySequence(), this,
                [this] { buildMidletTriggered(); });
     FolderDialog.FileName = QString();
     PortedJavaDialog.Filter = QStringLiteral("*.java|*.java");
@@ -235,4 +289,17 @@ void TForm1::createMenus() {
         }
     }
     setAcceptDrops(true);
+}
+
+void TForm1::retranslateMenus() {
+    for (QAction* action : findChildren<QAction*>()) {
+        const QByteArray source = action->property(kCaptionSource).toByteArray();
+        if (!source.isEmpty())
+            action->setText(MenuText(source.constData()));
+    }
+    LayoutOpenDialog.Filter = ProjectFilter();
+    LayoutSaveDialog.Filter = ProjectFilter();
+    ImportDialog.Filter = ImportFilter();
+    rebuildRecentMenu();
+    rebuildHandsetMenu();
 }

@@ -47,7 +47,12 @@ public:
     // name and renames it as the window does, in one step.
     QAction* renameAction;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The dock's captions in the language of the moment, the hidden pictures' count among them.
+    void retranslate();
     void showZoom(double zoom);
     void showHidden(int count);
     void floatingChanged(bool floating);

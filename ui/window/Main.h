@@ -2,11 +2,11 @@
 
 #include "edit_actions.h"
 #include "file_dialog.h"
-#include "midlet_dialog.h"
 #include "game_project.h"
 #include "gbk.h"
 #include "handset.h"
 #include "layout_document.h"
+#include "midlet_dialog.h"
 #include "picture_control.h"
 
 #include <QMainWindow>
@@ -19,6 +19,7 @@
 class BudgetDock;
 struct PasteOutcome;
 class CanvasDock;
+class LanguageMenu;
 class LayersDock;
 class PictureLayer;
 class ScreensDock;
@@ -117,6 +118,8 @@ public:
     QMenu* viewMenu;
     QMenu* handsetMenu;
     QMenu* toolsMenu;
+    // 视图 → 语言: English / 中文.
+    LanguageMenu* languageMenu;
     BudgetDock* budgetDock;
     LayersDock* layersDock;
     ScreensDock* screensDock;
@@ -286,6 +289,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A change of language retranslates the menus (and the window's own texts).
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -298,16 +303,23 @@ private:
     void showViewState(const ViewState& state, bool screenChanged) override;
     void stepOpening() override;
 
+    // The form's own texts in the language of now: the buttons, the group box, the title and
+    // the undo and redo captions. The labels make their captions again themselves.
+    void retranslate();
     void createControls();
     void connectHandlers();
     void createDocks();
     void createMenus();
+    // Every menu's and action's caption in the language now installed, the dialogs' filters, and
+    // the menus made from lists (actions/main_menus.cpp).
+    void retranslateMenus();
     void connectDocument();
     void connectProject();
     // Binds the window, its picture widgets, the docks and the 编辑 menu to another screen, and
     // shows the controls as that screen last left them.
     void showScreen(LayoutDocument* screen);
     void bindHistory();
+    void showHistoryTexts();
     void showScreensDockIfNeeded();
     void positionSliderChanged(QScrollBar* changed);
     void showNoSelection(QScrollBar* pressed = nullptr);
@@ -328,7 +340,8 @@ private:
     void showPlaceholders(const ProjectRead& opened);
     // The controls as a fresh window shows them, for a new layout.
     void showStartUpControls();
-    PictureFileReader readerWithProgress(const QString& caption);
+    // caption: a text marked with QT_TR_NOOP, shown in the language of the read's time.
+    PictureFileReader readerWithProgress(const char* caption);
     // Before an undo or redo of the design screen's history while a target shows it.
     void forgetDesignControls();
     // What only the design screen can do (import, remove, restack, its size) is disabled while a

@@ -1,0 +1,1072 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 后面需要屏幕名</source>
+        <translation>%1 needs a screen name</translation>
+    </message>
+    <message>
+        <source>%1 后面需要机型名</source>
+        <translation>%1 needs a handset name</translation>
+    </message>
+    <message>
+        <source>%1 后面需要文件名</source>
+        <translation>%1 needs a file name</translation>
+    </message>
+    <message>
+        <source>%1 后面需要文件夹名</source>
+        <translation>%1 needs a folder name</translation>
+    </message>
+    <message>
+        <source>%1 后面需要 polish 或 antenna</source>
+        <translation>%1 needs polish or antenna</translation>
+    </message>
+    <message>
+        <source>--dialect 只能是 polish 或 antenna</source>
+        <translation>--dialect can only be polish or antenna</translation>
+    </message>
+    <message>
+        <source>--lang 后面需要 en 或 zh</source>
+        <translation>--lang needs en or zh</translation>
+    </message>
+    <message>
+        <source>--sprite-tick 后面需要 1 到 10000 之间的毫秒数</source>
+        <translation>--sprite-tick needs a number of milliseconds from 1 to 10000</translation>
+    </message>
+    <message>
+        <source>未知的选项 %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>只能给出一个布局文件</source>
+        <translation>only one layout file can be given</translation>
+    </message>
+    <message>
+        <source>--dialect 须与 --ported-java 同用</source>
+        <translation>--dialect must be used with --ported-java</translation>
+    </message>
+    <message>
+        <source>--list-handsets 只能与 --devices 同用</source>
+        <translation>--list-handsets can only be used with --devices</translation>
+    </message>
+    <message>
+        <source>--devices 须与 --list-handsets 同用，或与 --check、--ported-java 同用</source>
+        <translation>--devices must be used with --list-handsets, --check or --ported-java</translation>
+    </message>
+    <message>
+        <source>--check 须单独使用，或与 --jar、--jar-dir 同用</source>
+        <translation>--check must be used alone, or with --jar or --jar-dir</translation>
+    </message>
+    <message>
+        <source>--jar 不能与 --jar-dir 同用</source>
+        <translation>--jar cannot be used with --jar-dir</translation>
+    </message>
+    <message>
+        <source>--check 需要一个布局文件</source>
+        <translation>--check needs a layout file</translation>
+    </message>
+    <message>
+        <source>--export 需要一个布局文件</source>
+        <translation>--export needs a layout file</translation>
+    </message>
+    <message>
+        <source>--midlet-dir、--jar、--jar-dir 只能与 --target、--api 同用</source>
+        <translation>--midlet-dir, --jar and --jar-dir can only be used with --target and --api</translation>
+    </message>
+    <message>
+        <source>--jar-dir 为每个目标机型各写一个 JAR，不能与 --target 同用</source>
+        <translation>--jar-dir writes a JAR for every target handset and cannot be used with --target</translation>
+    </message>
+    <message>
+        <source>--api 须与 --jar 或 --jar-dir 同用</source>
+        <translation>--api must be used with --jar or --jar-dir</translation>
+    </message>
+    <message>
+        <source>--jar 的文件名须以 .jar 结尾</source>
+        <translation>--jar&apos;s file name must end in .jar</translation>
+    </message>
+    <message>
+        <source>--api 须与 --export 及 --jar 或 --jar-dir 同用</source>
+        <translation>--api must be used with --export and --jar or --jar-dir</translation>
+    </message>
+    <message>
+        <source>--export 至少需要 --txt、--java、--jpg、--txt-dir、--java-dir、--jpg-dir、--pictures、--sprites、--ported-java、--sheet、--midlet-dir、--jar、--jar-dir 中的一项</source>
+        <translation>--export needs at least one of --txt, --java, --jpg, --txt-dir, --java-dir, --jpg-dir, --pictures, --sprites, --ported-java, --sheet, --midlet-dir, --jar, --jar-dir</translation>
+    </message>
+    <message>
+        <source>--txt、--java、--jpg 不能与 --txt-dir、--java-dir、--jpg-dir 同用</source>
+        <translation>--txt, --java and --jpg cannot be used with --txt-dir, --java-dir or --jpg-dir</translation>
+    </message>
+    <message>
+        <source>--ported-java 不能与 --txt-dir、--java-dir、--jpg-dir、--targets-dir 同用</source>
+        <translation>--ported-java cannot be used with --txt-dir, --java-dir, --jpg-dir or --targets-dir</translation>
+    </message>
+    <message>
+        <source>--screen 不能与 --txt-dir、--java-dir、--jpg-dir 同用</source>
+        <translation>--screen cannot be used with --txt-dir, --java-dir or --jpg-dir</translation>
+    </message>
+    <message>
+        <source>--sprite-tick 须与 --sprites 同用</source>
+        <translation>--sprite-tick must be used with --sprites</translation>
+    </message>
+    <message>
+        <source>--target 只能与 --screen、--txt、--java、--jpg 同用</source>
+        <translation>--target can only be used with --screen, --txt, --java and --jpg</translation>
+    </message>
+    <message>
+        <source>--targets-dir 不能与 --txt-dir、--java-dir、--jpg-dir 同用</source>
+        <translation>--targets-dir cannot be used with --txt-dir, --java-dir or --jpg-dir</translation>
+    </message>
+    <message>
+        <source>--screen、--target、--txt、--java、--jpg、--txt-dir、--java-dir、--jpg-dir、--pictures、--sprites、--sprite-tick、--ported-java、--sheet、--midlet-dir、--jar 和 --jar-dir 须与 --export 同用</source>
+        <translation>--screen, --target, --txt, --java, --jpg, --txt-dir, --java-dir, --jpg-dir, --pictures, --sprites, --sprite-tick, --ported-java, --sheet, --midlet-dir, --jar and --jar-dir must be used with --export</translation>
+    </message>
+    <message>
+        <source>用法：midp-designer [布局文件]
+      midp-designer --export 布局文件 输出选项…
+      midp-designer --check 布局文件
+      midp-designer --list-handsets [--devices 文件夹]
+运行“midp-designer --help”查看全部选项。
+</source>
+        <translation>Usage: midp-designer [LAYOUT]
+       midp-designer --export LAYOUT OUTPUT OPTIONS…
+       midp-designer --check LAYOUT
+       midp-designer --list-handsets [--devices FOLDER]
+Run &quot;midp-designer --help&quot; for every option.
+</translation>
+    </message>
+    <message>
+        <source>用法：midp-designer [布局文件]
+      midp-designer --export 布局文件 [--screen 屏幕名] [--txt 文件]
+                    [--java 文件] [--jpg 文件] [--pictures 文件夹]
+                    [--sprites 文件夹 [--sprite-tick 毫秒]]
+                    [--ported-java 文件 [--dialect polish|antenna]
+                     [--devices 文件夹]]
+                    [--sheet 文件]
+      midp-designer --export 布局文件 [--java-dir 文件夹] [--txt-dir 文件夹]
+                    [--jpg-dir 文件夹] [--pictures 文件夹]
+                    [--sprites 文件夹 [--sprite-tick 毫秒]]
+      midp-designer --export 布局文件 [--target 机型名] [--midlet-dir 文件夹]
+                    [--jar 文件.jar | --jar-dir 文件夹] [--api 文件夹|JAR]
+      midp-designer --check 布局文件 [--devices 文件夹]
+                    [--jar 文件.jar | --jar-dir 文件夹]
+      midp-designer --list-handsets [--devices 文件夹]
+每种用法都可加上 --lang en|zh。
+
+设计 MIDP 手机游戏的屏幕布局。给出布局文件（.midplayout）时，窗口打开它。
+
+  --export 布局文件     不开窗口、无需显示器，写出布局的输出
+                        （至少指定下列一项）：
+    --screen 屏幕名     写出这个屏幕的输出（默认为第一个屏幕）
+    --target 机型名     按布局中这个目标机型的屏幕和图片位置写出
+                        --txt、--java、--jpg
+    --targets-dir 文件夹  为每个目标机型写出每个屏幕的输出，各在
+                        文件夹/&lt;机型名，“/”和空白换成“_”&gt;/ 中
+    --txt 文件          坐标文本（GBK，CR LF）
+    --java 文件         屏幕的 Java 源代码（GBK，CR LF）
+    --jpg 文件          手机屏幕的效果图（JPEG）；动画 GIF 取其第一帧
+    --ported-java 文件  屏幕的一份 Java 源代码，适用于所有目标机型：各机型的
+                        坐标放在预处理分支中，设计屏幕的坐标在 #else 分支
+                        （GBK，CR LF）
+    --dialect 方言      --ported-java 的预处理器：polish（默认）或 antenna
+    --devices 文件夹    按这个 J2ME Polish 设备库中手机的尺寸排列 polish 的分支，
+                        使每个已知机型先遇到自己的分支（与 --check 用同一个）
+    --sheet 文件        每个目标机型的屏幕并排画成一张 PNG 总览图，每个屏幕
+                        一行（给出 --screen 时只画这个屏幕），超出屏幕的
+                        图片以红框标出并列出其名字
+    --java-dir 文件夹   每个屏幕的 Java 源代码，放在其包名的子文件夹中
+                        （&lt;包&gt;/&lt;类&gt;.java）
+    --txt-dir 文件夹    每个屏幕的坐标文本（&lt;屏幕名&gt;.txt）
+    --jpg-dir 文件夹    每个屏幕的效果图（&lt;屏幕名&gt;.jpg）
+                        （这三项可给同一个文件夹，不能与 --screen、--txt、
+                        --java、--jpg 同用）
+    --pictures 文件夹   每张已命名的图片存为最小的无损 PNG，
+                        以代码加载的资源命名（&lt;stem&gt;.png）；与上面的
+                        文件夹选项同用时为所有屏幕的图片，每个文件一份
+    --sprites 文件夹    为每个动画 GIF 写出精灵条（&lt;stem&gt;_strip.png）
+                        及其 Java 代码（&lt;stem&gt;_strip.txt，GBK）
+    --sprite-tick 毫秒  精灵条帧序列的计时单位（默认 100 毫秒，与窗口中相同）
+    --midlet-dir 文件夹 MIDlet 套件的源代码：每个屏幕的 Java 代码，以及它们需要的
+                        MIDlet 类、Common.Data（键码）和 Common.Tools；
+                        文件夹中已有的文件不会被覆盖
+    --jar 文件.jar      编译（ecj）、预验证（ProGuard）并打包成可以在手机上
+                        运行的 MIDlet 套件，JAD 写在旁边（文件.jad）；
+                        给出 --target 时取这个机型的位置、图片和键码
+    --jar-dir 文件夹    为每个目标机型各写一个 JAR 和 JAD（&lt;机型名，“/”和空白
+                        换成“_”&gt;.jar）
+    --api 文件夹|JAR    用自己的 MIDP 2.0 / CLDC 1.1 类库编译（默认用程序自带的
+                        只供编译的接口类）
+  --check 布局文件      列出无法编译或无法加载的问题，以及资源预算的合计
+                        （有多个屏幕时检查每个屏幕，每行先写屏幕名；
+                        没有问题时退出状态为 0，有问题或超出预算时为 1，
+                        布局文件有误时为 2）
+    --devices 文件夹    再按 J2ME Polish 设备库中的每部手机检查预处理源码：
+                        每个分支有几部手机采用、其中哪些放不下全部图片，
+                        最后一行 fits&lt;TAB&gt;放得下的手机数&lt;TAB&gt;手机总数
+    --jar 文件.jar      再写出生成的这个 JAR 的实际大小，与估计并列，
+                        对照预算的 JAR 上限
+    --jar-dir 文件夹    同上，每个目标机型一个 JAR（&lt;机型名&gt;.jar），
+                        对照机型的 JAR 上限，每行先写机型名；
+                        JAR 超出上限或不存在时退出状态为 1
+  --list-handsets       列出已知的手机，每行一部：标识、屏幕、画布、全屏画布、
+                        JAR 字节数、堆字节数，以制表符分隔，未知为 -；
+                        每个别名另占一行
+    --devices 文件夹    改为列出这个 J2ME Polish 设备库（devices.xml、
+                        groups.xml，可有 vendors.xml）中的手机；设备库
+                        无法读取时退出状态为 1
+  --lang en|zh          本次运行中窗口和这些说明所用的语言：英文或中文；不给出时
+                        窗口用“视图 → 语言”中选定的语言，命令行用中文；
+                        两种语言的输出完全相同
+  --help                显示本说明
+  --version             显示版本
+
+退出状态：成功时为 0；布局文件、图片或输出失败时为 1（在标准错误输出上写一行
+说明，不写出任何文件）；用法错误时为 2。
+</source>
+        <translation>Usage: midp-designer [LAYOUT]
+       midp-designer --export LAYOUT [--screen NAME] [--txt FILE]
+                     [--java FILE] [--jpg FILE] [--pictures FOLDER]
+                     [--sprites FOLDER [--sprite-tick MS]]
+                     [--ported-java FILE [--dialect polish|antenna]
+                      [--devices FOLDER]]
+                     [--sheet FILE]
+       midp-designer --export LAYOUT [--java-dir FOLDER] [--txt-dir FOLDER]
+                     [--jpg-dir FOLDER] [--pictures FOLDER]
+                     [--sprites FOLDER [--sprite-tick MS]]
+       midp-designer --export LAYOUT [--target HANDSET] [--midlet-dir FOLDER]
+                     [--jar FILE.jar | --jar-dir FOLDER] [--api FOLDER|JAR]
+       midp-designer --check LAYOUT [--devices FOLDER]
+                     [--jar FILE.jar | --jar-dir FOLDER]
+       midp-designer --list-handsets [--devices FOLDER]
+Every form also takes --lang en|zh.
+
+Designs the screen layouts of MIDP phone games. Given a layout file
+(.midplayout), the window opens it.
+
+  --export LAYOUT       writes the layout&apos;s outputs without a window or a
+                        display (at least one of these):
+    --screen NAME       this screen&apos;s outputs (default: the first screen)
+    --target HANDSET    --txt, --java and --jpg with this target handset&apos;s
+                        screen and picture places from the layout
+    --targets-dir FOLDER  every screen&apos;s outputs for every target handset, each
+                        in FOLDER/&lt;handset, &quot;/&quot; and blanks made &quot;_&quot;&gt;/
+    --txt FILE          the coordinate text (GBK, CR LF)
+    --java FILE         the screen&apos;s Java source (GBK, CR LF)
+    --jpg FILE          the picture of the phone screen (JPEG); an animated GIF
+                        shows its first frame
+    --ported-java FILE  one Java source of the screen for every target handset:
+                        each handset&apos;s coordinates in preprocessor branches, the
+                        design screen&apos;s in the #else branch (GBK, CR LF)
+    --dialect DIALECT   the preprocessor of --ported-java: polish (default) or
+                        antenna
+    --devices FOLDER    orders polish&apos;s branches by the sizes of the phones of
+                        this J2ME Polish device database, so that every known
+                        phone meets its own branch first (the same as for
+                        --check)
+    --sheet FILE        every target handset&apos;s screens side by side in one PNG
+                        overview, a row per screen (only that screen with
+                        --screen); pictures past the screen are framed in red
+                        and their names listed
+    --java-dir FOLDER   every screen&apos;s Java source, in its package&apos;s folder
+                        (&lt;package&gt;/&lt;class&gt;.java)
+    --txt-dir FOLDER    every screen&apos;s coordinate text (&lt;screen&gt;.txt)
+    --jpg-dir FOLDER    every screen&apos;s picture (&lt;screen&gt;.jpg) (these three may
+                        name the same folder; not with --screen, --txt, --java,
+                        --jpg)
+    --pictures FOLDER   every named picture as the smallest lossless PNG, named
+                        as the code loads it (&lt;stem&gt;.png); with the folder
+                        options above, the pictures of every screen, one file
+                        each
+    --sprites FOLDER    a sprite strip for every animated GIF (&lt;stem&gt;_strip.png)
+                        with its Java code (&lt;stem&gt;_strip.txt, GBK)
+    --sprite-tick MS    the tick the strips&apos; frame sequences count in (default
+                        100 ms, as in the window)
+    --midlet-dir FOLDER the MIDlet suite&apos;s sources: every screen&apos;s Java code
+                        with the MIDlet class, Common.Data (key codes) and
+                        Common.Tools that they need; files already in the folder
+                        are kept
+    --jar FILE.jar      compiled (ecj), preverified (ProGuard) and packed as a
+                        MIDlet suite that runs on the phone, its JAD beside it
+                        (FILE.jad); with --target, that handset&apos;s places,
+                        pictures and key codes
+    --jar-dir FOLDER    a JAR and JAD for every target handset (&lt;handset, &quot;/&quot;
+                        and blanks made &quot;_&quot;&gt;.jar)
+    --api FOLDER|JAR    compiles against your own MIDP 2.0 / CLDC 1.1 classes
+                        (default: the program&apos;s compile-only interfaces)
+  --check LAYOUT        lists what cannot compile or load, and the resource
+                        budget&apos;s totals (every screen of several, each line
+                        starting with the screen&apos;s name; exit status 0 when
+                        nothing is found, 1 for a problem or an exceeded budget,
+                        2 for a bad layout)
+    --devices FOLDER    also checks the preprocessed source against every phone
+                        of a J2ME Polish device database: how many phones take
+                        each branch and which of them cannot hold every picture;
+                        last line fits&lt;TAB&gt;phones that fit&lt;TAB&gt;phones in all
+    --jar FILE.jar      also the real size of this built JAR beside the
+                        estimate, against the budget&apos;s JAR limit
+    --jar-dir FOLDER    the same, a JAR per target handset (&lt;handset&gt;.jar),
+                        against the handset&apos;s JAR limit, each line starting with
+                        the handset&apos;s name; exit status 1 when a JAR is over its
+                        limit or missing
+  --list-handsets       lists the known phones, one a line: identifier, screen,
+                        canvas, full-screen canvas, JAR bytes, heap bytes,
+                        separated by tabs, - when unknown; every alias on a line
+                        of its own
+    --devices FOLDER    lists the phones of this J2ME Polish device database
+                        (devices.xml, groups.xml, perhaps vendors.xml) instead;
+                        exit status 1 when it cannot be read
+  --lang en|zh          the language of the window and of these messages, for
+                        this run only; without it the window speaks the language
+                        chosen in its View → Language menu, and the command line
+                        Chinese; the outputs are the same in both languages
+  --help                shows this text
+  --version             shows the version
+
+Exit status: 0 on success; 1 when the layout, a picture or an output fails
+(one line on standard error, no file written); 2 for a usage error.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandRuns</name>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>无法打开设备库“%1”：%2</source>
+        <translation>cannot open the device database &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>内存不足，未能完成检查。</source>
+        <translation>Out of memory; the check was not finished.</translation>
+    </message>
+    <message>
+        <source>内存不足，MIDlet 套件未完成。</source>
+        <translation>Out of memory; the MIDlet suite was not finished.</translation>
+    </message>
+    <message>
+        <source>内存不足，导出未完成。</source>
+        <translation>Out of memory; the export was not finished.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenus</name>
+    <message>
+        <source>打开布局…</source>
+        <translation>Open Layout…</translation>
+    </message>
+    <message>
+        <source>MIDP 屏幕布局 (*.midplayout)|*.midplayout</source>
+        <translation>MIDP screen layouts (*.midplayout)|*.midplayout</translation>
+    </message>
+    <message>
+        <source>所有图片|*.png *.jpg *.jpeg *.gif *.bmp *.ico *.wmf *.emf|*.png|*.png|*.jpg|*.jpg|*.gif|*.gif|*.bmp|*.bmp</source>
+        <translation>All pictures|*.png *.jpg *.jpeg *.gif *.bmp *.ico *.wmf *.emf|*.png|*.png|*.jpg|*.jpg|*.gif|*.gif|*.bmp|*.bmp</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>新建布局</source>
+        <translation>New Layout</translation>
+    </message>
+    <message>
+        <source>保存布局</source>
+        <translation>Save Layout</translation>
+    </message>
+    <message>
+        <source>布局另存为…</source>
+        <translation>Save Layout As…</translation>
+    </message>
+    <message>
+        <source>导入图片…</source>
+        <translation>Import Pictures…</translation>
+    </message>
+    <message>
+        <source>最近打开的布局</source>
+        <translation>Recent Layouts</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>创建副本</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>上移一层</source>
+        <translation>Raise</translation>
+    </message>
+    <message>
+        <source>下移一层</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>置于顶层</source>
+        <translation>Bring to Front</translation>
+    </message>
+    <message>
+        <source>置于底层</source>
+        <translation>Send to Back</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Align Left</translation>
+    </message>
+    <message>
+        <source>水平居中</source>
+        <translation>Align Horizontal Centres</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Align Right</translation>
+    </message>
+    <message>
+        <source>顶端对齐</source>
+        <translation>Align Top</translation>
+    </message>
+    <message>
+        <source>垂直居中</source>
+        <translation>Align Vertical Centres</translation>
+    </message>
+    <message>
+        <source>底端对齐</source>
+        <translation>Align Bottom</translation>
+    </message>
+    <message>
+        <source>水平分布</source>
+        <translation>Distribute Horizontally</translation>
+    </message>
+    <message>
+        <source>垂直分布</source>
+        <translation>Distribute Vertically</translation>
+    </message>
+    <message>
+        <source>隐藏</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>锁定</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>精确放置</source>
+        <translation>Precise Placement</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>手机屏幕</source>
+        <translation>Phone Screen</translation>
+    </message>
+    <message>
+        <source>下一个屏幕</source>
+        <translation>Next Screen</translation>
+    </message>
+    <message>
+        <source>上一个屏幕</source>
+        <translation>Previous Screen</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>导出精灵条…</source>
+        <translation>Export Sprite Strips…</translation>
+    </message>
+    <message>
+        <source>导出优化图片…</source>
+        <translation>Export Optimised Pictures…</translation>
+    </message>
+    <message>
+        <source>导入机型库…</source>
+        <translation>Import Device Database…</translation>
+    </message>
+    <message>
+        <source>导出多机型源代码…</source>
+        <translation>Export Ported Source…</translation>
+    </message>
+    <message>
+        <source>生成 MIDlet…</source>
+        <translation>Build MIDlet…</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>鼠标位置 ：        </source>
+        <translation>Mouse:</translation>
+    </message>
+    <message>
+        <source>由%1出品      </source>
+        <translation>Made by %1</translation>
+    </message>
+    <message>
+        <source>欢迎提出意见
+Email: %1                    </source>
+        <translation>Comments welcome
+Email: %1</translation>
+    </message>
+    <message>
+        <source>图片文件已改变</source>
+        <translation>Picture file changed</translation>
+    </message>
+    <message>
+        <source>图片文件已改变，但无法识别，仍显示原来的图片：%1</source>
+        <translation>The picture file changed but cannot be read; the old picture is still shown: %1</translation>
+    </message>
+    <message>
+        <source>%1：图片文件已改变，仍显示原来的图片：%2</source>
+        <translation>%1: the picture file changed; the old picture is still shown: %2</translation>
+    </message>
+    <message>
+        <source>自动恢复</source>
+        <translation>Recovery</translation>
+    </message>
+    <message>
+        <source>无法写入恢复文件夹，自动恢复已停止：%1
+程序意外结束时，未保存的修改将无法恢复。</source>
+        <translation>Cannot write to the recovery folder; automatic recovery has stopped: %1
+If the program ends unexpectedly, unsaved changes cannot be recovered.</translation>
+    </message>
+    <message>
+        <source>恢复文件未更新：%1。
+程序意外结束时，只能恢复到此前的状态。</source>
+        <translation>The recovery file was not updated: %1.
+If the program ends unexpectedly, only an earlier state can be recovered.</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>移动 %1</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <source>错误 : 未选定图片</source>
+        <translation>Error : no picture selected</translation>
+    </message>
+    <message>
+        <source>水平居中 %1</source>
+        <translation>Center %1 horizontally</translation>
+    </message>
+    <message>
+        <source>垂直居中 %1</source>
+        <translation>Center %1 vertically</translation>
+    </message>
+    <message>
+        <source>重命名 %1</source>
+        <translation>Rename %1</translation>
+    </message>
+    <message>
+        <source>删除 %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个机型。</source>
+        <translation>Imported %1 handsets.</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个机型，有 %2 条提示：</source>
+        <translation>Imported %1 handsets, with %2 notes:</translation>
+    </message>
+    <message>
+        <source>
+…还有 %1 条</source>
+        <translation>
+…and %1 more</translation>
+    </message>
+    <message>
+        <source>机型库未导入：%1</source>
+        <translation>Device database not imported: %1</translation>
+    </message>
+    <message>
+        <source>导入图片</source>
+        <translation>Import picture</translation>
+    </message>
+    <message>
+        <source>导入 %1</source>
+        <translation>Import %1</translation>
+    </message>
+    <message>
+        <source>布局已有 %1 张图片，达到每个布局的上限，不能再导入图片。</source>
+        <translation>The layout already holds %1 pictures, the most a layout may hold; no more pictures can be imported.</translation>
+    </message>
+    <message>
+        <source>不可识别的图片</source>
+        <translation>Unrecognised picture</translation>
+    </message>
+    <message>
+        <source>内存不足，无法解码图片：
+%1</source>
+        <translation>Not enough memory to decode the picture:
+%1</translation>
+    </message>
+    <message>
+        <source>%1，以 0×0 的占位图导入：
+%2</source>
+        <translation>%1; imported as a 0×0 placeholder:
+%2</translation>
+    </message>
+    <message>
+        <source>不可识别的图片：
+%1</source>
+        <translation>Unrecognised pictures:
+%1</translation>
+    </message>
+    <message>
+        <source>确定屏幕分辨率</source>
+        <translation>Apply screen size</translation>
+    </message>
+    <message>
+        <source>产生UI坐标文本</source>
+        <translation>Make UI coordinates</translation>
+    </message>
+    <message>
+        <source>保存UI坐标文本</source>
+        <translation>Save UI coordinates</translation>
+    </message>
+    <message>
+        <source>微调图片坐标</source>
+        <translation>Fine-tune position</translation>
+    </message>
+    <message>
+        <source>X居中显示</source>
+        <translation>Center X</translation>
+    </message>
+    <message>
+        <source>Y居中显示</source>
+        <translation>Center Y</translation>
+    </message>
+    <message>
+        <source>图片UI重命名</source>
+        <translation>Rename picture</translation>
+    </message>
+    <message>
+        <source>保存效果图</source>
+        <translation>Save snapshot</translation>
+    </message>
+    <message>
+        <source>产生KJava UI界面代码</source>
+        <translation>Make KJava UI code</translation>
+    </message>
+    <message>
+        <source>移除选定图</source>
+        <translation>Remove picture</translation>
+    </message>
+    <message>
+        <source>保存KJava UI界面代码</source>
+        <translation>Save KJava UI code</translation>
+    </message>
+    <message>
+        <source>更新说明</source>
+        <translation>What&apos;s new</translation>
+    </message>
+    <message>
+        <source>MIDlet 按保存的布局文件生成，请先保存布局。</source>
+        <translation>The MIDlet is built from the saved layout file. Please save the layout first.</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>布局有未保存的修改，MIDlet 按保存的布局文件生成。</source>
+        <translation>The layout has unsaved changes; the MIDlet is built from the saved layout file.</translation>
+    </message>
+    <message>
+        <source>保存并生成</source>
+        <translation>Save and build</translation>
+    </message>
+    <message>
+        <source>已取消，没有写出任何文件。</source>
+        <translation>Cancelled; no file was written.</translation>
+    </message>
+    <message>
+        <source>MIDlet 未生成：%1</source>
+        <translation>MIDlet not built: %1</translation>
+    </message>
+    <message>
+        <source>没有写出 JAR</source>
+        <translation>no JAR was written</translation>
+    </message>
+    <message>
+        <source>%1（%2 字节）</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>已生成 MIDlet：%1，JAD 在它旁边。</source>
+        <translation>MIDlet built: %1, with its JAD beside it.</translation>
+    </message>
+    <message>
+        <source>已生成 %1 个 MIDlet，每个目标机型一个 JAR，JAD 在各自旁边。</source>
+        <translation>Built %1 MIDlets, one JAR per target handset, each with its JAD beside it.</translation>
+    </message>
+    <message>
+        <source>代码未保存：%1</source>
+        <translation>Code not saved: %1</translation>
+    </message>
+    <message>
+        <source>文件未保存：第 %1 行的字符“%2”无法用 GBK 编码保存。</source>
+        <translation>File not saved: the character “%2” on line %1 cannot be saved in GBK.</translation>
+    </message>
+    <message>
+        <source>效果图未保存：屏幕的宽度或高度为 0，没有可保存的画面。</source>
+        <translation>Snapshot not saved: the screen&apos;s width or height is 0, so there is nothing to save.</translation>
+    </message>
+    <message>
+        <source>效果图未保存：内存不足。</source>
+        <translation>Snapshot not saved: not enough memory.</translation>
+    </message>
+    <message>
+        <source>效果图未保存：无法把画面编码为 JPEG。</source>
+        <translation>Snapshot not saved: the screen cannot be encoded as JPEG.</translation>
+    </message>
+    <message>
+        <source>效果图未保存：%1</source>
+        <translation>Snapshot not saved: %1</translation>
+    </message>
+    <message>
+        <source>导入 %1 个图片</source>
+        <translation>Import %1 pictures</translation>
+    </message>
+    <message>
+        <source>导入拖放的图片</source>
+        <translation>Import dropped pictures</translation>
+    </message>
+    <message>
+        <source>未命名布局</source>
+        <translation>Untitled layout</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 - 机型 %2</source>
+        <translation>%1 - handset %2</translation>
+    </message>
+    <message>
+        <source>请使用1024*768电脑屏幕分辨率</source>
+        <translation>Best viewed at a 1024*768 screen resolution</translation>
+    </message>
+    <message>
+        <source>布局已经改变，是否保存？</source>
+        <translation>The layout has changed. Save it?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>正在打开布局…</source>
+        <translation>Opening the layout…</translation>
+    </message>
+    <message>
+        <source>无法打开布局“%1”：%2</source>
+        <translation>Cannot open the layout “%1”: %2</translation>
+    </message>
+    <message>
+        <source>这些图片文件缺失或无法识别，以 0×0 的占位图保留：
+%1</source>
+        <translation>These picture files are missing or unrecognised and are kept as 0×0 placeholders:
+%1</translation>
+    </message>
+    <message>
+        <source>内存不足，这些图片无法解码，以 0×0 的占位图保留：
+%1</source>
+        <translation>Not enough memory to decode these pictures; they are kept as 0×0 placeholders:
+%1</translation>
+    </message>
+    <message>
+        <source>%1，这些图片以 0×0 的占位图保留：
+%2</source>
+        <translation>%1; these pictures are kept as 0×0 placeholders:
+%2</translation>
+    </message>
+    <message>
+        <source>打开布局</source>
+        <translation>Open layout</translation>
+    </message>
+    <message>
+        <source>恢复布局</source>
+        <translation>Recover layout</translation>
+    </message>
+    <message>
+        <source>%1（%2；无法移走，仍在原处）</source>
+        <translation>%1 (%2; cannot be moved, left where it is)</translation>
+    </message>
+    <message>
+        <source>上次运行留下的恢复文件无法读取，不再提供恢复。文件已保留在：
+%1</source>
+        <translation>The recovery files left by the last run cannot be read and are no longer offered. The files are kept at:
+%1</translation>
+    </message>
+    <message>
+        <source>上次运行没有正常结束，留下了未保存的布局。是否恢复它？</source>
+        <translation>The last run did not end normally and left an unsaved layout. Recover it?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>正在恢复布局…</source>
+        <translation>Recovering the layout…</translation>
+    </message>
+    <message>
+        <source>屏幕宽度</source>
+        <translation>Screen width</translation>
+    </message>
+    <message>
+        <source>屏幕高度</source>
+        <translation>Screen height</translation>
+    </message>
+    <message>
+        <source>屏幕尺寸</source>
+        <translation>Screen size</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>撤销 %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>重做 %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>鼠标位置 ：%1:%2           </source>
+        <translation>Mouse: %1:%2</translation>
+    </message>
+    <message>
+        <source>鼠标位置 ：%1:%2（%3）</source>
+        <translation>Mouse: %1:%2 (%3)</translation>
+    </message>
+    <message>
+        <source>欢迎使用此软件. 更新内容: 1.添加移除图片功能 2. 自动生成游戏界面代码，保存后可利用WTK打包生成界面 3.修复图片X移动范围BUG </source>
+        <translation>Welcome. What&apos;s new: 1. Pictures can be removed 2. The game screen&apos;s code is generated; once saved, the WTK can package it into a screen 3. Fixed the range of a picture&apos;s X move</translation>
+    </message>
+    <message>
+        <source>机型“%1”的屏幕 %2×%3 大于屏幕区的 800×600，只能在机型窗口中查看。</source>
+        <translation>The screen of handset “%1”, %2×%3, is larger than the 800×600 screen area; it can be viewed in the handset dock only.</translation>
+    </message>
+    <message>
+        <source>项目还没有目标机型：请先在 视图 → 目标机型 中添加。</source>
+        <translation>The project has no target handsets yet: add them first in View → Targets.</translation>
+    </message>
+    <message>
+        <source>源代码未保存：%1</source>
+        <translation>Source not saved: %1</translation>
+    </message>
+    <message>
+        <source>导出屏幕“%1”（%2）适用于所有目标机型的源代码。
+源代码给哪种预处理器？</source>
+        <translation>Export the source of screen “%1” (%2) for every target handset.
+Which preprocessor is the source for?</translation>
+    </message>
+    <message>
+        <source>请先选定一张 GIF 动画图片。</source>
+        <translation>Select an animated GIF picture first.</translation>
+    </message>
+    <message>
+        <source>导出精灵条</source>
+        <translation>Export sprite strip</translation>
+    </message>
+    <message>
+        <source>每一拍</source>
+        <translation>Each frame</translation>
+    </message>
+    <message>
+        <source>保存精灵条…</source>
+        <translation>Save strip…</translation>
+    </message>
+    <message>
+        <source>保存代码…</source>
+        <translation>Save code…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>保存精灵条</source>
+        <translation>Save sprite strip</translation>
+    </message>
+    <message>
+        <source>精灵条未保存：%1</source>
+        <translation>Sprite strip not saved: %1</translation>
+    </message>
+    <message>
+        <source>保存精灵条代码</source>
+        <translation>Save sprite strip code</translation>
+    </message>
+    <message>
+        <source>代码未保存：有 GBK 无法保存的字符。</source>
+        <translation>Code not saved: it holds characters that GBK cannot save.</translation>
+    </message>
+    <message>
+        <source>正在优化图片…</source>
+        <translation>Optimising pictures…</translation>
+    </message>
+    <message>
+        <source>导出优化图片</source>
+        <translation>Export optimised pictures</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>原字节</source>
+        <translation>Bytes before</translation>
+    </message>
+    <message>
+        <source>优化后</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>原文件已最小，照原样复制</source>
+        <translation>Already smallest, copied as it is</translation>
+    </message>
+    <message>
+        <source>已优化</source>
+        <translation>Optimised</translation>
+    </message>
+    <message>
+        <source>共节省 %1 字节（%2 → %3）</source>
+        <translation>Saved %1 bytes in all (%2 → %3)</translation>
+    </message>
+    <message>
+        <source>正在读取图片…</source>
+        <translation>Reading pictures…</translation>
+    </message>
+    <message>
+        <source>显示机型</source>
+        <translation>Show handset</translation>
+    </message>
+    <message>
+        <source>添加我的机型</source>
+        <translation>Add my handset</translation>
+    </message>
+    <message>
+        <source>添加当前尺寸</source>
+        <translation>Add current size</translation>
+    </message>
+    <message>
+        <source>手机屏幕 %1 已在列表中。</source>
+        <translation>The phone screen %1 is already in the list.</translation>
+    </message>
+    <message>
+        <source>屏幕宽  %1  pixels </source>
+        <translation>Width  %1  pixels</translation>
+    </message>
+    <message>
+        <source>屏幕高  %1  pixels </source>
+        <translation>Height  %1  pixels</translation>
+    </message>
+    <message>
+        <source>已加载图片数 :       </source>
+        <translation>Pictures :</translation>
+    </message>
+    <message>
+        <source>选定的图片索引 :  </source>
+        <translation>Selected :</translation>
+    </message>
+    <message>
+        <source>屏幕宽度 %1 pixels </source>
+        <translation>Width %1 pixels</translation>
+    </message>
+    <message>
+        <source>屏幕高度 %1 pixels </source>
+        <translation>Height %1 pixels</translation>
+    </message>
+    <message>
+        <source>已加载图片数 : %1 </source>
+        <translation>Pictures : %1</translation>
+    </message>
+    <message>
+        <source>选定的图片索引 : %1 </source>
+        <translation>Selected : %1</translation>
+    </message>
+</context>
+</TS>

@@ -7,6 +7,7 @@
 #include "interface_language.h"
 #include "language_menu.h"
 #include "start_style.h"
+#include "window_end.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -71,5 +72,7 @@ int main(int argc, char* argv[]) {
         if (!project.isEmpty() && form.maybeSaveChanges())
             form.openProject(project);
     });
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    EndAfterWindow(form, code);
+    return code;
 }

@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "bench_support.h"
 #include "file_writer.h"
+#include "game_project.h"
 #include "jpeg_encoder.h"
 #include "message_box.h"
 #include "picture_loader.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -181,7 +183,11 @@ ProjectContents LargeGame() {
         screen.classes.className = "Screen" + std::to_string(s);
         for (int p = 0; p < 6000; ++p)
             screen.pictures.push_back({"pics/tile" + std::to_string(p % 300) + ".png",
-                                       "tile" + std::to_string(p), p % 240, p / 240, p + 1, {}});
+                                       "tile" + std::to_string(p),
+                                       p % 240,
+                                       p / 240,
+                                       p + 1,
+                                       {}});
         game.screens.push_back(std::move(screen));
     }
     return game;
@@ -215,5 +221,50 @@ void BM_RecoveryParse120000(benchmark::State& state) {
     state.counters["file_MB"] = double(json.size()) / (1 << 20);
 }
 BENCHMARK(BM_RecoveryParse120000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same game shown in a project: the recovery write as the window made it on its own thread
+// (contents, bytes, check, write and sync), against the part that stays on it once the write
+// goes to the project's own thread (the contents taken).
+struct LargeProject {
+    QTemporaryDir data;
+    std::unique_ptr<GameProject> project;
+    LargeProject() {
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        const QString file = data.filePath(QStringLiteral("game.midplayout"));
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(ProjectJson(LargeGame()));
+        out.close();
+        project = std::make_unique<GameProject>();
+        project->setInteractive(true);
+        // The pictures are missing: placeholders, as the file still names them all.
+        project->open(file, ReadPictureFiles);
+        project->renameScreen(0, QStringLiteral("changed"));
+    }
+    ~LargeProject() {
+        project->closeRecovery();
+        project.reset();
+        qunsetenv("XDG_DATA_HOME");
+    }
+};
+
+void BM_RecoveryWriteOnWindowThread120000(benchmark::State& state) {
+    LargeProject game;
+    for (auto _ : state)
+        if (!game.project->writeRecovery())
+            state.SkipWithError("not written");
+}
+BENCHMARK(BM_RecoveryWriteOnWindowThread120000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RecoveryWriteLeftOnWindowThread120000(benchmark::State& state) {
+    LargeProject game;
+    for (auto _ : state) {
+        game.project->writeRecoveryInBackground();
+        state.PauseTiming();
+        game.project->waitForRecoveryWrites();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RecoveryWriteLeftOnWindowThread120000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -62,7 +63,9 @@ GameProject::GameProject(QObject* parent) : QObject(parent) {
     recoveryTimer_ = new QTimer(this);
     recoveryTimer_->setSingleShot(true);
     recoveryTimer_->setInterval(kRecoveryDelayMs);
-    connect(recoveryTimer_, &QTimer::timeout, this, &GameProject::writeRecovery);
+    connect(recoveryTimer_, &QTimer::timeout, this, &GameProject::writeRecoveryInBackground);
+    recoveryWrites_ = std::make_unique<QThreadPool>();
+    recoveryWrites_->setMaxThreadCount(1);
     adopt(makeScreen(), 0);
     screens_.front()->showEmpty();
     screens_.front()->setScreenName(
@@ -615,27 +618,71 @@ bool GameProject::writeRecovery() {
     held.projectFile = ToUtf8(path_);
     const ProjectBytes made = CheckedProjectJson(held, ProjectRange::Recovery);
     if (!made.problem.isEmpty()) {
-        // The last file that opens stays; the user hears why once.
-        if (!recoveryRefusedSaid_) {
-            recoveryRefusedSaid_ = true;
-            emit recoveryRefused(made.problem);
-        }
+        recoveryNotWritten(made.problem);
         return false;
     }
     if (recovery_->write(made.json))
         return true;
+    recoveryNotWritten(QString());
+    return false;
+}
+
+void GameProject::writeRecoveryInBackground() {
+    if (!recovery_)
+        return;
+    if (!isModified()) {
+        recovery_->remove();
+        return;
+    }
+    if (!recovery_->prepare()) {
+        recoveryNotWritten(QString());
+        return;
+    }
+    auto held = std::make_shared<ProjectContents>(contents(std::string()));
+    held->projectFile = ToUtf8(path_);
+    const std::uint64_t number = recovery_->nextWrite();
+    // The pool goes before this project and waits for the write, so the write may tell it.
+    recoveryWrites_->start([this, held, order = recovery_->order(), path = recovery_->path(),
+                            number] {
+        const ProjectBytes made = CheckedProjectJson(*held, ProjectRange::Recovery);
+        if (made.problem.isEmpty() && RecoveryStore::WriteInOrder(*order, path, number, made.json))
+            return;
+        QMetaObject::invokeMethod(
+            this, [this, problem = made.problem] { recoveryNotWritten(problem); },
+            Qt::QueuedConnection);
+    });
+}
+
+void GameProject::waitForRecoveryWrites() {
+    recoveryWrites_->waitForDone();
+}
+
+void GameProject::recoveryNotWritten(const QString& problem) {
+    if (!problem.isEmpty()) {
+        // The last file that opens stays; the user hears why once.
+        if (!recoveryRefusedSaid_) {
+            recoveryRefusedSaid_ = true;
+            emit recoveryRefused(problem);
+        }
+        return;
+    }
     // The timer tries again after every change; the user hears of it once.
     if (!recoveryUnwritableSaid_) {
         recoveryUnwritableSaid_ = true;
         emit recoveryUnwritable(recovery_->folder());
     }
-    return false;
 }
 
 void GameProject::closeRecovery() {
     recoveryTimer_->stop();
     if (recovery_)
         recovery_->remove();
+}
+
+void GameProject::releaseRecovery() {
+    recoveryTimer_->stop();
+    if (recovery_)
+        recovery_->release();
 }
 
 QString ScreenNameProblem(const QString& name) {

@@ -12,6 +12,7 @@
 // control or invisible character, or no file name.
 QString ScreenNameProblem(const QString& name);
 
+class QThreadPool;
 class QTimer;
 class QUndoStack;
 
@@ -124,8 +125,17 @@ public:
     // it is now, empty when it could not be moved.
     QString setAsideLeftBehind(const QString& file);
     bool writeRecovery();
+    // The same write with only the project's contents taken on the calling thread: the file's
+    // bytes are made, checked and written on a thread of the project's own, and what fails is
+    // told as writeRecovery tells it. A later write or removal is never overtaken by it.
+    void writeRecoveryInBackground();
+    // Waits until the writes handed to that thread are done.
+    void waitForRecoveryWrites();
     // The project is closed: nothing of it is left behind.
     void closeRecovery();
+    // The program ends: the recovery files stay as they are, each free for a later start to
+    // offer (this project's own is gone where the close removed it), and no write follows.
+    void releaseRecovery();
 
 signals:
     // The window shows another screen; previous may be gone already when it was removed.
@@ -169,6 +179,7 @@ private:
     void listChanged();
     void updateModified();
     void markSaved();
+    void recoveryNotWritten(const QString& problem);
 
     std::vector<std::unique_ptr<LayoutDocument>> screens_;
     std::vector<ProjectTarget> targets_;
@@ -184,4 +195,6 @@ private:
     QTimer* recoveryTimer_;
     bool recoveryUnwritableSaid_ = false;
     bool recoveryRefusedSaid_ = false;
+    // After recovery_: it goes first, waiting for the write it runs.
+    std::unique_ptr<QThreadPool> recoveryWrites_;
 };

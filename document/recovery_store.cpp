@@ -1,7 +1,6 @@
 #include "recovery_store.h"
 
 #include "file_writer.h"
-#include "qt_file_writer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -36,24 +35,63 @@ QString RecoveryStore::path() const {
     return folder_ + QLatin1Char('/') + id_ + kExtension;
 }
 
-bool RecoveryStore::write(const QByteArray& project) {
-    if (!lock_) {
-        if (!QDir().mkpath(folder_))
-            return false;
-        lock_ = std::make_unique<QLockFile>(folder_ + QLatin1Char('/') + id_ + kLockExtension);
-        // Only a lock whose program is gone is stale, however old it is.
-        lock_->setStaleLockTime(0);
-        if (!lock_->tryLock(0)) {
-            lock_.reset();
-            return false;
-        }
+bool RecoveryStore::prepare() {
+    if (lock_)
+        return true;
+    if (!QDir().mkpath(folder_))
+        return false;
+    lock_ = std::make_unique<QLockFile>(folder_ + QLatin1Char('/') + id_ + kLockExtension);
+    // Only a lock whose program is gone is stale, however old it is.
+    lock_->setStaleLockTime(0);
+    if (!lock_->tryLock(0)) {
+        lock_.reset();
+        return false;
     }
-    return WriteFileReplacing(path(), project).ok;
+    return true;
+}
+
+std::uint64_t RecoveryStore::nextWrite() {
+    const std::lock_guard lock(order_->mutex);
+    return ++order_->asked;
+}
+
+bool RecoveryStore::WriteInOrder(RecoveryOrder& order, const QString& path, std::uint64_t number,
+                                 const QByteArray& project) {
+    // The bytes go to disk beside the file first; only putting them in its place is ordered.
+    StagedFile staged;
+    if (!staged
+             .stage(QFile::encodeName(path).toStdString(),
+                    std::string_view(project.constData(), std::size_t(project.size())))
+             .ok)
+        return false;
+    const std::lock_guard lock(order.mutex);
+    if (number <= order.settled)
+        return true; // overtaken: the staged file goes without a trace
+    order.settled = number;
+    return staged.commit().ok;
+}
+
+bool RecoveryStore::write(const QByteArray& project) {
+    return prepare() && WriteInOrder(*order_, path(), nextWrite(), project);
 }
 
 void RecoveryStore::remove() {
+    // Under the order's lock, so that no write still running puts a file back afterwards.
+    const std::lock_guard lock(order_->mutex);
+    order_->settled = ++order_->asked;
+    // Without the lock the file is not this window's any more: let go of at the end, it is a
+    // later start's to offer.
+    if (!lock_)
+        return;
     QFile::remove(path());
     lock_.reset(); // unlocks and removes the lock file
+}
+
+void RecoveryStore::release() {
+    const std::lock_guard lock(order_->mutex);
+    order_->settled = ++order_->asked;
+    lock_.reset();
+    claimed_.clear();
 }
 
 QStringList RecoveryStore::claimLeftBehind() {

@@ -1,6 +1,7 @@
 // A game of several screens without any window: its file, its list of screens, each screen's
 // history, its reads and its recovery.
 #include "app_font.h"
+#include "file_writer.h"
 #include "game_project.h"
 #include "picture_reads.h"
 #include "qt_text.h"
@@ -11,9 +12,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLockFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUndoStack>
 #include <atomic>
 #include <set>
@@ -110,6 +113,8 @@ private slots:
     void aBadScreenRefusesTheWholeFile();
     void everyDistinctFileIsReadOnce();
     void recoveryHoldsEveryScreen();
+    void aRecoveryWriteInTheBackgroundNeverOvertakesALaterOne_data();
+    void aRecoveryWriteInTheBackgroundNeverOvertakesALaterOne();
     void theWatchCoversScreensNotShown();
     void targetsAndPlacingsGoWithTheGame();
     void aSaveNeverWritesWhatCannotBeOpened();
@@ -453,6 +458,74 @@ void GameProjectTest::recoveryHoldsEveryScreen() {
     for (int i = 0; i < game.count(); ++i)
         QVERIFY(OutputsOf(*game.screen(i)) == before[std::size_t(i)]);
     QVERIFY(game.isModified());
+    game.closeRecovery();
+    qunsetenv("XDG_DATA_HOME");
+}
+
+namespace {
+
+// The syncs of every thread but the window's wait at the gate until it is opened.
+QSemaphore gate;
+std::atomic_int held{0};
+int GatedSync(int fd) {
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        ++held;
+        gate.acquire();
+    }
+    return ::fsync(fd);
+}
+
+} // namespace
+
+void GameProjectTest::aRecoveryWriteInTheBackgroundNeverOvertakesALaterOne_data() {
+    QTest::addColumn<QString>("later"); // what the window does while the write is on its way
+    QTest::addColumn<QString>("left");  // what the recovery file then holds
+    QTest::newRow("saved") << QStringLiteral("save") << QStringLiteral("none");
+    QTest::newRow("closed") << QStringLiteral("close") << QStringLiteral("none");
+    QTest::newRow("written again") << QStringLiteral("write") << QStringLiteral("later");
+    QTest::newRow("nothing") << QString() << QStringLiteral("earlier");
+}
+
+void GameProjectTest::aRecoveryWriteInTheBackgroundNeverOvertakesALaterOne() {
+    QFETCH(QString, later);
+    QFETCH(QString, left);
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    QTemporaryDir dir;
+    const QString project = ThreeScreenGame(dir);
+    GameProject game;
+    game.setInteractive(true);
+    game.open(project, ReadPictureFiles);
+    Move(*game.screen(1), Picture(*game.screen(1), 1), 33, 44);
+    held = 0;
+    SetSyncFunctionForTesting(GatedSync);
+    game.writeRecoveryInBackground();
+    // The window's thread goes on while the write waits on the disk.
+    QTRY_COMPARE_WITH_TIMEOUT(held.load(), 1, 20000);
+    Move(*game.screen(1), Picture(*game.screen(1), 1), 55, 66);
+    if (later == QStringLiteral("save"))
+        QCOMPARE(game.save(project), QString());
+    else if (later == QStringLiteral("close"))
+        game.closeRecovery();
+    else if (later == QStringLiteral("write"))
+        QVERIFY(game.writeRecovery());
+    SetSyncFunctionForTesting(nullptr);
+    gate.release(); // the file's sync; the folder's after it goes past the gate
+    game.waitForRecoveryWrites();
+
+    const QString folder = data.filePath(QStringLiteral("midp-designer/recovery"));
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.midplayout")});
+    if (left == QStringLiteral("none")) {
+        QCOMPARE(files, QStringList());
+    } else {
+        QCOMPARE(files.size(), 1);
+        const ProjectReadResult read =
+            ReadProjectFile(folder + QLatin1Char('/') + files.front(), ProjectRange::Recovery);
+        QVERIFY(read.ok);
+        const ProjectPicture& hero = read.project.screens.at(1).pictures.at(1);
+        QCOMPARE(QPoint(hero.x, hero.y),
+                 left == QStringLiteral("later") ? QPoint(55, 66) : QPoint(33, 44));
+    }
     game.closeRecovery();
     qunsetenv("XDG_DATA_HOME");
 }

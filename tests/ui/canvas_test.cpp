@@ -6,6 +6,7 @@
 #include "canvas_snap.h"
 #include "canvas_view.h"
 #include "canvas_zoom.h"
+#include "text_prompt.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -113,6 +115,8 @@ private slots:
     void hiddenPicturesAreNotDrawnAndAreCounted();
     void escapeClearsTheSelection();
     void contextMenuHoldsTheEditMenusCommands();
+    void contextMenuRenamesOneUnlockedPicture_data();
+    void contextMenuRenamesOneUnlockedPicture();
 };
 
 void CanvasTest::viewMenuOpensTheCanvasAsADockThatFloatsAndMaximises() {
@@ -654,6 +658,88 @@ void CanvasTest::contextMenuHoldsTheEditMenusCommands() {
         QVERIFY2(shown.contains(restack->text()), qPrintable(restack->text()));
     QVERIFY(!shown.contains(s.f.undoAction->text()));
     QVERIFY(!shown.contains(s.f.precisePlacementAction->text()));
+}
+
+namespace {
+
+// The commands of the canvas's context menu opened over at; the one captioned trigger is chosen.
+QStringList CanvasMenu(CanvasSession& s, QPoint at, const QString& trigger = QString()) {
+    QStringList shown;
+    QTimer::singleShot(0, [&shown, trigger] {
+        if (QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                shown << action->text();
+                if (action->text() == trigger)
+                    chosen = action;
+            }
+            menu->close();
+            if (chosen)
+                chosen->trigger();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, s.viewport->mapToGlobal(at));
+    QApplication::sendEvent(s.viewport, &event);
+    return shown;
+}
+
+} // namespace
+
+void CanvasTest::contextMenuRenamesOneUnlockedPicture_data() {
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("one") << QStringLiteral("one") << true;
+    QTest::newRow("one locked") << QStringLiteral("locked") << false;
+    QTest::newRow("two") << QStringLiteral("two") << false;
+}
+
+void CanvasTest::contextMenuRenamesOneUnlockedPicture() {
+    QFETCH(QString, selection);
+    QFETCH(bool, offered);
+    CanvasSession s;
+    PlacedImage& a = s.place({10, 10}, {10, 10}, "a.png");
+    PlacedImage& b = s.place({10, 10}, {40, 10}, "b.png");
+    // The window renames a through its text box: the name it gives is the rule.
+    s.f.document()->activatePicture(&a);
+    s.f.Edit1->setText(QStringLiteral("  hero  "));
+    QTest::mouseClick(s.f.Button6, Qt::LeftButton);
+    const std::string byWindow = a.Hint();
+    const QString windowStep = s.f.history()->text(s.f.history()->index() - 1);
+    s.f.history()->undo();
+    const std::string before = a.Hint();
+    QVERIFY(before != byWindow);
+
+    s.f.document()->activatePicture(&a);
+    if (selection == QStringLiteral("locked"))
+        s.f.document()->setPictureLocked(&a, true);
+    if (selection == QStringLiteral("two"))
+        s.f.document()->activatePictures({&a, &b});
+    s.view->centerOn(15, 15);
+    QStringList asked;
+    SetTextPromptForTesting([&asked](const QString&, const QString& text) {
+        asked << text;
+        return std::optional<QString>(QStringLiteral("  hero  "));
+    });
+    const int steps = s.f.history()->index();
+    const QStringList shown = CanvasMenu(s, s.at({15, 15}), s.f.canvasDock->renameAction->text());
+    SetTextPromptForTesting(nullptr);
+    QCOMPARE(shown.contains(U(u8"重命名")), offered);
+    if (!offered) {
+        QVERIFY(asked.isEmpty());
+        QCOMPARE(a.Hint(), before);
+        QCOMPARE(s.f.history()->index(), steps);
+        return;
+    }
+    // Asked with the name it has, renamed as the window renames, in one step of the same name.
+    QCOMPARE(asked, QStringList{ToQString(before)});
+    QCOMPARE(a.Hint(), byWindow);
+    QCOMPARE(s.f.Edit1->text(), ToQString(byWindow));
+    QCOMPARE(s.f.history()->index(), steps + 1);
+    QCOMPARE(s.f.history()->text(steps), windowStep);
+    s.f.history()->undo();
+    QCOMPARE(a.Hint(), before);
 }
 
 QTEST_MAIN(CanvasTest)

@@ -4,6 +4,10 @@
 #include "canvas_view.h"
 #include "canvas_zoom.h"
 #include "designer_settings.h"
+#include "dialog_title.h"
+#include "layout_document.h"
+#include "qt_text.h"
+#include "text_prompt.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -87,6 +91,8 @@ CanvasDock::CanvasDock(QWidget* parent) : QDockWidget(parent) {
     connect(snapToGridAction, &QAction::toggled, view, &CanvasView::setSnapToGrid);
     connect(snapToPicturesAction, &QAction::toggled, view, &CanvasView::setSnapToPictures);
 
+    renameAction = new QAction(this);
+    connect(renameAction, &QAction::triggered, this, &CanvasDock::renameSelected);
     floatAction = new QAction(this);
     floatAction->setCheckable(true);
     toolBar->addSeparator();
@@ -109,6 +115,7 @@ void CanvasDock::retranslate() {
     snapToGridAction->setText(tr("吸附到网格"));
     snapToPicturesAction->setText(tr("吸附到图片"));
     floatAction->setText(tr("独立窗口"));
+    renameAction->setText(tr("重命名"));
     showHidden(view->canvasScene()->hiddenCount());
 }
 
@@ -116,6 +123,26 @@ void CanvasDock::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QDockWidget::changeEvent(event);
+}
+
+void CanvasDock::renameSelected() {
+    LayoutDocument* document = view->document();
+    if (!document || document->layout().selection().size() != 1)
+        return;
+    const PlacedImage* asked = document->layout().selection().front();
+    if (asked->Locked())
+        return;
+    const std::uint64_t id = asked->Id();
+    const DialogTitle title(tr("重命名"));
+    const std::optional<QString> name =
+        AskText(this, tr("图片的新名字："), ToQString(asked->Hint()));
+    // While the box was open the picture may have gone, been locked or left the selection.
+    if (!name || view->document() != document || document->layout().selection().size() != 1)
+        return;
+    PlacedImage* picture = document->layout().selection().front();
+    if (picture->Id() != id || picture->Locked())
+        return;
+    document->renamePicture(picture, *name);
 }
 
 void CanvasDock::setDocument(LayoutDocument* document) {
@@ -145,6 +172,13 @@ QList<QAction*> CanvasDock::contextActions() const {
     }
     while (!actions.isEmpty() && !actions.back())
         actions.removeLast();
+    if (const LayoutDocument* document = view->document();
+        document && document->layout().selection().size() == 1 &&
+        !document->layout().selection().front()->Locked()) {
+        if (!actions.isEmpty())
+            actions << nullptr;
+        actions << renameAction;
+    }
     return actions;
 }
 

@@ -43,6 +43,9 @@ public:
     QAction* actualSizeAction;
     QAction* fitAction;
     QAction* floatAction;
+    // 重命名 in the context menu, for one selected picture that is not locked: asks for its new
+    // name and renames it as the window does, in one step.
+    QAction* renameAction;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -53,6 +56,7 @@ private:
     void showZoom(double zoom);
     void showHidden(int count);
     void floatingChanged(bool floating);
+    void renameSelected();
     QList<QAction*> contextActions() const;
 
     QPointer<QMenu> contextMenu_;

@@ -52,7 +52,8 @@ QStringList MachineColumns(const QByteArray& report) {
     QStringList columns;
     for (const QString& line : QString::fromUtf8(report).split(QLatin1Char('\n'))) {
         QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() > 1)
+        // The devices' totals are numbers alone.
+        if (fields.size() > 1 && fields.front() != QLatin1String("fits"))
             fields.removeLast();
         columns << fields.join(QLatin1Char('\t'));
     }

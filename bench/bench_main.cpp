@@ -2,7 +2,9 @@
 #include "bench_support.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -49,6 +51,18 @@ bool AddRatio(RatioTarget ratio) {
 QString BenchDir() {
     static QTemporaryDir dir;
     return dir.path();
+}
+
+void WriteBenchTiles(const QString& folder) {
+    QDir().mkpath(folder);
+    for (int i = 0; i < 8; ++i) {
+        const QString path = folder + QStringLiteral("/t%1.png").arg(i);
+        if (QFile::exists(path))
+            continue;
+        QImage tile(16, 16, QImage::Format_ARGB32);
+        tile.fill(qRgba(i * 30, 255 - i * 30, 90, 200));
+        tile.save(path, "png");
+    }
 }
 
 void WriteBenchProject(const QString& project, const QByteArray& head, int count,

@@ -26,6 +26,9 @@ struct BenchPicture {
     int x = 0;
     int y = 0;
 };
+// Eight 16x16 tiles t0.png … t7.png of different colours in folder, made once, for projects that
+// show a few small pictures many times, as tiles of a game screen are.
+void WriteBenchTiles(const QString& folder);
 // Writes a project of count pictures, each as picture(i) gives it; head holds the fields before
 // the pictures ("screen", "budget").
 void WriteBenchProject(const QString& project, const QByteArray& head, int count,

@@ -10,9 +10,7 @@
 #include "message_box.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
@@ -24,15 +22,7 @@ namespace {
 // count pictures of eight 16x16 tiles over an 800x600 screen.
 QString MakeCanvasLayout(int count) {
     const QString folder = BenchDir() + QStringLiteral("/canvas");
-    QDir().mkpath(folder);
-    for (int i = 0; i < 8; ++i) {
-        const QString path = folder + QStringLiteral("/t%1.png").arg(i);
-        if (QFile::exists(path))
-            continue;
-        QImage tile(16, 16, QImage::Format_ARGB32);
-        tile.fill(qRgba(i * 30, 255 - i * 30, 90, 200));
-        tile.save(path, "png");
-    }
+    WriteBenchTiles(folder);
     const QString project = folder + QStringLiteral("/c%1.midplayout").arg(count);
     if (!QFile::exists(project))
         WriteBenchProject(project, R"("screen": {"width": 800, "height": 600})", count, [](int i) {

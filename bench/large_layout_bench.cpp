@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -19,15 +18,7 @@ namespace {
 // A few small pictures, each shown many times, as tiles of a game screen are.
 QString MakeLayout(int pictures) {
     const QString folder = BenchDir() + QStringLiteral("/large");
-    QDir().mkpath(folder);
-    for (int i = 0; i < 8; ++i) {
-        const QString path = folder + QStringLiteral("/t%1.png").arg(i);
-        if (QFile::exists(path))
-            continue;
-        QImage tile(16, 16, QImage::Format_ARGB32);
-        tile.fill(qRgba(i * 30, 255 - i * 30, 90, 200));
-        tile.save(path, "png");
-    }
+    WriteBenchTiles(folder);
     const QString project = folder + QStringLiteral("/l%1.midplayout").arg(pictures);
     if (QFile::exists(project))
         return project;

@@ -60,27 +60,42 @@ QString PictureLabel(const PlacedImage& image) {
 
 } // namespace
 
-BudgetDock::BudgetDock(QWidget* parent) : QDockWidget(U(u8"资源预算"), parent) {
+BudgetDock::BudgetDock(QWidget* parent) : LazyDock(U(u8"资源预算"), parent) {
     setObjectName(QStringLiteral("budgetDock"));
-    tabs = new QTabWidget(this);
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(0); // a drag's many moves make one refresh
+    connect(refreshTimer_, &QTimer::timeout, this, &BudgetDock::refresh);
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            refresh();
+    });
+}
 
-    auto* budgetPage = new QWidget(tabs);
+QWidget* BudgetDock::makeContents() {
+    auto* tabPages = new QTabWidget(this);
+    tabs = tabPages;
+
+    auto* budgetPage = new QWidget(tabPages);
     auto* column = new QVBoxLayout(budgetPage);
     auto* form = new QFormLayout;
-    budgetChoice = new QComboBox(budgetPage);
+    auto* choice = new QComboBox(budgetPage);
     for (const BudgetClass& standard : StandardBudgetClasses())
-        budgetChoice->addItem(ToQString(standard.label), ToQString(standard.id));
-    budgetChoice->addItem(U(u8"自定义"), ToQString(kCustomBudgetId));
-    form->addRow(U(u8"手机类别"), budgetChoice);
-    customJar = new QSpinBox(budgetPage);
-    customHeap = new QSpinBox(budgetPage);
-    for (QSpinBox* box : {customJar, customHeap}) {
+        choice->addItem(ToQString(standard.label), ToQString(standard.id));
+    choice->addItem(U(u8"自定义"), ToQString(kCustomBudgetId));
+    form->addRow(U(u8"手机类别"), choice);
+    budgetChoice = choice;
+    auto* jarBox = new QSpinBox(budgetPage);
+    auto* heapBox = new QSpinBox(budgetPage);
+    for (QSpinBox* box : {jarBox, heapBox}) {
         box->setRange(1, 1 << 20);
         box->setSuffix(QStringLiteral(" KB"));
         box->setValue(1024);
     }
-    form->addRow(U(u8"JAR 上限"), customJar);
-    form->addRow(U(u8"堆上限"), customHeap);
+    form->addRow(U(u8"JAR 上限"), jarBox);
+    form->addRow(U(u8"堆上限"), heapBox);
+    customJar = jarBox;
+    customHeap = heapBox;
     column->addLayout(form);
     jarBar = new QProgressBar(budgetPage);
     heapBar = new QProgressBar(budgetPage);
@@ -102,24 +117,24 @@ BudgetDock::BudgetDock(QWidget* parent) : QDockWidget(U(u8"资源预算"), paren
     files = MakeTable(budgetPage, {U(u8"游戏的文件"), U(u8"文件"), U(u8"图片数"), U(u8"屏幕")});
     files->hide();
     column->addWidget(files, 1);
-    tabs->addTab(budgetPage, U(u8"预算"));
+    tabPages->addTab(budgetPage, U(u8"预算"));
 
-    checks = MakeTable(tabs, {U(u8"图片"), U(u8"问题")});
-    tabs->addTab(checks, U(u8"检查"));
-    setWidget(tabs);
+    QTableWidget* checkTable = MakeTable(tabPages, {U(u8"图片"), U(u8"问题")});
+    checks = checkTable;
+    tabPages->addTab(checkTable, U(u8"检查"));
 
-    connect(budgetChoice, &QComboBox::currentIndexChanged, this, &BudgetDock::budgetEdited);
-    connect(customJar, &QSpinBox::valueChanged, this, [this](int kilobytes) {
+    connect(choice, &QComboBox::currentIndexChanged, this, &BudgetDock::budgetEdited);
+    connect(jarBox, &QSpinBox::valueChanged, this, [this](int kilobytes) {
         if (!settingBudget_)
             customJarBytes_ = static_cast<std::uint64_t>(kilobytes) * kKiB;
         budgetEdited();
     });
-    connect(customHeap, &QSpinBox::valueChanged, this, [this](int kilobytes) {
+    connect(heapBox, &QSpinBox::valueChanged, this, [this](int kilobytes) {
         if (!settingBudget_)
             customHeapBytes_ = static_cast<std::uint64_t>(kilobytes) * kKiB;
         budgetEdited();
     });
-    connect(checks, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    connect(checkTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (!document_ || row < 0 || static_cast<std::size_t>(row) >= checkPictures_.size())
             return;
         const CheckTarget target = checkPictures_[static_cast<std::size_t>(row)];
@@ -132,15 +147,17 @@ BudgetDock::BudgetDock(QWidget* parent) : QDockWidget(U(u8"资源预算"), paren
         if (target.picture < images.size())
             document_->activatePicture(images[target.picture].get());
     });
-    refreshTimer_ = new QTimer(this);
-    refreshTimer_->setSingleShot(true);
-    refreshTimer_->setInterval(0); // a drag's many moves make one refresh
-    connect(refreshTimer_, &QTimer::timeout, this, &BudgetDock::refresh);
-    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (visible)
-            refresh();
-    });
-    budgetEdited();
+    return tabPages;
+}
+
+void BudgetDock::fillContents() {
+    settingBudget_ = true;
+    showCustomLimits();
+    settingBudget_ = false;
+    if (document_)
+        showBudget(document_->budget());
+    else
+        budgetEdited();
 }
 
 void BudgetDock::setDocument(LayoutDocument* document) {
@@ -203,19 +220,25 @@ BudgetClass BudgetDock::budget() const {
 }
 
 void BudgetDock::showBudget(const BudgetClass& budget) {
-    settingBudget_ = true;
-    const int index = budgetChoice->findData(ToQString(budget.id));
-    budgetChoice->setCurrentIndex(index < 0 ? 0 : index);
     if (budget.id == kCustomBudgetId) {
         customJarBytes_ = budget.jarLimit;
         customHeapBytes_ = budget.heapLimit;
-        customJar->setValue(
-            static_cast<int>(std::min<std::uint64_t>(budget.jarLimit / kKiB, 1 << 20)));
-        customHeap->setValue(
-            static_cast<int>(std::min<std::uint64_t>(budget.heapLimit / kKiB, 1 << 20)));
     }
+    if (!contentsMade())
+        return; // made, the contents show the document's budget and the custom limits
+    settingBudget_ = true;
+    const int index = budgetChoice->findData(ToQString(budget.id));
+    budgetChoice->setCurrentIndex(index < 0 ? 0 : index);
+    if (budget.id == kCustomBudgetId)
+        showCustomLimits();
     budgetEdited(); // the boxes' state only: what is shown is the document's already
     settingBudget_ = false;
+}
+
+void BudgetDock::showCustomLimits() {
+    customJar->setValue(static_cast<int>(std::min<std::uint64_t>(customJarBytes_ / kKiB, 1 << 20)));
+    customHeap->setValue(
+        static_cast<int>(std::min<std::uint64_t>(customHeapBytes_ / kKiB, 1 << 20)));
 }
 
 void BudgetDock::showBar(QProgressBar* bar, std::uint64_t total, std::uint64_t limit, bool over) {
@@ -269,7 +292,8 @@ void BudgetDock::showBuiltJars(const std::vector<LayoutDocument*>& screens, std:
 }
 
 void BudgetDock::refresh() {
-    if (!document_)
+    // Before the first show there is nothing to fill; the show refreshes.
+    if (!document_ || !contentsMade())
         return;
     const LayoutState& layout = document_->layout();
     // The game's screens, the document among them; a document of no game is one alone.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "budget.h"
+#include "lazy_dock.h"
 #include "picture_facts.h"
 
-#include <QDockWidget>
 #include <QPointer>
 #include <vector>
 
@@ -20,7 +20,7 @@ class QTimer;
 
 // 资源预算: what each picture costs the JAR and the heap against a class of phones, and, on
 // its second tab 检查, what in the layout will not compile or will not load.
-class BudgetDock : public QDockWidget {
+class BudgetDock : public LazyDock {
     Q_OBJECT
 
 public:
@@ -36,17 +36,22 @@ public:
     // What the controls choose.
     BudgetClass budget() const;
 
-    QTabWidget* tabs;
-    QComboBox* budgetChoice;
-    QSpinBox* customJar;  // KB
-    QSpinBox* customHeap; // KB
-    QTableWidget* costs;
-    QProgressBar* jarBar;
-    QProgressBar* heapBar;
-    QLabel* totals;
-    QLabel* builtJars;   // the JARs the last build wrote against their estimates; hidden before
-    QTableWidget* files; // each picture file of the game once; shown for several screens
-    QTableWidget* checks;
+    Part<QTabWidget> tabs{this};
+    Part<QComboBox> budgetChoice{this};
+    Part<QSpinBox> customJar{this};  // KB
+    Part<QSpinBox> customHeap{this}; // KB
+    Part<QTableWidget> costs{this};
+    Part<QProgressBar> jarBar{this};
+    Part<QProgressBar> heapBar{this};
+    Part<QLabel> totals{this};
+    // The JARs the last build wrote against their estimates; hidden before.
+    Part<QLabel> builtJars{this};
+    Part<QTableWidget> files{this}; // each picture file of the game once; shown for several screens
+    Part<QTableWidget> checks{this};
+
+protected:
+    QWidget* makeContents() override;
+    void fillContents() override;
 
 private:
     void showBar(QProgressBar* bar, std::uint64_t total, std::uint64_t limit, bool over);
@@ -55,6 +60,7 @@ private:
     void showBudget(const BudgetClass& budget);
     void showBuiltJars(const std::vector<LayoutDocument*>& screens, std::uint64_t estimate,
                        const BudgetClass& chosen);
+    void showCustomLimits();
     void refreshLater();
 
     QPointer<LayoutDocument> document_;

@@ -236,17 +236,31 @@ QString OwnOnTargetsTip(const PicturePlacing& placing) {
 
 } // namespace
 
-LayersDock::LayersDock(QWidget* parent) : QDockWidget(U(u8"图层"), parent) {
+LayersDock::LayersDock(QWidget* parent) : LazyDock(U(u8"图层"), parent) {
     setObjectName(QStringLiteral("layersDock"));
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(0);
+    connect(refreshTimer_, &QTimer::timeout, this, &LayersDock::refresh);
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            refresh();
+    });
+}
+
+QWidget* LayersDock::makeContents() {
     auto* body = new QWidget(this);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    stackingBar = new QToolBar(body);
-    stackingBar->setObjectName(QStringLiteral("layersStacking"));
-    stackingBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    column->addWidget(stackingBar);
-    table = new QTableWidget(0, kColumns, body);
+    auto* bar = new QToolBar(body);
+    bar->setObjectName(QStringLiteral("layersStacking"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addActions(stackingActions_);
+    column->addWidget(bar);
+    stackingBar = bar;
+    auto* table = new QTableWidget(0, kColumns, body);
+    this->table = table;
     table->setObjectName(QStringLiteral("layers"));
     table->setHorizontalHeaderLabels({QString(), QString(), QString(), U(u8"名称"),
                                       QStringLiteral("X"), QStringLiteral("Y"), U(u8"尺寸"),
@@ -269,25 +283,24 @@ LayersDock::LayersDock(QWidget* parent) : QDockWidget(U(u8"图层"), parent) {
     table->horizontalHeader()->setResizeContentsPrecision(0);
     table->horizontalHeader()->setStretchLastSection(true);
     column->addWidget(table, 1);
-    setWidget(body);
     connect(table, &QTableWidget::itemChanged, this, &LayersDock::itemEdited);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &LayersDock::rowsSelected);
     // A click on an eye or a lock turns it over and leaves the selection alone.
     table->viewport()->installEventFilter(this);
-    refreshTimer_ = new QTimer(this);
-    refreshTimer_->setSingleShot(true);
-    refreshTimer_->setInterval(0);
-    connect(refreshTimer_, &QTimer::timeout, this, &LayersDock::refresh);
-    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (visible)
-            refresh();
-    });
+    return body;
+}
+
+void LayersDock::fillContents() {
+    refresh();
 }
 
 void LayersDock::setStackingActions(const QList<QAction*>& actions) {
-    stackingBar->clear();
-    stackingBar->addActions(actions);
+    stackingActions_ = actions;
+    if (QToolBar* bar = stackingBar.existing()) {
+        bar->clear();
+        bar->addActions(actions);
+    }
 }
 
 void LayersDock::setDocument(LayoutDocument* document) {
@@ -296,7 +309,8 @@ void LayersDock::setDocument(LayoutDocument* document) {
     document_ = document;
     rows_.clear();
     if (!document_) {
-        table->setRowCount(0);
+        if (contentsMade())
+            table->setRowCount(0);
         return;
     }
     for (auto signal :
@@ -331,7 +345,7 @@ int LayersDock::rowOf(const PlacedImage* image) const {
 }
 
 void LayersDock::refresh() {
-    if (!document_)
+    if (!document_ || !contentsMade())
         return;
     refreshing_ = true;
     const auto& images = document_->layout().images();

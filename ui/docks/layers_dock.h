@@ -1,8 +1,8 @@
 #pragma once
 
 #include "anchors.h"
+#include "lazy_dock.h"
 
-#include <QDockWidget>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
@@ -22,7 +22,7 @@ class QAction;
 // own; the name and the position can be typed in place, the anchors chosen from a list, and a
 // click on the eye or the lock turns it over. The rows selected are the document's selection,
 // both ways. 0x0 pictures are listed too.
-class LayersDock : public QDockWidget {
+class LayersDock : public LazyDock {
     Q_OBJECT
 
 public:
@@ -53,10 +53,12 @@ public:
     // disabled with the commands themselves.
     void setStackingActions(const QList<QAction*>& actions);
 
-    QTableWidget* table;
-    QToolBar* stackingBar;
+    Part<QTableWidget> table{this};
+    Part<QToolBar> stackingBar{this};
 
 protected:
+    QWidget* makeContents() override;
+    void fillContents() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -87,6 +89,7 @@ private:
 
     QPointer<LayoutDocument> document_;
     QTimer* refreshTimer_;
+    QList<QAction*> stackingActions_; // the bar's, kept for a bar not made yet
     std::vector<Row> rows_;
     bool refreshing_ = false;
 };

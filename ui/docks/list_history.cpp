@@ -37,28 +37,34 @@ QToolButton* HistoryButton(QAction* action, const QString& verb, QWidget* parent
     return button;
 }
 
-ListHistoryRow MakeListHistoryRow(QWidget* owner, QWidget* parent, QPushButton* remove,
-                                  const std::function<QUndoStack*()>& history,
-                                  const std::function<void()>& before) {
-    ListHistoryRow row;
-    row.layout = new QHBoxLayout;
-    row.undo = new QAction(U(u8"撤销"), owner);
-    row.redo = new QAction(U(u8"重做"), owner);
-    row.undoButton = HistoryButton(row.undo, U(u8"撤销"), parent);
-    row.redoButton = HistoryButton(row.redo, U(u8"重做"), parent);
-    row.layout->addWidget(remove);
-    row.layout->addStretch(1);
-    row.layout->addWidget(row.undoButton);
-    row.layout->addWidget(row.redoButton);
-    QObject::connect(row.undo, &QAction::triggered, owner, [history, before] {
+ListHistoryActions MakeListHistoryActions(QObject* owner,
+                                          const std::function<QUndoStack*()>& history,
+                                          const std::function<void()>& before) {
+    ListHistoryActions actions;
+    actions.undo = new QAction(U(u8"撤销"), owner);
+    actions.redo = new QAction(U(u8"重做"), owner);
+    QObject::connect(actions.undo, &QAction::triggered, owner, [history, before] {
         before();
         if (QUndoStack* steps = history())
             steps->undo();
     });
-    QObject::connect(row.redo, &QAction::triggered, owner, [history, before] {
+    QObject::connect(actions.redo, &QAction::triggered, owner, [history, before] {
         before();
         if (QUndoStack* steps = history())
             steps->redo();
     });
+    return actions;
+}
+
+ListHistoryRow MakeListHistoryRow(QWidget* parent, QPushButton* remove,
+                                  const ListHistoryActions& actions) {
+    ListHistoryRow row;
+    row.layout = new QHBoxLayout;
+    row.undoButton = HistoryButton(actions.undo, U(u8"撤销"), parent);
+    row.redoButton = HistoryButton(actions.redo, U(u8"重做"), parent);
+    row.layout->addWidget(remove);
+    row.layout->addStretch(1);
+    row.layout->addWidget(row.undoButton);
+    row.layout->addWidget(row.redoButton);
     return row;
 }

@@ -4,6 +4,7 @@
 
 class QAction;
 class QHBoxLayout;
+class QObject;
 class QPushButton;
 class QString;
 class QToolButton;
@@ -18,16 +19,23 @@ void ShowListHistory(const QUndoStack* history, QAction* undo, QAction* redo);
 // the dock keeps its width; the whole text shows in its tip.
 QToolButton* HistoryButton(QAction* action, const QString& verb, QWidget* parent);
 
-// The row that ends a list dock's buttons: remove first, then 撤销 and 重做 of the project's
-// list history, their actions owned by owner. An action calls before (the dock clears its
-// message), then takes the step on the history that history gives, if any.
-struct ListHistoryRow {
-    QHBoxLayout* layout = nullptr;
+// A list dock's 撤销 and 重做 of the project's list history, owned by owner, which has them
+// before its buttons are made. An action calls before (the dock clears its message), then takes
+// the step on the history that history gives, if any.
+struct ListHistoryActions {
     QAction* undo = nullptr;
     QAction* redo = nullptr;
+};
+ListHistoryActions MakeListHistoryActions(QObject* owner,
+                                          const std::function<QUndoStack*()>& history,
+                                          const std::function<void()>& before);
+
+// The row that ends a list dock's buttons: remove first, then the buttons of the history's
+// actions.
+struct ListHistoryRow {
+    QHBoxLayout* layout = nullptr;
     QToolButton* undoButton = nullptr;
     QToolButton* redoButton = nullptr;
 };
-ListHistoryRow MakeListHistoryRow(QWidget* owner, QWidget* parent, QPushButton* remove,
-                                  const std::function<QUndoStack*()>& history,
-                                  const std::function<void()>& before);
+ListHistoryRow MakeListHistoryRow(QWidget* parent, QPushButton* remove,
+                                  const ListHistoryActions& actions);

@@ -63,76 +63,100 @@ QWidget* MessageRoom(QLabel* label, QWidget* parent) {
 
 } // namespace
 
-ScreensDock::ScreensDock(QWidget* parent) : QDockWidget(U(u8"屏幕"), parent) {
+ScreensDock::ScreensDock(QWidget* parent) : LazyDock(U(u8"屏幕"), parent) {
     setObjectName(QStringLiteral("screensDock"));
+    const ListHistoryActions history = MakeListHistoryActions(
+        this, [this] { return project_ ? project_->screenHistory() : nullptr; },
+        [this] { showMessage(nameMessage.existing(), {}); });
+    undoAction = history.undo;
+    redoAction = history.redo;
+    thumbnailTimer_ = new QTimer(this);
+    thumbnailTimer_->setSingleShot(true);
+    thumbnailTimer_->setInterval(0); // a drag's many moves make one drawing
+    connect(thumbnailTimer_, &QTimer::timeout, this, &ScreensDock::refreshThumbnails);
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            refreshThumbnails();
+    });
+    refresh();
+}
+
+QWidget* ScreensDock::makeContents() {
     auto* body = new QWidget(this);
     auto* column = new QVBoxLayout(body);
 
-    list = new QListWidget(body);
-    list->setObjectName(QStringLiteral("screens"));
-    list->setViewMode(QListView::ListMode);
-    list->setIconSize(QSize(kThumbnailSize, kThumbnailSize));
-    list->setSpacing(2);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setDragDropMode(QAbstractItemView::InternalMove);
-    list->setDefaultDropAction(Qt::MoveAction);
+    auto* screens = new QListWidget(body);
+    screens->setObjectName(QStringLiteral("screens"));
+    screens->setViewMode(QListView::ListMode);
+    screens->setIconSize(QSize(kThumbnailSize, kThumbnailSize));
+    screens->setSpacing(2);
+    screens->setSelectionMode(QAbstractItemView::SingleSelection);
+    screens->setDragDropMode(QAbstractItemView::InternalMove);
+    screens->setDefaultDropAction(Qt::MoveAction);
     // A double click switches to the screen; F2 or the button renames it in place.
-    list->setEditTriggers(QAbstractItemView::EditKeyPressed);
-    column->addWidget(list, 1);
+    screens->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    column->addWidget(screens, 1);
+    list = screens;
 
-    nameMessage = new QLabel(body);
-    nameMessage->setObjectName(QStringLiteral("screenNameMessage"));
-    column->addWidget(MessageRoom(nameMessage, body));
+    auto* nameLine = new QLabel(body);
+    nameLine->setObjectName(QStringLiteral("screenNameMessage"));
+    column->addWidget(MessageRoom(nameLine, body));
+    nameMessage = nameLine;
 
     auto* verbs = new QHBoxLayout;
-    addButton = new QPushButton(U(u8"添加"), body);
-    duplicateButton = new QPushButton(U(u8"复制"), body);
-    renameButton = new QPushButton(U(u8"重命名…"), body);
-    removeButton = new QPushButton(U(u8"删除"), body);
+    auto* add = new QPushButton(U(u8"添加"), body);
+    auto* duplicate = new QPushButton(U(u8"复制"), body);
+    auto* rename = new QPushButton(U(u8"重命名…"), body);
+    auto* remove = new QPushButton(U(u8"删除"), body);
     // Three verbs a row: the dock stays usable 320 pixels wide.
-    for (QPushButton* button : {addButton, duplicateButton, renameButton})
+    for (QPushButton* button : {add, duplicate, rename})
         verbs->addWidget(button);
     verbs->addStretch(1);
     column->addLayout(verbs);
+    addButton = add;
+    duplicateButton = duplicate;
+    renameButton = rename;
+    removeButton = remove;
 
-    const ListHistoryRow history = MakeListHistoryRow(
-        this, body, removeButton, [this] { return project_ ? project_->screenHistory() : nullptr; },
-        [this] { showMessage(nameMessage, {}); });
-    undoAction = history.undo;
-    redoAction = history.redo;
+    const ListHistoryRow history =
+        MakeListHistoryRow(body, remove, ListHistoryActions{undoAction, redoAction});
     undoButton = history.undoButton;
     redoButton = history.redoButton;
     column->addLayout(history.layout);
 
     auto* classes = new QGroupBox(U(u8"Java 类"), body);
     auto* form = new QFormLayout(classes);
-    packageEdit = new QLineEdit(classes);
-    packageEdit->setObjectName(QStringLiteral("screenPackage"));
-    classEdit = new QLineEdit(classes);
-    classEdit->setObjectName(QStringLiteral("screenClass"));
-    midletEdit = new QLineEdit(classes);
-    midletEdit->setObjectName(QStringLiteral("screenMidlet"));
-    form->addRow(U(u8"包名"), packageEdit);
-    form->addRow(U(u8"类名"), classEdit);
-    form->addRow(U(u8"MIDlet 类"), midletEdit);
-    applyClassesButton = new QPushButton(U(u8"应用"), classes);
-    form->addRow(QString(), applyClassesButton);
-    classMessage = new QLabel(classes);
-    classMessage->setObjectName(QStringLiteral("screenClassMessage"));
-    form->addRow(MessageRoom(classMessage, classes));
+    auto* package = new QLineEdit(classes);
+    package->setObjectName(QStringLiteral("screenPackage"));
+    auto* className = new QLineEdit(classes);
+    className->setObjectName(QStringLiteral("screenClass"));
+    auto* midlet = new QLineEdit(classes);
+    midlet->setObjectName(QStringLiteral("screenMidlet"));
+    form->addRow(U(u8"包名"), package);
+    form->addRow(U(u8"类名"), className);
+    form->addRow(U(u8"MIDlet 类"), midlet);
+    packageEdit = package;
+    classEdit = className;
+    midletEdit = midlet;
+    auto* apply = new QPushButton(U(u8"应用"), classes);
+    form->addRow(QString(), apply);
+    applyClassesButton = apply;
+    auto* classLine = new QLabel(classes);
+    classLine->setObjectName(QStringLiteral("screenClassMessage"));
+    form->addRow(MessageRoom(classLine, classes));
+    classMessage = classLine;
     column->addWidget(classes);
 
-    for (QLabel* label : {nameMessage, classMessage}) {
+    for (QLabel* label : {nameLine, classLine}) {
         label->setWordWrap(true);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(0xc0, 0x10, 0x10));
         label->setPalette(palette);
         label->hide();
     }
-    setWidget(body);
 
     // The project moves first; the list shows it again afterwards.
-    connect(list->model(), &QAbstractItemModel::rowsMoved, this,
+    connect(screens->model(), &QAbstractItemModel::rowsMoved, this,
             [this](const QModelIndex&, int start, int, const QModelIndex&, int row) {
                 rowsMoved(start, row > start ? row - 1 : row);
             });
@@ -145,45 +169,40 @@ ScreensDock::ScreensDock(QWidget* parent) : QDockWidget(U(u8"屏幕"), parent) {
         if (index >= 0)
             project_->setCurrent(index);
     };
-    connect(list, &QListWidget::currentItemChanged, this, switchTo);
-    connect(list, &QListWidget::itemDoubleClicked, this, switchTo);
-    connect(list, &QListWidget::itemChanged, this, &ScreensDock::itemEdited);
+    connect(screens, &QListWidget::currentItemChanged, this, switchTo);
+    connect(screens, &QListWidget::itemDoubleClicked, this, switchTo);
+    connect(screens, &QListWidget::itemChanged, this, &ScreensDock::itemEdited);
 
     // The new screen's row takes the focus, so that F2 names it at once.
-    connect(addButton, &QPushButton::clicked, this, [this] {
+    connect(add, &QPushButton::clicked, this, [this] {
         if (project_)
             showMessage(nameMessage, project_->addScreen());
         list->setFocus();
     });
-    connect(duplicateButton, &QPushButton::clicked, this, [this] {
+    connect(duplicate, &QPushButton::clicked, this, [this] {
         if (project_)
             showMessage(nameMessage, project_->duplicateScreen(project_->currentIndex()));
         list->setFocus();
     });
-    connect(renameButton, &QPushButton::clicked, this, [this] {
+    connect(rename, &QPushButton::clicked, this, [this] {
         showMessage(nameMessage, {});
         if (QListWidgetItem* item = project_ ? list->item(project_->currentIndex()) : nullptr) {
             list->setFocus();
             list->editItem(item);
         }
     });
-    connect(removeButton, &QPushButton::clicked, this, [this] {
+    connect(remove, &QPushButton::clicked, this, [this] {
         showMessage(nameMessage, {});
         if (project_)
             project_->removeScreen(project_->currentIndex());
     });
-    connect(applyClassesButton, &QPushButton::clicked, this, &ScreensDock::applyClasses);
-    for (QLineEdit* edit : {packageEdit, classEdit, midletEdit})
+    connect(apply, &QPushButton::clicked, this, &ScreensDock::applyClasses);
+    for (QLineEdit* edit : {package, className, midlet})
         connect(edit, &QLineEdit::returnPressed, this, &ScreensDock::applyClasses);
+    return body;
+}
 
-    thumbnailTimer_ = new QTimer(this);
-    thumbnailTimer_->setSingleShot(true);
-    thumbnailTimer_->setInterval(0); // a drag's many moves make one drawing
-    connect(thumbnailTimer_, &QTimer::timeout, this, &ScreensDock::refreshThumbnails);
-    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (visible)
-            refreshThumbnails();
-    });
+void ScreensDock::fillContents() {
     refresh();
 }
 
@@ -208,7 +227,7 @@ void ScreensDock::setProject(GameProject* project) {
         for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
             connect(history, signal, this, &ScreensDock::showHistory);
     }
-    showMessage(nameMessage, {});
+    showMessage(nameMessage.existing(), {});
     refresh();
 }
 
@@ -221,9 +240,12 @@ LayoutDocument* ScreensDock::screenAt(int row) const {
 }
 
 void ScreensDock::refresh() {
+    showHistory();
+    // Before the first show there is no list to fill; the show fills it.
+    if (!contentsMade())
+        return;
     showList();
     showClasses();
-    showHistory();
 }
 
 void ScreensDock::showList() {
@@ -334,7 +356,7 @@ void ScreensDock::refreshLater() {
 }
 
 void ScreensDock::refreshThumbnails() {
-    if (!project_)
+    if (!project_ || !contentsMade())
         return;
     showing_ = true;
     for (int row = 0; row < list->count() && row < project_->count(); ++row) {
@@ -379,6 +401,8 @@ void ScreensDock::applyClasses() {
 }
 
 void ScreensDock::showMessage(QLabel* label, const QString& text) {
+    if (!label)
+        return; // not made yet: nothing was said
     label->setText(text);
     label->setVisible(!text.isEmpty());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "java_class_names.h"
+#include "lazy_dock.h"
 
-#include <QDockWidget>
 #include <QHash>
 #include <QIcon>
 #include <QPointer>
@@ -21,7 +21,7 @@ class QToolButton;
 // 屏幕: the screens of the project in order, each with a thumbnail and its name, the current
 // one selected; the list's verbs with their own undo; the current screen's Java class names.
 // The list always shows the project: a drag or an edit asks the project, then shows it again.
-class ScreensDock : public QDockWidget {
+class ScreensDock : public LazyDock {
     Q_OBJECT
 
 public:
@@ -39,21 +39,26 @@ public:
     // The screen a row shows, or none.
     LayoutDocument* screenAt(int row) const;
 
-    QListWidget* list;
-    QLabel* nameMessage; // why a typed name, or a screen added or duplicated, was refused
-    QPushButton* addButton;
-    QPushButton* duplicateButton;
-    QPushButton* renameButton;
-    QPushButton* removeButton;
+    Part<QListWidget> list{this};
+    // Why a typed name, or a screen added or duplicated, was refused.
+    Part<QLabel> nameMessage{this};
+    Part<QPushButton> addButton{this};
+    Part<QPushButton> duplicateButton{this};
+    Part<QPushButton> renameButton{this};
+    Part<QPushButton> removeButton{this};
     QAction* undoAction; // the list's history, named after its next step
     QAction* redoAction;
-    QToolButton* undoButton;
-    QToolButton* redoButton;
-    QLineEdit* packageEdit;
-    QLineEdit* classEdit;
-    QLineEdit* midletEdit;
-    QPushButton* applyClassesButton;
-    QLabel* classMessage; // why the typed class names were refused
+    Part<QToolButton> undoButton{this};
+    Part<QToolButton> redoButton{this};
+    Part<QLineEdit> packageEdit{this};
+    Part<QLineEdit> classEdit{this};
+    Part<QLineEdit> midletEdit{this};
+    Part<QPushButton> applyClassesButton{this};
+    Part<QLabel> classMessage{this}; // why the typed class names were refused
+
+protected:
+    QWidget* makeContents() override;
+    void fillContents() override;
 
 private:
     void showList();
@@ -66,6 +71,7 @@ private:
     void watch(LayoutDocument* screen);
     void screenChanged(LayoutDocument* screen);
     void refreshLater();
+    // No label: the contents are not made, and there is nothing to take back.
     static void showMessage(QLabel* label, const QString& text);
 
     QPointer<GameProject> project_;

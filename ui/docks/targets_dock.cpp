@@ -120,150 +120,179 @@ protected:
 
 } // namespace
 
-TargetsDock::TargetsDock(QWidget* parent) : QDockWidget(U(u8"机型"), parent) {
+TargetsDock::TargetsDock(QWidget* parent) : LazyDock(U(u8"机型"), parent) {
     setObjectName(QStringLiteral("targetsDock"));
     toggleViewAction()->setText(U(u8"目标机型"));
-    tabs = new QTabWidget(this);
-
-    auto* side = new QWidget(tabs);
-    auto* sideLayout = new QVBoxLayout(side);
-    auto* zoomRow = new QHBoxLayout;
-    zoomRow->addWidget(new QLabel(U(u8"放大"), side));
-    zoomBox = new QSpinBox(side);
-    zoomBox->setRange(1, 4);
-    zoomBox->setSuffix(U(u8"×"));
-    zoomRow->addWidget(zoomBox);
-    zoomRow->addStretch();
-    sideLayout->addLayout(zoomRow);
-    gridScroll = new TileScroll(side);
-    gridScroll->setWidgetResizable(true);
-    grid = new TargetGrid(gridScroll);
-    gridScroll->setWidget(grid);
-    sideLayout->addWidget(gridScroll, 1);
-    tabs->addTab(side, U(u8"并排"));
-
-    auto* chosen = new QWidget(tabs);
-    auto* chosenLayout = new QVBoxLayout(chosen);
-    targetTable = Table(chosen, {U(u8"机型"), U(u8"尺寸"), U(u8"用的尺寸"), U(u8"预处理符号"),
-                                 U(u8"JAR 上限"), U(u8"堆")});
-    chosenLayout->addWidget(targetTable, 2);
-    // Two short rows rather than one long one: the dock stays usable at kNarrowWidth.
-    auto* viewButtons = new QHBoxLayout;
-    showButton = new QPushButton(U(u8"在窗口中显示"), chosen);
-    designButton = new QPushButton(U(u8"设计屏幕"), chosen);
-    viewButtons->addWidget(showButton);
-    viewButtons->addWidget(designButton);
-    viewButtons->addStretch(1);
-    chosenLayout->addLayout(viewButtons);
-    removeButton = new QPushButton(U(u8"删除"), chosen);
-    const ListHistoryRow listButtons = MakeListHistoryRow(
-        this, chosen, removeButton,
-        [this] { return project_ ? project_->screenHistory() : nullptr; }, [this] { say({}); });
-    undoAction = listButtons.undo;
-    redoAction = listButtons.redo;
-    undoButton = listButtons.undoButton;
-    redoButton = listButtons.redoButton;
-    chosenLayout->addLayout(listButtons.layout);
-    message = new QLabel(chosen);
-    message->setStyleSheet(QStringLiteral("color: red"));
-    message->setWordWrap(true);
-    message->hide();
-    chosenLayout->addWidget(message);
-    searchEdit = new QLineEdit(chosen);
-    searchEdit->setPlaceholderText(U(u8"搜索机型名或尺寸，如 Nokia 176x208"));
-    searchEdit->setClearButtonEnabled(true);
-    chosenLayout->addWidget(searchEdit);
-    handsetList = new QListWidget(chosen);
-    handsetList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    chosenLayout->addWidget(handsetList, 3);
-    auto* addRow = new QHBoxLayout;
-    sizeChoice = new QComboBox(chosen);
-    sizeChoice->addItems({U(u8"全屏画布"), U(u8"画布"), U(u8"屏幕")});
-    addRow->addWidget(sizeChoice);
-    addButton = new QPushButton(U(u8"添加为目标机型"), chosen);
-    addRow->addWidget(addButton);
-    addRow->addStretch(1);
-    chosenLayout->addLayout(addRow);
-    auto* ownRow = new QHBoxLayout;
-    ownHandsetButton = new QPushButton(U(u8"添加我的机型…"), chosen);
-    ownRow->addWidget(ownHandsetButton);
-    ownRow->addStretch(1);
-    chosenLayout->addLayout(ownRow);
-    tabs->addTab(chosen, U(u8"目标"));
-
-    auto* places = new QWidget(tabs);
-    auto* placesLayout = new QVBoxLayout(places);
-    auto* placeTargetRow = new QHBoxLayout;
-    placeTargetRow->addWidget(new QLabel(U(u8"机型"), places));
-    placeTarget = new QComboBox(places);
-    placeTarget->setObjectName(QStringLiteral("placeTarget"));
-    // A long identifier does not widen the dock; the list opens as wide as it needs.
-    placeTarget->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    placeTarget->setMinimumContentsLength(12);
-    placeTarget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    placeTargetRow->addWidget(placeTarget, 1);
-    placesLayout->addLayout(placeTargetRow);
-    placeTable = Table(places, {U(u8"图片"), QStringLiteral("X"), QStringLiteral("Y"), U(u8"来自"),
-                                U(u8"图片文件")});
-    placesLayout->addWidget(placeTable);
-    clearPlaceButton = new QPushButton(U(u8"清除指定位置"), places);
-    placesLayout->addWidget(clearPlaceButton);
-    // A file made for the target's size, as per-size resource folders hold them.
-    auto* fileRow = new QHBoxLayout;
-    pictureFileButton = new QPushButton(U(u8"指定图片文件…"), places);
-    clearPictureFileButton = new QPushButton(U(u8"清除指定图片"), places);
-    fileRow->addWidget(pictureFileButton);
-    fileRow->addWidget(clearPictureFileButton);
-    placesLayout->addLayout(fileRow);
+    // The list's history keys work before the dock is first shown, as its menu of verbs does.
+    const ListHistoryActions history = MakeListHistoryActions(
+        this, [this] { return project_ ? project_->screenHistory() : nullptr; },
+        [this] { say({}); });
+    undoAction = history.undo;
+    redoAction = history.redo;
+    showHistory();
     pictureFileDialog.Filter = U(u8"所有图片|*.png *.jpg *.jpeg *.gif *.bmp *.ico *.wmf *.emf|"
                                  u8"所有文件|*");
-    tabs->addTab(places, U(u8"位置"));
-
-    checkTable = Table(tabs, {U(u8"机型"), U(u8"名称"), U(u8"原因")});
-    checkTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabs->addTab(checkTable, U(u8"检查"));
-    connect(tabs, &QTabWidget::currentChanged, this, [this](int) {
-        if (tabs->currentWidget() == checkTable && !database_.empty())
-            refreshLater();
-    });
-    setWidget(tabs);
-
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setSingleShot(true);
     refreshTimer_->setInterval(kRefreshMs);
     connect(refreshTimer_, &QTimer::timeout, this, &TargetsDock::refresh);
+}
 
-    connect(zoomBox, &QSpinBox::valueChanged, grid, &TargetGrid::setZoom);
-    connect(grid, &TargetGrid::targetClicked, this, &TargetsDock::chooseTarget);
-    connect(grid, &TargetGrid::targetDoubleClicked, this, [this](const QString& id) {
+QWidget* TargetsDock::makeContents() {
+    auto* tabPages = new QTabWidget(this);
+    tabs = tabPages;
+
+    auto* side = new QWidget(tabPages);
+    auto* sideLayout = new QVBoxLayout(side);
+    auto* zoomRow = new QHBoxLayout;
+    zoomRow->addWidget(new QLabel(U(u8"放大"), side));
+    auto* zoom = new QSpinBox(side);
+    zoom->setRange(1, 4);
+    zoom->setSuffix(U(u8"×"));
+    zoomRow->addWidget(zoom);
+    zoomRow->addStretch();
+    sideLayout->addLayout(zoomRow);
+    zoomBox = zoom;
+    auto* scroll = new TileScroll(side);
+    scroll->setWidgetResizable(true);
+    auto* tiles = new TargetGrid(scroll);
+    scroll->setWidget(tiles);
+    sideLayout->addWidget(scroll, 1);
+    gridScroll = scroll;
+    grid = tiles;
+    tabPages->addTab(side, U(u8"并排"));
+
+    auto* chosen = new QWidget(tabPages);
+    auto* chosenLayout = new QVBoxLayout(chosen);
+    QTableWidget* targets = Table(chosen, {U(u8"机型"), U(u8"尺寸"), U(u8"用的尺寸"),
+                                           U(u8"预处理符号"), U(u8"JAR 上限"), U(u8"堆")});
+    targetTable = targets;
+    chosenLayout->addWidget(targets, 2);
+    // Two short rows rather than one long one: the dock stays usable at kNarrowWidth.
+    auto* viewButtons = new QHBoxLayout;
+    auto* show = new QPushButton(U(u8"在窗口中显示"), chosen);
+    auto* design = new QPushButton(U(u8"设计屏幕"), chosen);
+    viewButtons->addWidget(show);
+    viewButtons->addWidget(design);
+    viewButtons->addStretch(1);
+    chosenLayout->addLayout(viewButtons);
+    showButton = show;
+    designButton = design;
+    auto* remove = new QPushButton(U(u8"删除"), chosen);
+    removeButton = remove;
+    const ListHistoryRow listButtons =
+        MakeListHistoryRow(chosen, remove, ListHistoryActions{undoAction, redoAction});
+    undoButton = listButtons.undoButton;
+    redoButton = listButtons.redoButton;
+    chosenLayout->addLayout(listButtons.layout);
+    auto* said = new QLabel(chosen);
+    said->setStyleSheet(QStringLiteral("color: red"));
+    said->setWordWrap(true);
+    said->hide();
+    chosenLayout->addWidget(said);
+    message = said;
+    auto* search = new QLineEdit(chosen);
+    search->setPlaceholderText(U(u8"搜索机型名或尺寸，如 Nokia 176x208"));
+    search->setClearButtonEnabled(true);
+    chosenLayout->addWidget(search);
+    searchEdit = search;
+    auto* handsets = new QListWidget(chosen);
+    handsets->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    chosenLayout->addWidget(handsets, 3);
+    handsetList = handsets;
+    auto* addRow = new QHBoxLayout;
+    auto* size = new QComboBox(chosen);
+    size->addItems({U(u8"全屏画布"), U(u8"画布"), U(u8"屏幕")});
+    addRow->addWidget(size);
+    sizeChoice = size;
+    auto* add = new QPushButton(U(u8"添加为目标机型"), chosen);
+    addRow->addWidget(add);
+    addRow->addStretch(1);
+    chosenLayout->addLayout(addRow);
+    addButton = add;
+    auto* ownRow = new QHBoxLayout;
+    auto* own = new QPushButton(U(u8"添加我的机型…"), chosen);
+    ownRow->addWidget(own);
+    ownRow->addStretch(1);
+    chosenLayout->addLayout(ownRow);
+    ownHandsetButton = own;
+    tabPages->addTab(chosen, U(u8"目标"));
+
+    auto* places = new QWidget(tabPages);
+    auto* placesLayout = new QVBoxLayout(places);
+    auto* placeTargetRow = new QHBoxLayout;
+    placeTargetRow->addWidget(new QLabel(U(u8"机型"), places));
+    auto* placeChoice = new QComboBox(places);
+    placeChoice->setObjectName(QStringLiteral("placeTarget"));
+    // A long identifier does not widen the dock; the list opens as wide as it needs.
+    placeChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    placeChoice->setMinimumContentsLength(12);
+    placeChoice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    placeTargetRow->addWidget(placeChoice, 1);
+    placesLayout->addLayout(placeTargetRow);
+    placeTarget = placeChoice;
+    QTableWidget* placeRows = Table(places, {U(u8"图片"), QStringLiteral("X"), QStringLiteral("Y"),
+                                             U(u8"来自"), U(u8"图片文件")});
+    placesLayout->addWidget(placeRows);
+    placeTable = placeRows;
+    auto* clearPlace = new QPushButton(U(u8"清除指定位置"), places);
+    placesLayout->addWidget(clearPlace);
+    clearPlaceButton = clearPlace;
+    // A file made for the target's size, as per-size resource folders hold them.
+    auto* fileRow = new QHBoxLayout;
+    auto* pictureFile = new QPushButton(U(u8"指定图片文件…"), places);
+    auto* clearPictureFile = new QPushButton(U(u8"清除指定图片"), places);
+    fileRow->addWidget(pictureFile);
+    fileRow->addWidget(clearPictureFile);
+    placesLayout->addLayout(fileRow);
+    pictureFileButton = pictureFile;
+    clearPictureFileButton = clearPictureFile;
+    tabPages->addTab(places, U(u8"位置"));
+
+    QTableWidget* checkRows = Table(tabPages, {U(u8"机型"), U(u8"名称"), U(u8"原因")});
+    checkRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabPages->addTab(checkRows, U(u8"检查"));
+    checkTable = checkRows;
+    connect(tabPages, &QTabWidget::currentChanged, this, [this, tabPages, checkRows](int) {
+        if (tabPages->currentWidget() == checkRows && !database_.empty())
+            refreshLater();
+    });
+
+    connect(zoom, &QSpinBox::valueChanged, tiles, &TargetGrid::setZoom);
+    connect(tiles, &TargetGrid::targetClicked, this, &TargetsDock::chooseTarget);
+    connect(tiles, &TargetGrid::targetDoubleClicked, this, [this](const QString& id) {
         chooseTarget(id);
         emit showTargetRequested(id);
     });
-    connect(searchEdit, &QLineEdit::textChanged, this, &TargetsDock::showHandsets);
-    connect(handsetList, &QListWidget::itemDoubleClicked, this, &TargetsDock::addChosenHandsets);
-    connect(addButton, &QPushButton::clicked, this, &TargetsDock::addChosenHandsets);
-    connect(removeButton, &QPushButton::clicked, this, &TargetsDock::removeChosenTarget);
-    connect(ownHandsetButton, &QPushButton::clicked, this, &TargetsDock::ownHandsetRequested);
-    connect(showButton, &QPushButton::clicked, this, [this] { emit showTargetRequested(chosen_); });
-    connect(designButton, &QPushButton::clicked, this,
-            [this] { emit showTargetRequested(QString()); });
-    connect(targetTable, &QTableWidget::itemChanged, this, &TargetsDock::targetEdited);
-    connect(targetTable, &QTableWidget::currentCellChanged, this, [this](int row) {
+    connect(search, &QLineEdit::textChanged, this, &TargetsDock::showHandsets);
+    connect(handsets, &QListWidget::itemDoubleClicked, this, &TargetsDock::addChosenHandsets);
+    connect(add, &QPushButton::clicked, this, &TargetsDock::addChosenHandsets);
+    connect(remove, &QPushButton::clicked, this, &TargetsDock::removeChosenTarget);
+    connect(own, &QPushButton::clicked, this, &TargetsDock::ownHandsetRequested);
+    connect(show, &QPushButton::clicked, this, [this] { emit showTargetRequested(chosen_); });
+    connect(design, &QPushButton::clicked, this, [this] { emit showTargetRequested(QString()); });
+    connect(targets, &QTableWidget::itemChanged, this, &TargetsDock::targetEdited);
+    connect(targets, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (!showing_ && project_ && row >= 0 && row < int(project_->targets().size()))
             chooseTarget(ToQString(project_->targets()[std::size_t(row)].id));
     });
-    connect(placeTable, &QTableWidget::itemChanged, this, &TargetsDock::placeEdited);
-    connect(placeTarget, &QComboBox::activated, this,
-            [this](int index) { chooseTarget(placeTarget->itemText(index)); });
-    connect(checkTable, &QTableWidget::cellDoubleClicked, this, &TargetsDock::checkActivated);
+    connect(placeRows, &QTableWidget::itemChanged, this, &TargetsDock::placeEdited);
+    connect(placeChoice, &QComboBox::activated, this,
+            [this, placeChoice](int index) { chooseTarget(placeChoice->itemText(index)); });
+    connect(checkRows, &QTableWidget::cellDoubleClicked, this, &TargetsDock::checkActivated);
     // A list that is not editable takes any key as the start of an entry's name.
-    for (QComboBox* box : {sizeChoice, placeTarget})
+    for (QComboBox* box : {size, placeChoice})
         box->installEventFilter(this);
-    showHistory();
-    connect(clearPlaceButton, &QPushButton::clicked, this, &TargetsDock::clearChosenPlace);
-    connect(pictureFileButton, &QPushButton::clicked, this, &TargetsDock::choosePictureFile);
-    connect(clearPictureFileButton, &QPushButton::clicked, this,
-            &TargetsDock::clearChosenPictureFiles);
+    connect(clearPlace, &QPushButton::clicked, this, &TargetsDock::clearChosenPlace);
+    connect(pictureFile, &QPushButton::clicked, this, &TargetsDock::choosePictureFile);
+    connect(clearPictureFile, &QPushButton::clicked, this, &TargetsDock::clearChosenPictureFiles);
+    return tabPages;
+}
+
+void TargetsDock::fillContents() {
+    grid->setDocument(screen_);
+    showHandsets();
+    refresh();
 }
 
 void TargetsDock::setProject(GameProject* project) {
@@ -297,7 +326,7 @@ bool TargetsDock::event(QEvent* event) {
         event->accept();
         return true;
     }
-    return QDockWidget::event(event);
+    return LazyDock::event(event);
 }
 
 void TargetsDock::keyPressEvent(QKeyEvent* event) {
@@ -331,6 +360,8 @@ QString TargetsDock::chosenTarget() const {
 
 void TargetsDock::chooseTarget(const QString& id) {
     chosen_ = project_ && project_->target(ToUtf8(id)) ? id : QString();
+    if (!contentsMade())
+        return;
     grid->setChosen(chosen_);
     showing_ = true;
     showPlaceTargets();
@@ -402,7 +433,8 @@ void TargetsDock::checkActivated(int row) {
 
 void TargetsDock::currentScreenChanged() {
     screen_ = project_ ? project_->current() : nullptr;
-    grid->setDocument(screen_);
+    if (contentsMade())
+        grid->setDocument(screen_);
     refresh();
 }
 
@@ -417,11 +449,15 @@ void TargetsDock::refresh() {
         currentScreenChanged();
         return;
     }
-    showTargets();
+    // Before the first show only the choice is kept; the show fills the tabs.
+    if (contentsMade())
+        showTargets();
     if (!project_ || !project_->target(ToUtf8(chosen_)))
         chosen_ = project_ && !project_->targets().empty()
                       ? ToQString(project_->targets().front().id)
                       : QString();
+    if (!contentsMade())
+        return;
     grid->setChosen(chosen_);
     showing_ = true;
     showPlaceTargets();
@@ -433,6 +469,8 @@ void TargetsDock::refresh() {
 void TargetsDock::showHandsets() {
     // A list of a million rows takes seconds to fill: past this many, typing narrows it down.
     constexpr std::size_t kListedAtMost = 2000;
+    if (!contentsMade())
+        return;
     handsetList->clear();
     std::size_t total = 0;
     listed_ = search_.matches(ToUtf8(searchEdit->text()), kListedAtMost, total);
@@ -584,6 +622,8 @@ void TargetsDock::setDatabase(std::vector<Handset> handsets) {
 }
 
 void TargetsDock::say(const QString& text) {
+    if (!contentsMade())
+        return; // nothing was said yet
     message->setText(text);
     message->setVisible(!text.isEmpty());
 }

@@ -5,9 +5,9 @@
 #include "handset.h"
 #include "handset_catalog.h"
 #include "layout_document.h"
+#include "lazy_dock.h"
 #include "picture_facts.h"
 
-#include <QDockWidget>
 #include <QPointer>
 #include <vector>
 
@@ -34,7 +34,7 @@ class TargetGrid;
 // through the project or the screen's document, so that it is undoable and saved. The targets
 // are steps of the project's list history, which the dock takes back and again itself, and with
 // Ctrl+Z and its redo keys while the focus is inside it. Usable at 320 pixels of width.
-class TargetsDock : public QDockWidget {
+class TargetsDock : public LazyDock {
     Q_OBJECT
 
 public:
@@ -59,31 +59,32 @@ public:
     // Brings everything in line with the project.
     void refresh();
 
-    QTabWidget* tabs;
-    TargetGrid* grid;
-    QSpinBox* zoomBox;
-    QLineEdit* searchEdit;
-    QListWidget* handsetList;
-    QComboBox* sizeChoice; // 全屏画布, 画布, 屏幕
-    QPushButton* addButton;
-    QPushButton* ownHandsetButton; // 添加我的机型…
-    QTableWidget* targetTable;
-    QPushButton* removeButton;
-    QPushButton* showButton;   // shows the chosen target in the window
-    QPushButton* designButton; // 设计屏幕
-    QLabel* message;
+    Part<QTabWidget> tabs{this};
+    Part<TargetGrid> grid{this};
+    Part<QSpinBox> zoomBox{this};
+    Part<QLineEdit> searchEdit{this};
+    Part<QListWidget> handsetList{this};
+    Part<QComboBox> sizeChoice{this}; // 全屏画布, 画布, 屏幕
+    Part<QPushButton> addButton{this};
+    Part<QPushButton> ownHandsetButton{this}; // 添加我的机型…
+    Part<QTableWidget> targetTable{this};
+    Part<QPushButton> removeButton{this};
+    Part<QPushButton> showButton{this};   // shows the chosen target in the window
+    Part<QPushButton> designButton{this}; // 设计屏幕
+    Part<QLabel> message{this};
     QAction* undoAction; // the list's history, named after its next step
     QAction* redoAction;
-    QToolButton* undoButton;
-    QToolButton* redoButton;
-    QComboBox* placeTarget; // the target whose places the 位置 tab shows
-    QTableWidget* placeTable;
-    QPushButton* clearPlaceButton;
-    QPushButton* pictureFileButton; // 指定图片文件…: the chosen target's file for the picture
-    QPushButton* clearPictureFileButton; // 清除指定图片
+    Part<QToolButton> undoButton{this};
+    Part<QToolButton> redoButton{this};
+    Part<QComboBox> placeTarget{this}; // the target whose places the 位置 tab shows
+    Part<QTableWidget> placeTable{this};
+    Part<QPushButton> clearPlaceButton{this};
+    // 指定图片文件…: the chosen target's file for the picture.
+    Part<QPushButton> pictureFileButton{this};
+    Part<QPushButton> clearPictureFileButton{this}; // 清除指定图片
     FileDialog pictureFileDialog{FileDialog::Mode::Open};
-    QTableWidget* checkTable;
-    QScrollArea* gridScroll;
+    Part<QTableWidget> checkTable{this};
+    Part<QScrollArea> gridScroll{this};
 
 signals:
     // The window is asked to show the layout on that target; empty: on the design screen.
@@ -94,6 +95,8 @@ signals:
     void pictureRequested(int index);
 
 protected:
+    QWidget* makeContents() override;
+    void fillContents() override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolButton>
 
 namespace {
 
@@ -76,6 +77,15 @@ QStringList CutCaptions(QWidget* window, QSet<QString>* measured = nullptr) {
             if (button->menu())
                 has -= style->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
             check(w, button->text(), TextWidth(metrics, button->text()), has);
+        } else if (auto* tool = qobject_cast<QToolButton*>(w)) {
+            const bool textShown =
+                tool->toolButtonStyle() != Qt::ToolButtonIconOnly || tool->icon().isNull();
+            if (tool->text().isEmpty() || !textShown || tool->inherits("QDockWidgetTitleButton"))
+                continue;
+            int has = w->width() - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+            if (!tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+                has -= tool->iconSize().width() + 4;
+            check(w, tool->text(), TextWidth(metrics, tool->text()), has);
         } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
             auto* button = static_cast<QAbstractButton*>(w);
             if (button->text().isEmpty())
@@ -203,8 +213,8 @@ private slots:
         }
         cut.removeDuplicates();
         // The walk reached every kind of captioned control that the window and its docks hold.
-        for (const char* kind :
-             {"QPushButton", "GraphicLabel", "QLabel", "QGroupBox", "QTabBar", "QHeaderView"})
+        for (const char* kind : {"QPushButton", "QToolButton", "GraphicLabel", "QLabel",
+                                 "QGroupBox", "QTabBar", "QHeaderView"})
             QVERIFY2(measured.contains(QLatin1String(kind)), kind);
         for (const QString& line : cut)
             qWarning().noquote() << line;

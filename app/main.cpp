@@ -6,6 +6,7 @@
 #include "file_writer.h"
 #include "interface_language.h"
 #include "language_menu.h"
+#include "start_style.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
     ApplyInterfaceLanguage(StartInterfaceLanguage(given));
     QApplication::setApplicationName(QString());
     QApplication::setApplicationDisplayName(QString());
+    UseDesignerStyle();
     UseDesignerFont();
     TForm1 form;
     if (const QScreen* screen = form.screen())

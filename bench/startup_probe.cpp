@@ -2,6 +2,7 @@
 #ifndef MIDP_BARE_WINDOW
 #include "Main.h"
 #include "app_font.h"
+#include "start_style.h"
 #endif
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     form.resize(978, 696);
     form.installEventFilter(&quit);
 #else
+    UseDesignerStyle();
     UseDesignerFont();
     TForm1 form;
     form.content()->installEventFilter(&quit);

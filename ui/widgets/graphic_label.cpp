@@ -1,5 +1,6 @@
 #include "graphic_label.h"
 
+#include <QEvent>
 #include <QPainter>
 
 void GraphicLabel::paintEvent(QPaintEvent*) {
@@ -12,4 +13,16 @@ void GraphicLabel::paintEvent(QPaintEvent*) {
         painter.drawText(QPoint(0, baseline), line);
         baseline += metrics.height();
     }
+}
+
+void GraphicLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QLabel::changeEvent(event);
+}
+
+void GraphicLabel::retranslate() {
+    // A text shown as it is stays; so does what setText alone gave the label.
+    if (caption_.translated())
+        SetCaption(this, caption_);
 }

@@ -21,7 +21,6 @@
 #include "target_view.h"
 #include "targets_dock.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +38,7 @@ constexpr QSize kContentSize(1015, 705);
 // The designed outer size 994x734 less a usual frame and title bar.
 constexpr QSize kClientSize(TForm1::kDesignedClientWidth, 696);
 
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& caption) {
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const Caption& caption) {
     auto* label = new GraphicLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
@@ -48,8 +47,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QStri
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
+// Captioned by TForm1::retranslate.
+QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry) {
+    auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setAutoDefault(false);
@@ -120,7 +120,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     document_->history()->clear(); // what start-up drew is no step
     noteSliders();
     project_->setInteractive(true);
-    updateTitle();
+    retranslate();
 }
 
 TForm1::~TForm1() {
@@ -141,52 +141,53 @@ void TForm1::createControls() {
     QWidget* c = content_;
     Label1 = MakeLabel(c, "Label1", {16, 608, 95, 13}, StartWidthCaption());
     Label2 = MakeLabel(c, "Label2", {16, 656, 95, 13}, StartHeightCaption());
-    Label5 = MakeLabel(c, "Label5", {600, 640, 87, 13}, U(u8"鼠标位置 ：        "));
+    Label5 =
+        MakeLabel(c, "Label5", {600, 640, 87, 13}, FormCaption(QT_TR_NOOP("鼠标位置 ：        ")));
     screenImg = new ScreenImage(c, *document_);
     screenImg->setObjectName(QStringLiteral("screenImg"));
     screenImg->setGeometry(0, 0, 800, 600);
     Label6 = MakeLabel(c, "Label6", {800, 640, 99, 13}, StartLoadedCaption());
     Label7 = MakeLabel(c, "Label7", {800, 664, 96, 13}, StartIndexCaption());
-    Label9 = MakeLabel(c, "Label9", {808, 499, 157, 13},
-                       U(u8"由") + QLatin1String(maker::kWebAddress) + U(u8"出品") +
-                           QString(6, QLatin1Char(' ')));
+    Label9 =
+        MakeLabel(c, "Label9", {808, 499, 157, 13},
+                  FormCaption(QT_TR_NOOP("由%1出品      "), {QLatin1String(maker::kWebAddress)}));
     Label10 = MakeLabel(c, "Label10", {808, 519, 207, 26},
-                        U(u8"欢迎提出意见") + QLatin1Char('\n') + QStringLiteral("Email: ") +
-                            QLatin1String(maker::kEmail) + QString(20, QLatin1Char(' ')));
+                        FormCaption(QT_TR_NOOP("欢迎提出意见\nEmail: %1                    "),
+                                    {QLatin1String(maker::kEmail)}));
     for (QLabel* link : {Label9, Label10}) {
         SetLinkColour(link, QColor(0, 0, 255));
         link->installEventFilter(this);
     }
     Label11 = MakeLabel(c, "Label11", {816, 40, 70, 13}, QStringLiteral("GameCanvas  "));
 
-    Button1 = MakeButton(c, "Button1", {216, 616, 185, 25}, U(u8"确定屏幕分辨率"));
+    Button1 = MakeButton(c, "Button1", {216, 616, 185, 25});
     ScrollBar1 = MakeSlider(c, "ScrollBar1", {16, 624, 185, 17}, 800, kStartWidthSlider);
     ScrollBar2 = MakeSlider(c, "ScrollBar2", {16, 672, 185, 17}, 600, kStartHeightSlider);
-    Button2 = MakeButton(c, "Button2", {216, 648, 185, 25}, U(u8"产生UI坐标文本"));
+    Button2 = MakeButton(c, "Button2", {216, 648, 185, 25});
     Memo1 = MakeMemo(c, "Memo1", {408, 608, 185, 89});
-    Button3 = MakeButton(c, "Button3", {216, 680, 185, 25}, U(u8"保存UI坐标文本"));
+    Button3 = MakeButton(c, "Button3", {216, 680, 185, 25});
 
-    GroupBox2 = new QGroupBox(U(u8"微调图片坐标"), c);
+    GroupBox2 = new QGroupBox(c);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(816, 360, 161, 137);
     Label3 = MakeLabel(GroupBox2, "Label3", {7, 16, 13, 13}, QStringLiteral("X  "));
     ScrollBar3 = MakeSlider(GroupBox2, "ScrollBar3", {3, 32, 146, 17}, 800, 0);
     Label4 = MakeLabel(GroupBox2, "Label4", {9, 56, 19, 13}, QStringLiteral("Y    "));
     ScrollBar4 = MakeSlider(GroupBox2, "ScrollBar4", {3, 72, 146, 17}, 600, 0);
-    Button4 = MakeButton(GroupBox2, "Button4", {2, 104, 75, 25}, U(u8"X居中显示"));
-    Button7 = MakeButton(GroupBox2, "Button7", {81, 104, 75, 25}, U(u8"Y居中显示"));
+    Button4 = MakeButton(GroupBox2, "Button4", {2, 104, 75, 25});
+    Button7 = MakeButton(GroupBox2, "Button7", {81, 104, 75, 25});
 
-    Button5 = MakeButton(c, "Button5", {600, 664, 89, 25}, U(u8"导入图片"));
+    Button5 = MakeButton(c, "Button5", {600, 664, 89, 25});
     Edit1 = new QLineEdit(c);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(816, 608, 161, 21);
-    Button6 = MakeButton(c, "Button6", {816, 576, 161, 25}, U(u8"图片UI重命名"));
-    Button8 = MakeButton(c, "Button8", {600, 608, 185, 25}, U(u8"保存效果图"));
-    Button9 = MakeButton(c, "Button9", {816, 8, 161, 25}, U(u8"产生KJava UI界面代码"));
+    Button6 = MakeButton(c, "Button6", {816, 576, 161, 25});
+    Button8 = MakeButton(c, "Button8", {600, 608, 185, 25});
+    Button9 = MakeButton(c, "Button9", {816, 8, 161, 25});
     txt_GameCanvasCode = MakeMemo(c, "txt_GameCanvasCode", {816, 56, 161, 265});
-    btn_removeImg = MakeButton(c, "btn_removeImg", {696, 664, 97, 25}, U(u8"移除选定图"));
-    btn_SaveCode = MakeButton(c, "btn_SaveCode", {816, 328, 161, 25}, U(u8"保存KJava UI界面代码"));
-    Button10 = MakeButton(c, "Button10", {815, 545, 162, 25}, U(u8"更新说明"));
+    btn_removeImg = MakeButton(c, "btn_removeImg", {696, 664, 97, 25});
+    btn_SaveCode = MakeButton(c, "btn_SaveCode", {816, 328, 161, 25});
+    Button10 = MakeButton(c, "Button10", {815, 545, 162, 25});
 
     QWidget* focusOrder[] = {Button1,
                              ScrollBar1,
@@ -263,21 +264,23 @@ void TForm1::connectProject() {
         showScreensDockIfNeeded();
     });
     connect(project_, &GameProject::pictureUnreadable, this, [this](const QString& path) {
-        const DialogTitle title(U(u8"图片文件已改变"));
-        ShowMessage(this, U(u8"图片文件已改变，但无法识别，仍显示原来的图片：") + path);
+        const DialogTitle title(tr("图片文件已改变"));
+        ShowMessage(this, tr("图片文件已改变，但无法识别，仍显示原来的图片：%1").arg(path));
     });
     connect(project_, &GameProject::pictureOverCap, this, [this](const QString& path) {
-        const DialogTitle title(U(u8"图片文件已改变"));
-        ShowMessage(this, DecodedCapPassed() + U(u8"：图片文件已改变，仍显示原来的图片：") + path);
+        const DialogTitle title(tr("图片文件已改变"));
+        ShowMessage(this,
+                    tr("%1：图片文件已改变，仍显示原来的图片：%2").arg(DecodedCapPassed(), path));
     });
     connect(project_, &GameProject::recoveryUnwritable, this, [this](const QString& folder) {
-        const DialogTitle title(U(u8"自动恢复"));
-        ShowMessage(this, U(u8"无法写入恢复文件夹，自动恢复已停止：") + folder +
-                              U(u8"\n程序意外结束时，未保存的修改将无法恢复。"));
+        const DialogTitle title(tr("自动恢复"));
+        ShowMessage(this, tr("无法写入恢复文件夹，自动恢复已停止：%1\n"
+                             "程序意外结束时，未保存的修改将无法恢复。")
+                              .arg(folder));
     });
     connect(project_, &GameProject::recoveryRefused, this, [this](const QString& why) {
-        ShowMessage(this, U(u8"恢复文件未更新：") + why +
-                              U(u8"。\n程序意外结束时，只能恢复到此前的状态。"));
+        ShowMessage(this,
+                    tr("恢复文件未更新：%1。\n程序意外结束时，只能恢复到此前的状态。").arg(why));
     });
 }
 
@@ -338,12 +341,6 @@ void TForm1::showEvent(QShowEvent* event) {
     Timer1->start();
 }
 
-void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        retranslateMenus();
-    QMainWindow::changeEvent(event);
-}
-
 PictureControl* TForm1::controlOf(const PlacedImage* image) const {
     return pictures_->controlOf(image);
 }
@@ -362,9 +359,7 @@ void TForm1::RefreshSelectionInfo() {
     const PlacedImage* selected = document_->layout().selectedImage();
     if (!selected)
         return;
-    SetCaption(Label6, U(u8"已加载图片数 : ") + QString::number(document_->layout().loadedCount()) +
-                           QLatin1Char(' '));
-    SetCaption(Label7,
-               U(u8"选定的图片索引 : ") + QString::number(selected->Tag()) + QLatin1Char(' '));
+    SetCaption(Label6, LoadedCaption(document_->layout().loadedCount()));
+    SetCaption(Label7, IndexCaption(selected->Tag()));
     Edit1->setText(ToQString(Trim(selected->Hint())));
 }

@@ -303,6 +303,9 @@ private:
     void showViewState(const ViewState& state, bool screenChanged) override;
     void stepOpening() override;
 
+    // The form's own texts in the language of now: the buttons, the group box, the title and
+    // the undo and redo captions. The labels make their captions again themselves.
+    void retranslate();
     void createControls();
     void connectHandlers();
     void createDocks();
@@ -316,6 +319,7 @@ private:
     // shows the controls as that screen last left them.
     void showScreen(LayoutDocument* screen);
     void bindHistory();
+    void showHistoryTexts();
     void showScreensDockIfNeeded();
     void positionSliderChanged(QScrollBar* changed);
     void showNoSelection(QScrollBar* pressed = nullptr);
@@ -336,7 +340,8 @@ private:
     void showPlaceholders(const ProjectRead& opened);
     // The controls as a fresh window shows them, for a new layout.
     void showStartUpControls();
-    PictureFileReader readerWithProgress(const QString& caption);
+    // caption: a text marked with QT_TR_NOOP, shown in the language of the read's time.
+    PictureFileReader readerWithProgress(const char* caption);
     // Before an undo or redo of the design screen's history while a target shows it.
     void forgetDesignControls();
     // What only the design screen can do (import, remove, restack, its size) is disabled while a

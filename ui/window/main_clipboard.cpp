@@ -67,7 +67,7 @@ void TForm1::cutSelected() {
     if (layout().selection().empty() || targetView_)
         return;
     copySelected();
-    const StepScope step(document_, U(u8"剪切"));
+    const StepScope step(document_, tr("剪切"));
     btn_removeImgClick();
 }
 

@@ -32,7 +32,7 @@ void TForm1::imgMouseDown(PlacedImage& image) {
     // From the press to the release, the jump of the slider rule included, is one step.
     endDragStep();
     dragStep_ = true;
-    document_->beginStep(U(u8"移动 ") + StepSubject(image));
+    document_->beginStep(tr("移动 %1").arg(StepSubject(image)));
     dragging_ = true;
     if (precisePlacement_) {
         // Selected where it is: the sliders show it without writing it back.
@@ -49,7 +49,7 @@ void TForm1::imgMouseMove(PlacedImage& image, int x, int y) {
     if (dragging_) {
         // Inside a press's step this joins it; a picture that follows the pointer after a
         // release that reached no picture makes a run of its own.
-        const StepScope step(document_, U(u8"移动 ") + StepSubject(image), StepRun::PointerMove,
+        const StepScope step(document_, tr("移动 %1").arg(StepSubject(image)), StepRun::PointerMove,
                              image.Id());
         if (precisePlacement_) {
             // The point it was grabbed at stays under the pointer, in both axes.
@@ -110,7 +110,7 @@ void TForm1::positionSliderChanged(QScrollBar* changed) {
         showNoSelection(changed);
         return;
     }
-    const StepScope step(document_, U(u8"移动 ") + StepSubject(*selected),
+    const StepScope step(document_, tr("移动 %1").arg(StepSubject(*selected)),
                          changed == ScrollBar3 ? StepRun::SliderX : StepRun::SliderY,
                          selected->Id());
     SetCaption(Label3,
@@ -129,7 +129,7 @@ void TForm1::showNoSelection(QScrollBar* pressed) {
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(pressed, &release);
     }
-    ShowMessage(this, U(u8"错误 : 未选定图片"));
+    ShowMessage(this, tr("错误 : 未选定图片"));
 }
 
 void TForm1::Button4Click() {
@@ -138,7 +138,7 @@ void TForm1::Button4Click() {
         showNoSelection();
         return;
     }
-    const StepScope step(document_, U(u8"水平居中 ") + StepSubject(*selected));
+    const StepScope step(document_, tr("水平居中 %1").arg(StepSubject(*selected)));
     document_->layout().centreHorizontally(*selected);
     ShowPositionLabels();
     SyncPositionSliders();
@@ -150,7 +150,7 @@ void TForm1::Button7Click() {
         showNoSelection();
         return;
     }
-    const StepScope step(document_, U(u8"垂直居中 ") + StepSubject(*selected));
+    const StepScope step(document_, tr("垂直居中 %1").arg(StepSubject(*selected)));
     document_->layout().centreVertically(*selected);
     ShowPositionLabels();
     SyncPositionSliders();
@@ -159,7 +159,7 @@ void TForm1::Button7Click() {
 void TForm1::Button6Click() {
     // Without a selection there is nothing to rename, and nothing else changes.
     if (PlacedImage* selected = document_->layout().selectedImage()) {
-        const StepScope step(document_, U(u8"重命名 ") + StepSubject(*selected));
+        const StepScope step(document_, tr("重命名 %1").arg(StepSubject(*selected)));
         document_->layout().renameImage(*selected, ToUtf8(Edit1->text()));
     }
 }
@@ -171,7 +171,7 @@ void TForm1::btn_removeImgClick() {
     }
     if (const PlacedImage* selected = document_->layout().selectedImage()) {
         // Undo brings it back with its decoded picture, which the picture layer keeps.
-        const StepScope step(document_, U(u8"删除 ") + StepSubject(*selected));
+        const StepScope step(document_, tr("删除 %1").arg(StepSubject(*selected)));
         document_->removePicture(selected); // the picture layer takes its widget away
     }
 }

@@ -11,6 +11,8 @@
 #include "own_handsets.h"
 #include "qt_text.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kDatabaseKey = QStringLiteral("deviceDatabase");
@@ -22,21 +24,23 @@ constexpr int kWarningsShown = 20;
 constexpr int kLineShown = 300;
 
 QString Shown(const QString& line) {
-    return line.size() > kLineShown ? line.left(kLineShown) + U(u8"…") : line;
+    return line.size() > kLineShown ? line.left(kLineShown) + QChar(0x2026) : line;
 }
 
 QString ImportReport(const DeviceDatabase& database) {
     const int count = static_cast<int>(database.handsets.size());
     const int warnings = static_cast<int>(database.warnings.size());
     if (warnings == 0)
-        return U(u8"已导入 ") + QString::number(count) + U(u8" 个机型。");
-    QString text = U(u8"已导入 ") + QString::number(count) + U(u8" 个机型，有 ") +
-                   QString::number(warnings) + U(u8" 条提示：");
+        return QCoreApplication::translate("TForm1", "已导入 %1 个机型。").arg(count);
+    QString text = QCoreApplication::translate("TForm1", "已导入 %1 个机型，有 %2 条提示：")
+                       .arg(count)
+                       .arg(warnings);
     for (int i = 0; i < warnings && i < kWarningsShown; ++i)
         text +=
             QLatin1Char('\n') + Shown(WarningText(database.warnings[static_cast<std::size_t>(i)]));
     if (warnings > kWarningsShown)
-        text += U(u8"\n…还有 ") + QString::number(warnings - kWarningsShown) + U(u8" 条");
+        text +=
+            QCoreApplication::translate("TForm1", "\n…还有 %1 条").arg(warnings - kWarningsShown);
     return text;
 }
 
@@ -62,7 +66,7 @@ void TForm1::importDeviceDatabaseTriggered() {
         return; // given up by the user: nothing changes
     DeviceDatabase& database = *read;
     if (!database.error.isEmpty()) {
-        ShowMessage(this, U(u8"机型库未导入：") + database.error, MessageIcon::Error);
+        ShowMessage(this, tr("机型库未导入：%1").arg(database.error), MessageIcon::Error);
         return;
     }
     DesignerSettings().setValue(kDatabaseKey, folder);

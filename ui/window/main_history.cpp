@@ -19,7 +19,7 @@ namespace {
 // captions that follow them and the name box.
 struct ControlsView final : ViewState {
     std::array<int, 4> sliders{};    // ScrollBar1 to ScrollBar4
-    std::array<QString, 6> captions; // Label1 to Label4, Label6, Label7
+    std::array<Caption, 6> captions; // Label1 to Label4, Label6, Label7
     QString name;                    // Edit1, typed text included
 
     bool sameAs(const ViewState& other) const override {
@@ -38,8 +38,8 @@ ViewStatePtr TForm1::viewState(bool atStepStart) const {
     view->sliders = atStepStart ? notedSliders_
                                 : std::array<int, 4>{ScrollBar1->value(), ScrollBar2->value(),
                                                      ScrollBar3->value(), ScrollBar4->value()};
-    view->captions = {Label1->text(), Label2->text(), Label3->text(),
-                      Label4->text(), Label6->text(), Label7->text()};
+    view->captions = {CaptionOf(Label1), CaptionOf(Label2), CaptionOf(Label3),
+                      CaptionOf(Label4), CaptionOf(Label6), CaptionOf(Label7)};
     view->name = Edit1->text();
     return view;
 }
@@ -57,7 +57,7 @@ void TForm1::showViewState(const ViewState& state, bool screenChanged) {
     QLabel* const labels[] = {Label1, Label2, Label3, Label4, Label6, Label7};
     // Most steps change one or two of them; measuring a caption's ink is not free.
     for (std::size_t i = 0; i < std::size(labels); ++i)
-        if (labels[i]->text() != controls.captions[i])
+        if (CaptionOf(labels[i]) != controls.captions[i])
             SetCaption(labels[i], controls.captions[i]);
     if (Edit1->text() != controls.name)
         Edit1->setText(controls.name);
@@ -116,7 +116,7 @@ void TForm1::showSizeControls(const ViewState& state) {
         const QSignalBlocker blocker(slider);
         slider->setValue(controls.sliders[i]);
         QLabel* label = i == 0 ? Label1 : Label2;
-        if (label->text() != controls.captions[i])
+        if (CaptionOf(label) != controls.captions[i])
             SetCaption(label, controls.captions[i]);
     }
     noteSliders();

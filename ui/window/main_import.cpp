@@ -15,9 +15,9 @@
 void TForm1::Button5Click() {
     if (!OpenDialog1.Execute(this) || OpenDialog1.FileName.isEmpty())
         return;
-    const StepScope step(document_, U(u8"导入图片"));
+    const StepScope step(document_, tr("导入图片"));
     if (const PlacedImage* image = importFile(OpenDialog1.FileName))
-        document_->renameStep(U(u8"导入 ") + StepSubject(*image));
+        document_->renameStep(tr("导入 %1").arg(StepSubject(*image)));
 }
 
 bool TForm1::layoutFull() const {
@@ -25,8 +25,8 @@ bool TForm1::layoutFull() const {
 }
 
 void TForm1::showLayoutFull() {
-    ShowMessage(this, U(u8"布局已有 ") + QString::number(LayoutState::kMaxPictures) +
-                          U(u8" 张图片，达到每个布局的上限，不能再导入图片。"));
+    ShowMessage(this, tr("布局已有 %1 张图片，达到每个布局的上限，不能再导入图片。")
+                          .arg(LayoutState::kMaxPictures));
 }
 
 PlacedImage* TForm1::importFile(const QString& path, QStringList* unreadable) {
@@ -40,7 +40,7 @@ PlacedImage* TForm1::importFile(const QString& path, QStringList* unreadable) {
         if (unreadable)
             *unreadable << path;
         else
-            ShowMessage(this, U(u8"不可识别的图片"));
+            ShowMessage(this, tr("不可识别的图片"));
     };
     try {
         // A file the layout shows already, unchanged, is not read again: its pixels are shared.
@@ -51,12 +51,12 @@ PlacedImage* TForm1::importFile(const QString& path, QStringList* unreadable) {
             return nullptr;
         if (!picture.ok) {
             if (picture.failure == PictureFailure::OutOfMemory)
-                ShowMessage(this, U(u8"内存不足，无法解码图片：\n") + path);
+                ShowMessage(this, tr("内存不足，无法解码图片：\n%1").arg(path));
             else
                 refused();
             picture = ShownPicture{};
         } else if (!shared && document_->passesDecodedCap(picture)) {
-            ShowMessage(this, DecodedCapPassed() + U(u8"，以 0×0 的占位图导入：\n") + path);
+            ShowMessage(this, tr("%1，以 0×0 的占位图导入：\n%2").arg(DecodedCapPassed(), path));
             picture = ShownPicture{};
         }
         // Above every earlier picture and below every windowed control.
@@ -72,5 +72,5 @@ PlacedImage* TForm1::importFile(const QString& path, QStringList* unreadable) {
 
 void TForm1::showUnreadable(const QStringList& files) {
     if (!files.isEmpty())
-        ShowMessage(this, U(u8"不可识别的图片：\n") + files.join(QLatin1Char('\n')));
+        ShowMessage(this, tr("不可识别的图片：\n%1").arg(files.join(QLatin1Char('\n'))));
 }

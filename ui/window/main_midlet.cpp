@@ -12,8 +12,8 @@
 void TForm1::buildMidletTriggered() {
     // The suite is built from the file, so that the JAR is what the file describes.
     if (project_->path().isEmpty()) {
-        if (AskQuestion(this, U(u8"MIDlet 按保存的布局文件生成，请先保存布局。"),
-                        {U(u8"保存…"), U(u8"取消")}, 0, 1) != 0 ||
+        if (AskQuestion(this, tr("MIDlet 按保存的布局文件生成，请先保存布局。"),
+                        {tr("保存…"), tr("取消")}, 0, 1) != 0 ||
             !saveLayoutTriggered())
             return;
     }
@@ -39,8 +39,8 @@ void TForm1::buildMidletTriggered() {
         return;
     }
     if (project_->isModified() &&
-        (AskQuestion(this, U(u8"布局有未保存的修改，MIDlet 按保存的布局文件生成。"),
-                     {U(u8"保存并生成"), U(u8"取消")}, 0, 1) != 0 ||
+        (AskQuestion(this, tr("布局有未保存的修改，MIDlet 按保存的布局文件生成。"),
+                     {tr("保存并生成"), tr("取消")}, 0, 1) != 0 ||
          !saveProject(project_->path())))
         return;
 
@@ -54,28 +54,28 @@ void TForm1::buildMidletTriggered() {
     }
     const SuiteBuildResult result = BuildSuiteWithProgress(this, std::move(request));
     if (result.cancelled) {
-        ShowMessage(this, U(u8"已取消，没有写出任何文件。"));
+        ShowMessage(this, tr("已取消，没有写出任何文件。"));
         return;
     }
     if (!result.error.isEmpty() || result.jars.empty()) {
-        ShowMessage(this,
-                    U(u8"MIDlet 未生成：") +
-                        (result.error.isEmpty() ? U(u8"没有写出 JAR") : result.error),
-                    MessageIcon::Error);
+        ShowMessage(
+            this,
+            tr("MIDlet 未生成：%1").arg(result.error.isEmpty() ? tr("没有写出 JAR") : result.error),
+            MessageIcon::Error);
         return;
     }
     std::vector<BuiltJar> built;
     QStringList lines;
     for (const SuiteJar& jar : result.jars) {
         built.push_back({ToUtf8(jar.target), jar.jarPath, std::uint64_t(jar.jarBytes)});
-        lines << jar.jarPath + U(u8"（") + QString::number(jar.jarBytes) + U(u8" 字节）");
+        lines << tr("%1（%2 字节）").arg(jar.jarPath, QString::number(jar.jarBytes));
     }
     project_->setBuiltJars(std::move(built));
     if (lines.size() == 1)
-        ShowMessage(this, U(u8"已生成 MIDlet：") + lines.front() + U(u8"，JAD 在它旁边。"));
+        ShowMessage(this, tr("已生成 MIDlet：%1，JAD 在它旁边。").arg(lines.front()));
     else
-        ShowMessageWithDetails(this,
-                               U(u8"已生成 ") + QString::number(lines.size()) +
-                                   U(u8" 个 MIDlet，每个目标机型一个 JAR，JAD 在各自旁边。"),
-                               lines.join(QLatin1Char('\n')));
+        ShowMessageWithDetails(
+            this,
+            tr("已生成 %1 个 MIDlet，每个目标机型一个 JAR，JAD 在各自旁边。").arg(lines.size()),
+            lines.join(QLatin1Char('\n')));
 }

@@ -28,7 +28,7 @@ void TForm1::Button3Click() {
 void TForm1::btn_SaveCodeClick() {
     // javac takes one screen's class for the other's.
     if (const QString clash = project_->javaClash(project_->currentIndex()); !clash.isEmpty()) {
-        ShowMessage(this, U(u8"代码未保存：") + clash, MessageIcon::Error);
+        ShowMessage(this, tr("代码未保存：%1").arg(clash), MessageIcon::Error);
         return;
     }
     saveTextBox(txt_GameCanvasCode, QStringLiteral("*.java|*.java"), ".java");
@@ -44,8 +44,8 @@ void TForm1::saveTextBox(QPlainTextEdit* box, const QString& filter, const char*
     const GbkResult encoded = EncodeGbk(CrLfFromBoxText(box->toPlainText()));
     if (!encoded.ok) {
         ShowMessage(this,
-                    U(u8"文件未保存：第 ") + QString::number(encoded.line) + U(u8" 行的字符“") +
-                        ToQString(encoded.badCharacter) + U(u8"”无法用 GBK 编码保存。"),
+                    tr("文件未保存：第 %1 行的字符“%2”无法用 GBK 编码保存。")
+                        .arg(QString::number(encoded.line), ToQString(encoded.badCharacter)),
                     MessageIcon::Error);
         return;
     }
@@ -62,14 +62,14 @@ void TForm1::SaveScreenPicture(int left, int top, int right, int bottom) {
     const int width = right - left;
     const int height = bottom - top;
     if (width <= 0 || height <= 0) {
-        ShowMessage(this, U(u8"效果图未保存：屏幕的宽度或高度为 0，没有可保存的画面。"),
+        ShowMessage(this, tr("效果图未保存：屏幕的宽度或高度为 0，没有可保存的画面。"),
                     MessageIcon::Error);
         return;
     }
     // Taken before the dialog opens: the layout as it is when the button is pressed.
     const QImage shot = document_->snapshot(QRect(left, top, width, height));
     if (shot.isNull()) {
-        ShowMessage(this, U(u8"效果图未保存：内存不足。"), MessageIcon::Error);
+        ShowMessage(this, tr("效果图未保存：内存不足。"), MessageIcon::Error);
         return;
     }
 
@@ -83,15 +83,16 @@ void TForm1::SaveScreenPicture(int left, int top, int right, int bottom) {
         jpeg = EncodeJpeg(shot.constBits(), shot.width(), shot.height(),
                           static_cast<int>(shot.bytesPerLine()), PixelLayout::Bgrx);
     } catch (const std::bad_alloc&) {
-        ShowMessage(this, U(u8"效果图未保存：内存不足。"), MessageIcon::Error);
+        ShowMessage(this, tr("效果图未保存：内存不足。"), MessageIcon::Error);
         return;
     }
     if (jpeg.empty()) {
-        ShowMessage(this, U(u8"效果图未保存：无法把画面编码为 JPEG。"), MessageIcon::Error);
+        ShowMessage(this, tr("效果图未保存：无法把画面编码为 JPEG。"), MessageIcon::Error);
         return;
     }
     const std::string path = SnapshotFileName(ToUtf8(SaveDialog1.FileName));
     const WriteResult written = WriteFileReplacing(path, jpeg);
     if (!written.ok)
-        ShowMessage(this, U(u8"效果图未保存：") + ToQString(written.message), MessageIcon::Error);
+        ShowMessage(this, tr("效果图未保存：%1").arg(ToQString(written.message)),
+                    MessageIcon::Error);
 }

@@ -7,6 +7,7 @@
 #include "message_box.h"
 #include "qt_text.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -27,7 +28,8 @@ QStringList LocalFiles(const QMimeData* data) {
 }
 
 QString ImportStepText(qsizetype files) {
-    return files == 1 ? U(u8"导入图片") : U(u8"导入 ") + QString::number(files) + U(u8" 个图片");
+    return files == 1 ? QCoreApplication::translate("TForm1", "导入图片")
+                      : QCoreApplication::translate("TForm1", "导入 %1 个图片").arg(files);
 }
 
 } // namespace
@@ -48,7 +50,7 @@ void TForm1::importPicturesTriggered() {
             if (!alive)
                 return;
             if (image && files.size() == 1)
-                document_->renameStep(U(u8"导入 ") + StepSubject(*image));
+                document_->renameStep(tr("导入 %1").arg(StepSubject(*image)));
         }
     }
     // One message for the whole import, naming each file.
@@ -77,7 +79,7 @@ void TForm1::dropEvent(QDropEvent* event) {
     // After the drop has ended: the program the files came from need not wait for the reads
     // and their messages.
     QTimer::singleShot(0, this, [this, files, at] {
-        const DialogTitle title(U(u8"导入拖放的图片"));
+        const DialogTitle title(tr("导入拖放的图片"));
         dropFiles(files, at);
     });
 }
@@ -100,7 +102,7 @@ void TForm1::dropFiles(const QStringList& files, QPoint at) {
                                           LayoutState::ClampPosition(at.y()));
             selectWithoutMoving(*image);
             if (files.size() == 1)
-                document_->renameStep(U(u8"导入 ") + StepSubject(*image));
+                document_->renameStep(tr("导入 %1").arg(StepSubject(*image)));
         }
     }
     showUnreadable(unreadable);
@@ -118,7 +120,7 @@ void TForm1::nudgeSelected(int dx, int dy) {
             ShowMessage(this, why);
         return;
     }
-    const StepScope step(document_, U(u8"移动 ") + StepSubject(*selected), StepRun::Nudge,
+    const StepScope step(document_, tr("移动 %1").arg(StepSubject(*selected)), StepRun::Nudge,
                          selected->Id());
     document_->layout().moveImage(*selected, LayoutState::ClampPosition(selected->Left() + dx),
                                   LayoutState::ClampPosition(selected->Top() + dy));

@@ -28,12 +28,12 @@ constexpr int kRecentCount = 8;
 
 } // namespace
 
-PictureFileReader TForm1::readerWithProgress(const QString& caption) {
+PictureFileReader TForm1::readerWithProgress(const char* caption) {
     const QPointer<TForm1> alive(this);
     return [this, alive,
             caption](const QStringList& paths) -> std::optional<std::vector<ShownPicture>> {
         std::optional<std::vector<ShownPicture>> read =
-            ReadPicturesWithProgress(this, paths, caption);
+            ReadPicturesWithProgress(this, paths, tr(caption));
         if (!alive)
             return std::nullopt; // the window went while the files were read
         return read;
@@ -42,28 +42,28 @@ PictureFileReader TForm1::readerWithProgress(const QString& caption) {
 
 void TForm1::updateTitle() {
     const QString& path = project_->path();
-    QString name = path.isEmpty() ? U(u8"未命名布局") : QFileInfo(path).fileName();
+    QString name = path.isEmpty() ? tr("未命名布局") : QFileInfo(path).fileName();
     if (project_->count() >= 2)
-        name += U(u8"（") + document_->screenName() + U(u8"）");
+        name = tr("%1（%2）").arg(name, document_->screenName());
     if (const QString target = shownTarget(); !target.isEmpty())
-        name += U(u8" - 机型 ") + target;
+        name = tr("%1 - 机型 %2").arg(name, target);
     setWindowTitle(name + QStringLiteral("[*] - ") + QLatin1String(maker::kTitle) +
-                   QStringLiteral("   ") + U(u8"请使用1024*768电脑屏幕分辨率"));
+                   QStringLiteral("   ") + tr("请使用1024*768电脑屏幕分辨率"));
     setWindowModified(project_->isModified());
 }
 
 bool TForm1::maybeSaveChanges() {
     if (!isModified())
         return true;
-    const int answer = AskQuestion(this, U(u8"布局已经改变，是否保存？"),
-                                   {U(u8"保存"), U(u8"不保存"), U(u8"取消")}, 0, 2);
+    const int answer = AskQuestion(this, tr("布局已经改变，是否保存？"),
+                                   {tr("保存"), tr("不保存"), tr("取消")}, 0, 2);
     if (answer == 0)
         return saveLayoutTriggered();
     return answer == 1;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    const DialogTitle title(U(u8"退出"));
+    const DialogTitle title(tr("退出"));
     if (!maybeSaveChanges()) {
         event->ignore();
         return;
@@ -118,14 +118,13 @@ bool TForm1::saveProject(const QString& path) {
 
 bool TForm1::openProject(const QString& path) {
     const QPointer<TForm1> alive(this);
-    const ProjectRead read = project_->open(path, readerWithProgress(U(u8"正在打开布局…")));
+    const ProjectRead read = project_->open(path, readerWithProgress(QT_TR_NOOP("正在打开布局…")));
     if (!alive)
         return false;
     if (read.status == ProjectRead::Status::Refused) {
-        ShowMessage(this,
-                    U(u8"无法打开布局“") + QFileInfo(path).absoluteFilePath() + U(u8"”：") +
-                        read.message,
-                    MessageIcon::Error);
+        ShowMessage(
+            this, tr("无法打开布局“%1”：%2").arg(QFileInfo(path).absoluteFilePath(), read.message),
+            MessageIcon::Error);
         return false;
     }
     if (read.status == ProjectRead::Status::Cancelled)
@@ -148,14 +147,14 @@ void TForm1::showPlaceholders(const ProjectRead& opened) {
     }
     QStringList parts;
     if (!unreadable.isEmpty())
-        parts << U(u8"这些图片文件缺失或无法识别，以 0×0 的占位图保留：\n") +
-                     unreadable.join(QLatin1Char('\n'));
+        parts << tr("这些图片文件缺失或无法识别，以 0×0 的占位图保留：\n%1")
+                     .arg(unreadable.join(QLatin1Char('\n')));
     if (!outOfMemory.isEmpty())
-        parts << U(u8"内存不足，这些图片无法解码，以 0×0 的占位图保留：\n") +
-                     outOfMemory.join(QLatin1Char('\n'));
+        parts << tr("内存不足，这些图片无法解码，以 0×0 的占位图保留：\n%1")
+                     .arg(outOfMemory.join(QLatin1Char('\n')));
     if (!overLimit.isEmpty())
-        parts << DecodedCapPassed() + U(u8"，这些图片以 0×0 的占位图保留：\n") +
-                     overLimit.join(QLatin1Char('\n'));
+        parts << tr("%1，这些图片以 0×0 的占位图保留：\n%2")
+                     .arg(DecodedCapPassed(), overLimit.join(QLatin1Char('\n')));
     if (!parts.isEmpty())
         ShowMessage(this, parts.join(QStringLiteral("\n\n")));
 }
@@ -171,23 +170,20 @@ void TForm1::layoutReplaced() {
         const QSignalBlocker blocker(ScrollBar1);
         ScrollBar1->setValue(width);
         if (ScrollBar1->value() != before)
-            SetCaption(Label1, U(u8"屏幕宽度 ") + QString::number(ScrollBar1->value()) +
-                                   QStringLiteral(" pixels "));
+            SetCaption(Label1, WidthCaption(ScrollBar1->value()));
     }
     if (const int before = ScrollBar2->value(); before != height) {
         const QSignalBlocker blocker(ScrollBar2);
         ScrollBar2->setValue(height);
         if (ScrollBar2->value() != before)
-            SetCaption(Label2, U(u8"屏幕高度 ") + QString::number(ScrollBar2->value()) +
-                                   QStringLiteral(" pixels "));
+            SetCaption(Label2, HeightCaption(ScrollBar2->value()));
     }
     screenImg->resize(width, height);
     screenImg->update();
     SetCaption(Label3, QStringLiteral("X  "));
     SetCaption(Label4, QStringLiteral("Y    "));
     // The counters as the refresh steps show them; nothing is selected in a layout just shown.
-    SetCaption(Label6,
-               U(u8"已加载图片数 : ") + QString::number(layout().loadedCount()) + QLatin1Char(' '));
+    SetCaption(Label6, LoadedCaption(layout().loadedCount()));
     SetCaption(Label7, StartIndexCaption());
     Edit1->clear();
     // The text boxes describe the layout they were made from, which is gone.
@@ -217,7 +213,7 @@ void TForm1::rebuildRecentMenu() {
     const QStringList recent = recentProjects();
     for (const QString& path : recent) {
         recentMenu->addAction(path, this, [this, path] {
-            const DialogTitle title(U(u8"打开布局"));
+            const DialogTitle title(tr("打开布局"));
             if (maybeSaveChanges())
                 openProject(path);
         });
@@ -226,7 +222,7 @@ void TForm1::rebuildRecentMenu() {
 }
 
 void TForm1::offerRecovery() {
-    const DialogTitle title(U(u8"恢复布局"));
+    const DialogTitle title(tr("恢复布局"));
     const QStringList leftBehind = project_->claimLeftBehind();
     // One that cannot be read would be met at every start: it goes aside, kept, and is told of
     // once.
@@ -239,24 +235,24 @@ void TForm1::offerRecovery() {
             continue;
         }
         const QString kept = project_->setAsideLeftBehind(file);
-        setAside << (kept.isEmpty() ? file : kept) + U(u8"（") + read.message +
-                        (kept.isEmpty() ? U(u8"；无法移走，仍在原处）") : U(u8"）"));
+        setAside << (kept.isEmpty() ? tr("%1（%2；无法移走，仍在原处）").arg(file, read.message)
+                                    : tr("%1（%2）").arg(kept, read.message));
     }
     if (!setAside.isEmpty())
-        ShowMessage(this, U(u8"上次运行留下的恢复文件无法读取，不再提供恢复。文件已保留在：\n") +
-                              setAside.join(QLatin1Char('\n')));
+        ShowMessage(this, tr("上次运行留下的恢复文件无法读取，不再提供恢复。文件已保留在：\n%1")
+                              .arg(setAside.join(QLatin1Char('\n'))));
     for (auto& [file, read] : readable) {
         const int answer =
-            AskQuestion(this, U(u8"上次运行没有正常结束，留下了未保存的布局。是否恢复它？"),
-                        {U(u8"是"), U(u8"否")}, 0, 1);
+            AskQuestion(this, tr("上次运行没有正常结束，留下了未保存的布局。是否恢复它？"),
+                        {tr("是"), tr("否")}, 0, 1);
         if (answer != 0) {
             project_->discardLeftBehind(file);
             continue;
         }
         const QPointer<TForm1> alive(this);
-        ProjectRead recovered =
-            ReadProjectPictures(file, std::move(read), readerWithProgress(U(u8"正在恢复布局…")),
-                                ProjectRange::Recovery);
+        ProjectRead recovered = ReadProjectPictures(file, std::move(read),
+                                                    readerWithProgress(QT_TR_NOOP("正在恢复布局…")),
+                                                    ProjectRange::Recovery);
         if (!alive || recovered.status != ProjectRead::Status::Read)
             return; // kept for the next start
         ProjectRead told;

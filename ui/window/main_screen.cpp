@@ -3,6 +3,7 @@
 
 #include "captions.h"
 #include "screen_image.h"
+#include "start_state.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -25,26 +26,24 @@ void TForm1::FormShow() {
 }
 
 void TForm1::ScrollBar1Change() {
-    const StepScope step(document_, U(u8"屏幕宽度"), StepRun::ScreenWidth);
+    const StepScope step(document_, tr("屏幕宽度"), StepRun::ScreenWidth);
     content_->repaint();
-    SetCaption(Label1, U(u8"屏幕宽度 ") + QString::number(ScrollBar1->value()) +
-                           QStringLiteral(" pixels "));
+    SetCaption(Label1, WidthCaption(ScrollBar1->value()));
     document_->layout().setScreenSize(ScrollBar1->value(), ScrollBar2->value());
     DrawScreenFrame();
     DrawScreenTexts();
 }
 
 void TForm1::ScrollBar2Change() {
-    const StepScope step(document_, U(u8"屏幕高度"), StepRun::ScreenHeight);
+    const StepScope step(document_, tr("屏幕高度"), StepRun::ScreenHeight);
     content_->repaint();
-    SetCaption(Label2, U(u8"屏幕高度 ") + QString::number(ScrollBar2->value()) +
-                           QStringLiteral(" pixels "));
+    SetCaption(Label2, HeightCaption(ScrollBar2->value()));
     document_->layout().setScreenSize(ScrollBar1->value(), ScrollBar2->value());
     DrawScreenFrame();
 }
 
 void TForm1::Button1Click() {
-    const StepScope step(document_, U(u8"屏幕尺寸"));
+    const StepScope step(document_, tr("屏幕尺寸"));
     content_->repaint();
     document_->layout().setScreenSize(ScrollBar1->value(), ScrollBar2->value());
     DrawScreenFrame();

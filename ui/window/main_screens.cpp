@@ -27,22 +27,23 @@ void TForm1::bindHistory() {
     }
     QUndoStack* history = historyDocument()->history();
     boundHistory_ = history;
-    const auto undoText = [](const QString& text) {
-        return text.isEmpty() ? U(u8"撤销") : U(u8"撤销 ") + text;
-    };
-    const auto redoText = [](const QString& text) {
-        return text.isEmpty() ? U(u8"重做") : U(u8"重做 ") + text;
-    };
     connect(history, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
     connect(history, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
-    connect(history, &QUndoStack::undoTextChanged, undoAction,
-            [this, undoText](const QString& text) { undoAction->setText(undoText(text)); });
-    connect(history, &QUndoStack::redoTextChanged, redoAction,
-            [this, redoText](const QString& text) { redoAction->setText(redoText(text)); });
+    connect(history, &QUndoStack::undoTextChanged, undoAction, [this] { showHistoryTexts(); });
+    connect(history, &QUndoStack::redoTextChanged, redoAction, [this] { showHistoryTexts(); });
     undoAction->setEnabled(history->canUndo());
     redoAction->setEnabled(history->canRedo());
-    undoAction->setText(undoText(history->undoText()));
-    redoAction->setText(redoText(history->redoText()));
+    showHistoryTexts();
+}
+
+void TForm1::showHistoryTexts() {
+    if (!boundHistory_)
+        return;
+    // The step's name as it was made; the verb in the language of now.
+    const QString undo = boundHistory_->undoText();
+    const QString redo = boundHistory_->redoText();
+    undoAction->setText(undo.isEmpty() ? tr("撤销") : tr("撤销 %1").arg(undo));
+    redoAction->setText(redo.isEmpty() ? tr("重做") : tr("重做 %1").arg(redo));
 }
 
 void TForm1::showScreen(LayoutDocument* screen) {

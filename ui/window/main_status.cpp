@@ -6,6 +6,7 @@
 #include "desktop.h"
 #include "maker_settings.h"
 #include "message_box.h"
+#include "start_state.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -48,12 +49,13 @@ void TForm1::Timer1Timer() {
     pointerY_ = pointer.y();
     // On a target the line names it in place of the blanks that end it.
     const QString target = shownTarget();
-    const QString text =
-        U(u8"鼠标位置 ：") + QString::number(pointerX_) + QLatin1Char(':') +
-        QString::number(pointerY_) +
-        (target.isEmpty() ? QString(11, QLatin1Char(' ')) : U(u8"（") + target + U(u8"）"));
-    if (Label5->text() != text)
-        SetCaption(Label5, text);
+    const QString x = QString::number(pointerX_);
+    const QString y = QString::number(pointerY_);
+    const Caption caption = target.isEmpty()
+                                ? FormCaption(QT_TR_NOOP("鼠标位置 ：%1:%2           "), {x, y})
+                                : FormCaption(QT_TR_NOOP("鼠标位置 ：%1:%2（%3）"), {x, y, target});
+    if (CaptionOf(Label5) != caption)
+        SetCaption(Label5, caption);
 }
 
 void TForm1::Label9MouseEnter() {
@@ -74,9 +76,9 @@ void TForm1::Label9Click() {
 }
 
 void TForm1::Button10Click() {
-    ShowMessage(this, U(u8"欢迎使用此软件. 更新内容: 1.添加移除图片功能 2. "
-                        u8"自动生成游戏界面代码，保存后可利用WTK打包生成界面 "
-                        u8"3.修复图片X移动范围BUG "));
+    ShowMessage(this, tr("欢迎使用此软件. 更新内容: 1.添加移除图片功能 2. "
+                         "自动生成游戏界面代码，保存后可利用WTK打包生成界面 "
+                         "3.修复图片X移动范围BUG "));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -46,9 +46,9 @@ void TForm1::showTarget(const QString& id) {
     }
     if (target->width > LayoutState::kMaxScreenWidth ||
         target->height > LayoutState::kMaxScreenHeight) {
-        ShowMessage(this, U(u8"机型“") + id + U(u8"”的屏幕 ") + QString::number(target->width) +
-                              U(u8"×") + QString::number(target->height) +
-                              U(u8" 大于屏幕区的 800×600，只能在机型窗口中查看。"));
+        ShowMessage(this,
+                    tr("机型“%1”的屏幕 %2×%3 大于屏幕区的 800×600，只能在机型窗口中查看。")
+                        .arg(id, QString::number(target->width), QString::number(target->height)));
         return;
     }
     if (targetView_ && targetView_->design() == design) {
@@ -90,11 +90,11 @@ void TForm1::enableDesignCommands() {
 
 void TForm1::exportPortedJavaTriggered() {
     if (project_->targets().empty()) {
-        ShowMessage(this, U(u8"项目还没有目标机型：请先在 视图 → 目标机型 中添加。"));
+        ShowMessage(this, tr("项目还没有目标机型：请先在 视图 → 目标机型 中添加。"));
         return;
     }
     if (const QString clash = project_->javaClash(project_->currentIndex()); !clash.isEmpty()) {
-        ShowMessage(this, U(u8"源代码未保存：") + clash, MessageIcon::Error);
+        ShowMessage(this, tr("源代码未保存：%1").arg(clash), MessageIcon::Error);
         return;
     }
     // The design screen's, whichever target the window shows.
@@ -103,9 +103,9 @@ void TForm1::exportPortedJavaTriggered() {
     const QString className = ToQString(names.package + "." + names.className);
     const int answer =
         AskQuestion(this,
-                    U(u8"导出屏幕“") + screen.screenName() + U(u8"”（") + className +
-                        U(u8"）适用于所有目标机型的源代码。\n源代码给哪种预处理器？"),
-                    {QStringLiteral("J2ME Polish"), QStringLiteral("Antenna"), U(u8"取消")}, 0, 2);
+                    tr("导出屏幕“%1”（%2）适用于所有目标机型的源代码。\n源代码给哪种预处理器？")
+                        .arg(screen.screenName(), className),
+                    {QStringLiteral("J2ME Polish"), QStringLiteral("Antenna"), tr("取消")}, 0, 2);
     if (answer == 2)
         return;
     const PreprocessorDialect dialect =
@@ -114,7 +114,7 @@ void TForm1::exportPortedJavaTriggered() {
     const std::vector<Handset> database = importedHandsetsRead();
     const PortedJava made = PortedJavaFile(screen, project_->targets(), dialect, &database);
     if (!made.error.isEmpty()) {
-        ShowMessage(this, U(u8"源代码未保存：") + made.error, MessageIcon::Error);
+        ShowMessage(this, tr("源代码未保存：%1").arg(made.error), MessageIcon::Error);
         return;
     }
     // javac wants the file named after the class; the folder is the one chosen last, or the

@@ -32,14 +32,14 @@ void TForm1::exportSpriteStripTriggered() {
     PlacedImage* selected = document_->layout().selectedImage();
     PictureControl* control = selected ? controlOf(selected) : nullptr;
     if (!control || !control->isAnimated()) {
-        ShowMessage(this, U(u8"请先选定一张 GIF 动画图片。"));
+        ShowMessage(this, tr("请先选定一张 GIF 动画图片。"));
         return;
     }
     const QString name = ToQString(selected->Hint().empty() ? selected->Name() : selected->Hint());
     const QString path = ToQString(selected->Path());
 
     QDialog dialog(this);
-    dialog.setWindowTitle(U(u8"导出精灵条"));
+    dialog.setWindowTitle(tr("导出精灵条"));
     auto* tick = new QSpinBox(&dialog);
     tick->setRange(1, 10000);
     tick->setValue(100);
@@ -48,11 +48,11 @@ void TForm1::exportSpriteStripTriggered() {
     snippet->setReadOnly(true);
     snippet->setMinimumSize(420, 160);
     auto* form = new QFormLayout;
-    form->addRow(U(u8"每一拍"), tick);
+    form->addRow(tr("每一拍"), tick);
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* saveStrip = buttons->addButton(U(u8"保存精灵条…"), QDialogButtonBox::ActionRole);
-    QPushButton* saveCode = buttons->addButton(U(u8"保存代码…"), QDialogButtonBox::ActionRole);
-    buttons->addButton(U(u8"关闭"), QDialogButtonBox::RejectRole);
+    QPushButton* saveStrip = buttons->addButton(tr("保存精灵条…"), QDialogButtonBox::ActionRole);
+    QPushButton* saveCode = buttons->addButton(tr("保存代码…"), QDialogButtonBox::ActionRole);
+    buttons->addButton(tr("关闭"), QDialogButtonBox::RejectRole);
     auto* column = new QVBoxLayout(&dialog);
     column->addLayout(form);
     column->addWidget(snippet);
@@ -70,7 +70,7 @@ void TForm1::exportSpriteStripTriggered() {
     remake();
     connect(tick, &QSpinBox::valueChanged, &dialog, remake);
     connect(saveStrip, &QPushButton::clicked, &dialog, [&] {
-        const DialogTitle title(U(u8"保存精灵条"));
+        const DialogTitle title(tr("保存精灵条"));
         FileDialog save{FileDialog::Mode::Save};
         save.Filter = QStringLiteral("*.png|*.png");
         save.FileName = made.stripFile;
@@ -78,10 +78,10 @@ void TForm1::exportSpriteStripTriggered() {
             return;
         const QString file = ToQString(WithRequiredExtension(ToUtf8(save.FileName), ".png"));
         if (QString error = WriteFailure(file, strip); !error.isEmpty())
-            ShowMessage(&dialog, U(u8"精灵条未保存：") + error, MessageIcon::Error);
+            ShowMessage(&dialog, tr("精灵条未保存：%1").arg(error), MessageIcon::Error);
     });
     connect(saveCode, &QPushButton::clicked, &dialog, [&] {
-        const DialogTitle title(U(u8"保存精灵条代码"));
+        const DialogTitle title(tr("保存精灵条代码"));
         FileDialog save{FileDialog::Mode::Save};
         save.Filter = QStringLiteral("*.txt|*.txt|*.java|*.java");
         save.FileName = made.snippetFile;
@@ -89,12 +89,12 @@ void TForm1::exportSpriteStripTriggered() {
             return;
         const GbkResult encoded = EncodeGbk(made.snippet);
         if (!encoded.ok) {
-            ShowMessage(&dialog, U(u8"代码未保存：有 GBK 无法保存的字符。"), MessageIcon::Error);
+            ShowMessage(&dialog, tr("代码未保存：有 GBK 无法保存的字符。"), MessageIcon::Error);
             return;
         }
         if (QString error = WriteFailure(save.FileName, QByteArray::fromStdString(encoded.bytes));
             !error.isEmpty())
-            ShowMessage(&dialog, U(u8"代码未保存：") + error, MessageIcon::Error);
+            ShowMessage(&dialog, tr("代码未保存：%1").arg(error), MessageIcon::Error);
     });
     dialog.exec();
 }
@@ -103,7 +103,7 @@ void TForm1::exportJarPicturesTriggered() {
     if (!FolderDialog.Execute(this) || FolderDialog.FileName.isEmpty())
         return;
     const QString folder = FolderDialog.FileName;
-    QProgressDialog progress(U(u8"正在优化图片…"), U(u8"取消"), 0, 0, this);
+    QProgressDialog progress(tr("正在优化图片…"), tr("取消"), 0, 0, this);
     progress.setWindowTitle(QString());
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(500);
@@ -137,11 +137,11 @@ void TForm1::exportJarPicturesTriggered() {
     }
 
     QDialog report(this);
-    report.setWindowTitle(U(u8"导出优化图片"));
+    report.setWindowTitle(tr("导出优化图片"));
     auto* table = new QTableWidget(static_cast<int>(rows.size()), 5, &report);
     table->setObjectName(QStringLiteral("jarPictures"));
     table->setHorizontalHeaderLabels(
-        {U(u8"图片"), U(u8"文件"), U(u8"原字节"), U(u8"优化后"), U(u8"结果")});
+        {tr("图片"), tr("文件"), tr("原字节"), tr("优化后"), tr("结果")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     qint64 before = 0;
@@ -155,16 +155,16 @@ void TForm1::exportJarPicturesTriggered() {
         const QStringList cells{row.picture, row.fileName, QString::number(row.before),
                                 QString::number(row.after),
                                 !row.error.isEmpty() ? row.error
-                                : row.copied         ? U(u8"原文件已最小，照原样复制")
-                                                     : U(u8"已优化")};
+                                : row.copied         ? tr("原文件已最小，照原样复制")
+                                                     : tr("已优化")};
         for (int c = 0; c < cells.size(); ++c)
             table->setItem(static_cast<int>(i), c, new QTableWidgetItem(cells.at(c)));
     }
     table->resizeColumnsToContents();
-    auto* total = new QLabel(U(u8"共节省 ") + QString::number(before - after) + U(u8" 字节（") +
-                                 QString::number(before) + QStringLiteral(" → ") +
-                                 QString::number(after) + U(u8"）"),
-                             &report);
+    auto* total = new QLabel(
+        tr("共节省 %1 字节（%2 → %3）")
+            .arg(QString::number(before - after), QString::number(before), QString::number(after)),
+        &report);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &report);
     connect(buttons, &QDialogButtonBox::accepted, &report, &QDialog::accept);
     auto* column = new QVBoxLayout(&report);

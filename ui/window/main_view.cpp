@@ -64,7 +64,7 @@ void TForm1::createDocks() {
     tabifyDockWidget(screensDock, targetsDock);
     targetsDock->hide();
     targetsDock->setProject(project_);
-    targetsDock->setPictureReader(readerWithProgress(U(u8"正在读取图片…")));
+    targetsDock->setPictureReader(readerWithProgress(QT_TR_NOOP("正在读取图片…")));
     canvasDock = new CanvasDock(this);
     addDockWidget(Qt::RightDockWidgetArea, canvasDock);
     tabifyDockWidget(targetsDock, canvasDock);
@@ -76,11 +76,11 @@ void TForm1::createDocks() {
             refreshHandsetCatalog();
     });
     connect(targetsDock, &TargetsDock::showTargetRequested, this, [this](const QString& id) {
-        const DialogTitle title(U(u8"显示机型"));
+        const DialogTitle title(tr("显示机型"));
         showTarget(id);
     });
     connect(targetsDock, &TargetsDock::ownHandsetRequested, this, [this] {
-        const DialogTitle title(U(u8"添加我的机型"));
+        const DialogTitle title(tr("添加我的机型"));
         addOwnHandsetTriggered();
     });
     connect(targetsDock, &TargetsDock::pictureRequested, this, [this](int index) {
@@ -201,8 +201,8 @@ void TForm1::rebuildHandsetMenu() {
         add(parts.value(0).toInt(), parts.value(1).toInt());
     }
     handsetMenu->addSeparator();
-    handsetMenu->addAction(U(u8"添加当前尺寸"), this, [this] {
-        const DialogTitle title(U(u8"添加当前尺寸"));
+    handsetMenu->addAction(tr("添加当前尺寸"), this, [this] {
+        const DialogTitle title(tr("添加当前尺寸"));
         addCurrentHandsetSize();
     });
     markHandsetSize();
@@ -242,9 +242,8 @@ void TForm1::addCurrentHandsetSize() {
                    handset.height == layout().screenHeight();
         });
     if (listed || sizes.contains(size)) {
-        ShowMessage(this, U(u8"手机屏幕 ") +
-                              SizeText(layout().screenWidth(), layout().screenHeight()) +
-                              U(u8" 已在列表中。"));
+        ShowMessage(this, tr("手机屏幕 %1 已在列表中。")
+                              .arg(SizeText(layout().screenWidth(), layout().screenHeight())));
         return;
     }
     sizes << size;
@@ -253,7 +252,7 @@ void TForm1::addCurrentHandsetSize() {
 }
 
 void TForm1::applyHandsetSize(int width, int height) {
-    const StepScope step(document_, U(u8"屏幕尺寸"));
+    const StepScope step(document_, tr("屏幕尺寸"));
     ScrollBar1->setValue(width);
     ScrollBar2->setValue(height);
     Button1Click();

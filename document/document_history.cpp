@@ -17,10 +17,10 @@ bool SameSelection(const std::vector<std::uint64_t>& ids, const std::vector<Plac
 
 } // namespace
 
-StepScope::StepScope(LayoutDocument* document, const QString& text, StepRun run,
+StepScope::StepScope(LayoutDocument* document, const StepName& name, StepRun run,
                      std::uint64_t subject)
     : document_(document) {
-    document->beginStep(text, run, subject);
+    document->beginStep(name, run, subject);
 }
 
 StepScope::~StepScope() {
@@ -32,12 +32,12 @@ StepSide LayoutDocument::stepSide(bool atStepStart) const {
     return {screenTexts_, view_ ? view_->viewState(atStepStart) : nullptr};
 }
 
-void LayoutDocument::beginStep(const QString& text, StepRun run, std::uint64_t subject) {
+void LayoutDocument::beginStep(const StepName& name, StepRun run, std::uint64_t subject) {
     if (view_)
         view_->stepOpening();
     if (step_.depth++ > 0)
         return;
-    step_.text = text;
+    step_.name = name;
     step_.side = stepSide(true);
     // Nothing changed since the last step ended: its record serves, and a run may go on.
     const PlacedImage* selected = layout_.selectedImage();
@@ -51,12 +51,12 @@ void LayoutDocument::beginStep(const QString& text, StepRun run, std::uint64_t s
     step_.run = {run, subject, follows};
     step_.revision = layout_.revision();
     step_.savedInside = false;
-    emit stepBegun(text, run, subject);
+    emit stepBegun(name, run, subject);
 }
 
-void LayoutDocument::renameStep(const QString& text) {
+void LayoutDocument::renameStep(const StepName& name) {
     if (step_.depth > 0)
-        step_.text = text;
+        step_.name = name;
 }
 
 void LayoutDocument::endStep() {
@@ -69,7 +69,7 @@ void LayoutDocument::endStep() {
     } ended{this};
     auto after = std::make_shared<const LayoutRecord>(RecordLayout(layout_));
     const StepSide side = stepSide(false);
-    auto* step = new LayoutStep(*this, step_.text, LayoutChange::Between(*step_.before, *after),
+    auto* step = new LayoutStep(*this, step_.name, LayoutChange::Between(*step_.before, *after),
                                 step_.side, side, step_.run);
     step_.before.reset();
     // Saved while the step was open: the file holds the state after it, if nothing changed
@@ -102,6 +102,10 @@ void LayoutDocument::endStep() {
     lastStepEnd_ = std::move(after);
     lastEndRevision_ = layout_.revision();
     lastSideEnd_ = side;
+}
+
+void LayoutDocument::retranslateHistory() {
+    RetranslateSteps(*history_);
 }
 
 void LayoutDocument::undo() {

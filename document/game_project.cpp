@@ -5,6 +5,7 @@
 #include "qt_text.h"
 #include "recovery_store.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 #include <QUndoCommand>
@@ -24,14 +25,14 @@ constexpr int kListHistoryLimit = 100;
 
 // One step of the screen list. It does its work in redo, which pushing it runs; a screen that
 // the list does not hold while the step stands (removed, or added and taken back) is kept here.
-class GameProject::ListStep : public QUndoCommand {
+class GameProject::ListStep : public NamedStep {
 public:
     using Action = std::function<void(GameProject&, std::unique_ptr<LayoutDocument>&)>;
 
-    ListStep(GameProject& project, const QString& text, Action redo, Action undo,
+    ListStep(GameProject& project, StepName name, Action redo, Action undo,
              std::unique_ptr<LayoutDocument> held = nullptr)
-        : QUndoCommand(text), project_(project), redo_(std::move(redo)), undo_(std::move(undo)),
-          held_(std::move(held)) {}
+        : NamedStep(std::move(name)), project_(project), redo_(std::move(redo)),
+          undo_(std::move(undo)), held_(std::move(held)) {}
 
     void redo() override {
         redo_(project_, held_);
@@ -40,6 +41,11 @@ public:
     void undo() override {
         undo_(project_, held_);
         project_.listChanged();
+    }
+    void retranslate() override {
+        NamedStep::retranslate();
+        if (held_)
+            held_->retranslateHistory();
     }
 
 private:
@@ -59,7 +65,8 @@ GameProject::GameProject(QObject* parent) : QObject(parent) {
     connect(recoveryTimer_, &QTimer::timeout, this, &GameProject::writeRecovery);
     adopt(makeScreen(), 0);
     screens_.front()->showEmpty();
-    screens_.front()->setScreenName(freeName(U(u8"屏幕")));
+    screens_.front()->setScreenName(
+        freeName(U(u8"屏幕"))); // untranslated: a name saved in the project
 }
 
 GameProject::~GameProject() {
@@ -132,12 +139,18 @@ QString GameProject::freeName(const QString& base) const {
     }
 }
 
+void GameProject::retranslateHistories() {
+    RetranslateSteps(*screenHistory_);
+    for (const auto& screen : screens_)
+        screen->retranslateHistory();
+}
+
 QString GameProject::nameProblem(const QString& name, int except) const {
     if (const QString problem = ScreenNameProblem(name); !problem.isEmpty())
         return problem;
     const int other = indexOfName(name);
     if (other >= 0 && other != except)
-        return U(u8"已经有叫“") + name + U(u8"”的屏幕");
+        return tr("已经有叫“%1”的屏幕").arg(name);
     return {};
 }
 
@@ -157,11 +170,11 @@ JavaClassNames GameProject::freeClass(JavaClassNames classes) const {
     return classes;
 }
 
-void GameProject::insertScreen(const QString& text, OpenedProject opened, int at, int back) {
+void GameProject::insertScreen(const StepName& name, OpenedProject opened, int at, int back) {
     std::unique_ptr<LayoutDocument> screen = makeScreen();
     screen->show(std::move(opened));
     screenHistory_->push(new ListStep(
-        *this, text,
+        *this, name,
         [at](GameProject& project, std::unique_ptr<LayoutDocument>& held) {
             project.adopt(std::move(held), at);
             project.current_ = at;
@@ -177,8 +190,8 @@ void GameProject::insertScreen(const QString& text, OpenedProject opened, int at
 
 QString GameProject::screenLimitProblem() const {
     if (count() >= kMaxScreens)
-        return U(u8"项目已有 ") + QString::number(count()) + U(u8" 个屏幕，项目文件最多容纳 ") +
-               QString::number(kMaxScreens) + U(u8" 个，不能再添加");
+        return tr("项目已有 %1 个屏幕，项目文件最多容纳 %2 个，不能再添加")
+            .arg(QString::number(count()), QString::number(kMaxScreens));
     return {};
 }
 
@@ -191,9 +204,11 @@ QString GameProject::addScreen() {
     empty.document.screenWidth = shown->layout().screenWidth();
     empty.document.screenHeight = shown->layout().screenHeight();
     empty.document.screenTexts = shown->screenTexts();
-    empty.document.name = ToUtf8(freeName(U(u8"屏幕")));
+    empty.document.name =
+        ToUtf8(freeName(U(u8"屏幕"))); // untranslated: a name saved in the project
     empty.document.classes = freeClass(shown->classes());
-    insertScreen(U(u8"添加屏幕"), std::move(empty), current_ + 1, current_);
+    insertScreen(StepName("GameProject", QT_TRANSLATE_NOOP("GameProject", "添加屏幕")),
+                 std::move(empty), current_ + 1, current_);
     return {};
 }
 
@@ -208,20 +223,21 @@ QString GameProject::duplicateScreen(int index) {
         pictures += qint64(screen->layout().images().size());
     const qint64 copied = qint64(source->layout().images().size());
     if (pictures + copied > kMaxGamePictures)
-        return U(u8"复制后项目的屏幕共有 ") + QString::number(pictures + copied) +
-               U(u8" 张图片，超过项目文件 ") + QString::number(kMaxGamePictures) +
-               U(u8" 张的上限，不能复制");
+        return tr("复制后项目的屏幕共有 %1 张图片，超过项目文件 %2 张的上限，不能复制")
+            .arg(QString::number(pictures + copied), QString::number(kMaxGamePictures));
     OpenedProject copy;
     copy.path = path_;
     copy.document = source->projectDocument(std::string());
-    copy.document.name = ToUtf8(freeName(source->screenName() + U(u8" 副本")));
+    copy.document.name =
+        ToUtf8(freeName(source->screenName() + U(u8" 副本"))); // untranslated: a saved name
     copy.document.classes = freeClass(source->classes());
     for (const auto& image : source->layout().images()) {
         const ShownPicture* shown = source->pictures().find(image->Id());
         copy.pictures.push_back(shown ? shown->copy() : ShownPicture{});
     }
     copy.variants = source->pictures().variantCopies();
-    insertScreen(U(u8"复制屏幕"), std::move(copy), index + 1, index);
+    insertScreen(StepName("GameProject", QT_TRANSLATE_NOOP("GameProject", "复制屏幕")),
+                 std::move(copy), index + 1, index);
     return {};
 }
 
@@ -239,7 +255,9 @@ QString GameProject::renameScreen(int index, const QString& name) {
             renamed->setScreenName(text);
         };
     };
-    screenHistory_->push(new ListStep(*this, U(u8"重命名屏幕"), named(name), named(before)));
+    screenHistory_->push(
+        new ListStep(*this, StepName("GameProject", QT_TRANSLATE_NOOP("GameProject", "重命名屏幕")),
+                     named(name), named(before)));
     return {};
 }
 
@@ -251,9 +269,9 @@ QString GameProject::javaClash(int index) const {
         return {};
     const JavaClassNames& classes = screen(index)->classes();
     const auto [first, second] = std::minmax(other, index);
-    return U(u8"屏幕“") + screen(first)->screenName() + U(u8"”和“") + screen(second)->screenName() +
-           U(u8"”是同一个 Java 类 ") + ToQString(classes.package + "." + classes.className) +
-           U(u8"，请先修改其中一个的类名。");
+    return tr("屏幕“%1”和“%2”是同一个 Java 类 %3，请先修改其中一个的类名。")
+        .arg(screen(first)->screenName(), screen(second)->screenName(),
+             ToQString(classes.package + "." + classes.className));
 }
 
 int GameProject::indexOfClass(const JavaClassNames& classes, int except) const {
@@ -270,8 +288,8 @@ QString GameProject::setClasses(int index, const JavaClassNames& classes) {
     if (const std::string problem = ClassNamesProblem(classes); !problem.empty())
         return ToQString(problem);
     if (const int other = indexOfClass(classes, index); other >= 0)
-        return U(u8"屏幕“") + screen(other)->screenName() + U(u8"”已经是 Java 类 ") +
-               ToQString(classes.package + "." + classes.className);
+        return tr("屏幕“%1”已经是 Java 类 %2")
+            .arg(screen(other)->screenName(), ToQString(classes.package + "." + classes.className));
     LayoutDocument* changed = screen(index);
     const JavaClassNames before = changed->classes();
     if (before == classes)
@@ -281,7 +299,9 @@ QString GameProject::setClasses(int index, const JavaClassNames& classes) {
             changed->setClasses(names);
         };
     };
-    screenHistory_->push(new ListStep(*this, U(u8"修改屏幕的类名"), named(classes), named(before)));
+    screenHistory_->push(new ListStep(
+        *this, StepName("GameProject", QT_TRANSLATE_NOOP("GameProject", "修改屏幕的类名")),
+        named(classes), named(before)));
     return {};
 }
 
@@ -292,32 +312,31 @@ const ProjectTarget* GameProject::target(const std::string& id) const {
     return nullptr;
 }
 
-QString GameProject::setTargets(std::vector<ProjectTarget> targets, const QString& text) {
+QString GameProject::setTargets(std::vector<ProjectTarget> targets, const StepName& name) {
     std::set<std::string> ids;
     // Only what the project file takes, so that a save opens again.
     if (qint64(targets.size()) > kMaxTargets)
-        return U(u8"目标机型有 ") + QString::number(targets.size()) +
-               U(u8" 个，项目文件最多容纳 ") + QString::number(kMaxTargets) + U(u8" 个");
+        return tr("目标机型有 %1 个，项目文件最多容纳 %2 个")
+            .arg(QString::number(targets.size()), QString::number(kMaxTargets));
     for (const ProjectTarget& target : targets) {
         const QString id = ToQString(target.id);
         if (id.trimmed().isEmpty())
-            return U(u8"机型名不能为空");
+            return tr("机型名不能为空");
         // It names the target's folder of outputs.
         if (const QString hidden = HiddenCharacter(id); !hidden.isEmpty())
-            return U(u8"机型名“") + id + U(u8"”含有控制字符或不可见字符 ") + hidden;
+            return tr("机型名“%1”含有控制字符或不可见字符 %2").arg(id, hidden);
         if (!ids.insert(target.id).second)
-            return U(u8"机型“") + id + U(u8"”已经是目标机型");
+            return tr("机型“%1”已经是目标机型").arg(id);
         if (target.width <= 0 || target.height <= 0)
-            return U(u8"机型“") + id + U(u8"”没有屏幕尺寸");
+            return tr("机型“%1”没有屏幕尺寸").arg(id);
         if (target.width > ProjectTarget::kMaxSide || target.height > ProjectTarget::kMaxSide)
-            return U(u8"机型“") + id + U(u8"”的屏幕 ") + QString::number(target.width) + U(u8"×") +
-                   QString::number(target.height) + U(u8" 超过了 ") +
-                   QString::number(ProjectTarget::kMaxSide) + U(u8"×") +
-                   QString::number(ProjectTarget::kMaxSide) + U(u8"，项目文件容纳不下");
+            return tr("机型“%1”的屏幕 %2×%3 超过了 %4×%4，项目文件容纳不下")
+                .arg(id, QString::number(target.width), QString::number(target.height),
+                     QString::number(ProjectTarget::kMaxSide));
         for (const auto& limit : {target.jarBytes, target.heapBytes})
             if (limit && *limit > ProjectTarget::kMaxLimitBytes)
-                return U(u8"机型“") + id + U(u8"”的 JAR 或堆上限 ") + QString::number(*limit) +
-                       U(u8" 字节大得不可能，项目文件容纳不下");
+                return tr("机型“%1”的 JAR 或堆上限 %2 字节大得不可能，项目文件容纳不下")
+                    .arg(id, QString::number(*limit));
     }
     if (targets == targets_)
         return {};
@@ -327,7 +346,7 @@ QString GameProject::setTargets(std::vector<ProjectTarget> targets, const QStrin
             emit project.targetsChanged();
         };
     };
-    screenHistory_->push(new ListStep(*this, text, set(std::move(targets)), set(targets_)));
+    screenHistory_->push(new ListStep(*this, name, set(std::move(targets)), set(targets_)));
     return {};
 }
 
@@ -355,7 +374,9 @@ QString GameProject::setSuite(MidletSuiteInfo suite) {
             emit project.suiteChanged();
         };
     };
-    screenHistory_->push(new ListStep(*this, U(u8"修改 MIDlet 信息"), set(suite), set(suite_)));
+    screenHistory_->push(new ListStep(
+        *this, StepName("GameProject", QT_TRANSLATE_NOOP("GameProject", "修改 MIDlet 信息")),
+        set(suite), set(suite_)));
     return {};
 }
 
@@ -376,14 +397,16 @@ void GameProject::moveScreen(int from, int to) {
             project.current_ = project.indexOf(shown);
         };
     };
-    screenHistory_->push(new ListStep(*this, U(u8"移动屏幕"), move(from, to), move(to, from)));
+    screenHistory_->push(
+        new ListStep(*this, StepName("GameProject", QT_TRANSLATE_NOOP("GameProject", "移动屏幕")),
+                     move(from, to), move(to, from)));
 }
 
 bool GameProject::removeScreen(int index) {
     if (count() < 2 || index < 0 || index >= count())
         return false;
     screenHistory_->push(new ListStep(
-        *this, U(u8"删除屏幕"),
+        *this, StepName("GameProject", QT_TRANSLATE_NOOP("GameProject", "删除屏幕")),
         [index](GameProject& project, std::unique_ptr<LayoutDocument>& held) {
             const bool wasShown = project.current_ == index;
             const LayoutDocument* shown = project.current();
@@ -443,7 +466,8 @@ void GameProject::showEmpty() {
     std::vector<OpenedProject> screens;
     screens.push_back(std::move(empty));
     show(std::move(screens));
-    screens_.front()->setScreenName(freeName(U(u8"屏幕")));
+    screens_.front()->setScreenName(
+        freeName(U(u8"屏幕"))); // untranslated: a name saved in the project
 }
 
 void GameProject::show(std::vector<OpenedProject> opened, std::vector<ProjectTarget> targets,
@@ -521,16 +545,16 @@ QString GameProject::save(const QString& path) {
     // A file the program would refuse to open again is no save.
     for (int i = 0; i < count(); ++i) {
         if (const int other = indexOfName(screen(i)->screenName()); other != i)
-            return U(u8"布局未保存：有两个屏幕都叫“") + screen(i)->screenName() +
-                   U(u8"”，请先重命名其中一个。");
+            return tr("布局未保存：有两个屏幕都叫“%1”，请先重命名其中一个。")
+                .arg(screen(i)->screenName());
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const ProjectBytes made = CheckedProjectJson(contents(ProjectFolder(absolute)));
     if (!made.problem.isEmpty())
-        return U(u8"布局未保存：") + made.problem + U(u8"。原来的文件没有改动。");
+        return tr("布局未保存：%1。原来的文件没有改动。").arg(made.problem);
     const WriteResult written = WriteFileReplacing(absolute, made.json);
     if (!written.ok)
-        return U(u8"布局未保存：") + ToQString(written.message);
+        return tr("布局未保存：%1").arg(ToQString(written.message));
     setPath(absolute);
     markSaved();
     emit screensChanged();
@@ -616,14 +640,16 @@ void GameProject::closeRecovery() {
 
 QString ScreenNameProblem(const QString& name) {
     if (name.trimmed().isEmpty())
-        return U(u8"屏幕名不能为空");
+        return QCoreApplication::translate("GameProject", "屏幕名不能为空");
     if (const QString hidden = HiddenCharacter(name); !hidden.isEmpty())
-        return U(u8"屏幕名含有控制字符或不可见字符 ") + hidden + U(u8"，不能用作文件名");
+        return QCoreApplication::translate("GameProject",
+                                           "屏幕名含有控制字符或不可见字符 %1，不能用作文件名")
+            .arg(hidden);
     if (name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')))
-        return U(u8"屏幕名“") + name + U(u8"”不能用作文件名");
+        return QCoreApplication::translate("GameProject", "屏幕名“%1”不能用作文件名").arg(name);
     // A name and ".txt" or ".jpg" within the 255 bytes that a file name may take.
     if (name.toUtf8().size() > 250)
-        return U(u8"屏幕名太长，不能用作文件名");
+        return QCoreApplication::translate("GameProject", "屏幕名太长，不能用作文件名");
     return {};
 }

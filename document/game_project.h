@@ -46,6 +46,9 @@ public:
 
     // The list's own steps; each can be taken back with the list's history.
     QUndoStack* screenHistory() const { return screenHistory_; }
+    // Names the steps of the list's history and of every screen's, the screens it holds for
+    // undo too, again in the language installed now.
+    void retranslateHistories();
     // A new empty screen after the current one, at the current screen's size, made current;
     // why not, when the project file holds no more screens.
     QString addScreen();
@@ -84,10 +87,10 @@ public:
     const ProjectTarget* target(const std::string& id) const;
     // Why the project cannot have these targets (an identifier twice or blank, a size or a
     // limit the project file cannot hold), or nothing once it has them, as one step of the
-    // list's history named text.
+    // list's history named name.
     // The pictures keep their positions on a target taken away, so that its undo brings them
     // back; the file holds those of listed targets only.
-    QString setTargets(std::vector<ProjectTarget> targets, const QString& text);
+    QString setTargets(std::vector<ProjectTarget> targets, const StepName& name);
     // The MIDlet suite's name, vendor and version as the file holds them (empty: the default).
     const MidletSuiteInfo& suite() const { return suite_; }
     // Every field filled, the name by default the project file's stem.
@@ -160,7 +163,7 @@ private:
     QString screenLimitProblem() const;
     JavaClassNames freeClass(JavaClassNames classes) const;
     // A step that puts the screen at; taken back, back is current again.
-    void insertScreen(const QString& text, OpenedProject screen, int at, int back);
+    void insertScreen(const StepName& name, OpenedProject screen, int at, int back);
     void setPath(const QString& path);
     void somethingChanged();
     void listChanged();

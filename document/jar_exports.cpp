@@ -12,6 +12,7 @@
 #include "sprite_strip.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 #include <QThreadPool>
@@ -37,18 +38,18 @@ JarPictureRow Optimize(const Source& source, const QString& folder) {
     row.fileName = source.fileName;
     QByteArray bytes;
     if (!ReadPictureFile(source.path, bytes)) {
-        row.error = U(u8"无法读取图片文件");
+        row.error = QCoreApplication::translate("JarExports", "无法读取图片文件");
         return row;
     }
     row.before = bytes.size();
     const DecodedPicture decoded = DecodePicture(bytes, PictureFormatFor(source.path));
     if (!decoded.ok || decoded.image.isNull()) {
-        row.error = U(u8"不可识别的图片");
+        row.error = QCoreApplication::translate("JarExports", "不可识别的图片");
         return row;
     }
     const OptimizedPng png = OptimizePng(decoded.image, bytes, SniffIsPng(bytes));
     if (!png.ok) {
-        row.error = U(u8"无法编码为 PNG");
+        row.error = QCoreApplication::translate("JarExports", "无法编码为 PNG");
         return row;
     }
     row.after = png.bytes.size();
@@ -115,7 +116,7 @@ SpriteExport SpriteExportOf(const QString& uiName, const DecodedPicture& decoded
                             QByteArray* strip) {
     SpriteExport result = NamedSpriteExport(uiName);
     if (!decoded.ok) {
-        result.error = U(u8"不可识别的图片");
+        result.error = QCoreApplication::translate("JarExports", "不可识别的图片");
         return result;
     }
     const SpriteStrip made = MakeSpriteStrip(decoded.animated, decoded.image);
@@ -125,7 +126,7 @@ SpriteExport SpriteExportOf(const QString& uiName, const DecodedPicture& decoded
     }
     const OptimizedPng png = OptimizePng(made.strip, QByteArray(), false);
     if (!png.ok) {
-        result.error = U(u8"无法编码为 PNG");
+        result.error = QCoreApplication::translate("JarExports", "无法编码为 PNG");
         return result;
     }
     if (strip)
@@ -143,7 +144,7 @@ SpriteExport MakeSpriteExport(const QString& uiName, const QString& path, int ti
     QByteArray bytes;
     if (!ReadPictureFile(path, bytes)) {
         SpriteExport result = NamedSpriteExport(uiName);
-        result.error = U(u8"无法读取图片文件");
+        result.error = QCoreApplication::translate("JarExports", "无法读取图片文件");
         return result;
     }
     return SpriteExportOf(uiName, DecodePicture(bytes, PictureFormatFor(path)), tickMs, strip);
@@ -175,7 +176,8 @@ std::vector<SpriteExport> ExportSprites(const LayoutState& layout, const QString
             const GbkResult encoded = EncodeGbk(result.snippet);
             result.error = encoded.ok ? WriteFailure(folder + QLatin1Char('/') + result.snippetFile,
                                                      QByteArray::fromStdString(encoded.bytes))
-                                      : U(u8"代码中有 GBK 无法保存的字符");
+                                      : QCoreApplication::translate("JarExports",
+                                                                    "代码中有 GBK 无法保存的字符");
         }
         results.push_back(std::move(result));
     }

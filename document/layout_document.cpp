@@ -12,6 +12,7 @@
 #include "screen_renderer.h"
 #include "system_reason.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUndoStack>
 #include <QUuid>
@@ -63,7 +64,7 @@ std::optional<std::vector<ShownPicture>> ReadPictureFiles(const QStringList& pat
 
 QString LoneScreenName(const QString& projectPath) {
     const QString stem = QFileInfo(projectPath).completeBaseName();
-    return stem.isEmpty() ? U(u8"屏幕1") : stem;
+    return stem.isEmpty() ? U(u8"屏幕1") : stem; // untranslated: a name saved in the project
 }
 
 const OpenedProject* ProjectRead::screenNamed(const QString& name) const {
@@ -171,7 +172,8 @@ ProjectRead ReadNamedProject(const QString& name, NativeAliases& aliases) {
     if (file.isEmpty() || reachedFolder.isEmpty()) {
         const int error = errno;
         ProjectRead refused;
-        refused.message = U(u8"无法读取：") + ToQString(SystemReason(error));
+        refused.message = QCoreApplication::translate("LayoutDocument", "无法读取：%1")
+                              .arg(ToQString(SystemReason(error)));
         return refused;
     }
     ProjectReadResult contents = ReadProjectFile(file, ProjectRange::Project);
@@ -374,13 +376,17 @@ void LayoutDocument::activatePictures(const std::vector<PlacedImage*>& images) {
 }
 
 void LayoutDocument::renamePicture(PlacedImage* image, const QString& name) {
-    const StepScope step(this, U(u8"重命名 ") + StepSubject(*image));
+    const StepScope step(this, StepName("LayoutDocument",
+                                        QT_TRANSLATE_NOOP("LayoutDocument", "重命名 %1"),
+                                        {StepSubject(*image)}));
     layout_.renameImage(*image, ToUtf8(name));
     emit pictureRenamed(image);
 }
 
 void LayoutDocument::placePicture(PlacedImage* image, int left, int top) {
-    const StepScope step(this, U(u8"移动 ") + StepSubject(*image));
+    const StepScope step(this,
+                         StepName("LayoutDocument", QT_TRANSLATE_NOOP("LayoutDocument", "移动 %1"),
+                                  {StepSubject(*image)}));
     layout_.moveImage(*image, left, top);
     emit picturePlaced(image);
 }
@@ -388,7 +394,9 @@ void LayoutDocument::placePicture(PlacedImage* image, int left, int top) {
 void LayoutDocument::setPicturePlacing(PlacedImage* image, PicturePlacing placing) {
     if (image->Placing() == placing)
         return;
-    const StepScope step(this, U(u8"机型位置 ") + StepSubject(*image));
+    const StepScope step(this, StepName("LayoutDocument",
+                                        QT_TRANSLATE_NOOP("LayoutDocument", "机型位置 %1"),
+                                        {StepSubject(*image)}));
     layout_.setPlacing(*image, std::move(placing));
     emit picturePlacingChanged(image);
 }
@@ -478,9 +486,9 @@ QString LayoutDocument::unsavable() const {
     for (const auto& image : layout_.images()) {
         for (const int value : {image->Left(), image->Top()}) {
             if (value < LayoutState::kMinPosition || value > LayoutState::kMaxPosition)
-                return U(u8"布局未保存：图片“") + ToQString(image->Hint()) + U(u8"”的坐标 ") +
-                       QString::number(value) +
-                       U(u8" 超出 -32768..32767（输出的 short 范围），请先移动它。");
+                return tr("布局未保存：图片“%1”的坐标 %2 超出 -32768..32767（输出的 short "
+                          "范围），请先移动它。")
+                    .arg(ToQString(image->Hint()), QString::number(value));
         }
     }
     return {};

@@ -208,12 +208,14 @@ public:
 
     // Each user action that changes the layout is one step of the history. The outermost
     // begin opens it, nested ones join it; the matching end records what changed.
-    void beginStep(const QString& text, StepRun run = StepRun::None, std::uint64_t subject = 0);
+    void beginStep(const StepName& name, StepRun run = StepRun::None, std::uint64_t subject = 0);
     void endStep();
-    void renameStep(const QString& text);
+    void renameStep(const StepName& name);
     bool stepOpen() const { return step_.depth > 0; }
     void undo();
     void redo();
+    // Names the history's steps again in the language installed now (see StepName).
+    void retranslateHistory();
     // Removed pictures kept decoded for undo.
     std::size_t keptPictures() const { return pictures_.keptCount(); }
 
@@ -267,7 +269,7 @@ signals:
     void picturePlaced(PlacedImage* image);
     void picturePlacingChanged(PlacedImage* image);
     // The outermost step opened, and was recorded (or dropped, when nothing changed).
-    void stepBegun(const QString& text, StepRun run, std::uint64_t subject);
+    void stepBegun(const StepName& name, StepRun run, std::uint64_t subject);
     void stepEnded();
     // The layout was replaced by another (opened, recovered, new).
     void replaced();
@@ -286,11 +288,14 @@ private:
     void watchPictureFiles();
     void pictureFileChanged(const QString& path);
     StepSide stepSide(bool atStepStart) const;
-    // Moves the pictures to the places, as one step named text, when every place is in range.
+    // Moves the pictures to the places, as one step named name, when every place is in range.
     QString placeAll(const std::vector<PlacedImage*>& images,
-                     const std::vector<PicturePlace>& places, const QString& text,
+                     const std::vector<PicturePlace>& places, const StepName& name,
                      StepRun run = StepRun::None, std::uint64_t subject = 0);
-    QString selectionStepText(const QString& verb, const std::vector<PlacedImage*>& images) const;
+    // one names a step on a single picture ("移动 %1"), many on several ("移动 %1 张图片"); both
+    // marked with QT_TRANSLATE_NOOP("LayoutDocument", …).
+    StepName selectionStepName(const char* one, const char* many,
+                               const std::vector<PlacedImage*>& images) const;
 
     LayoutState layout_;
     PictureStore pictures_;
@@ -314,7 +319,7 @@ private:
 
     struct OpenStep {
         int depth = 0;
-        QString text;
+        StepName name;
         std::shared_ptr<const LayoutRecord> before;
         StepSide side;
         LayoutStep::Run run;
@@ -342,7 +347,7 @@ private:
 // Opens a step of a document's history for its lifetime; safe when the document goes first.
 class StepScope {
 public:
-    StepScope(LayoutDocument* document, const QString& text, StepRun run = StepRun::None,
+    StepScope(LayoutDocument* document, const StepName& name, StepRun run = StepRun::None,
               std::uint64_t subject = 0);
     ~StepScope();
     StepScope(const StepScope&) = delete;

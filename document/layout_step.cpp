@@ -9,11 +9,10 @@ bool SameView(const ViewStatePtr& a, const ViewStatePtr& b) {
     return a == b || a->sameAs(*b);
 }
 
-LayoutStep::LayoutStep(StepTarget& target, const QString& text, LayoutChange change,
-                       StepSide before, StepSide after, Run run)
-    : target_(target), change_(std::move(change)), before_(std::move(before)),
-      after_(std::move(after)), run_(run) {
-    setText(text);
+LayoutStep::LayoutStep(StepTarget& target, StepName name, LayoutChange change, StepSide before,
+                       StepSide after, Run run)
+    : NamedStep(std::move(name)), target_(target), change_(std::move(change)),
+      before_(std::move(before)), after_(std::move(after)), run_(run) {
     target_.holdPictures(change_.comingAndGoing(), true);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "layout_history.h"
+#include "step_name.h"
 
 #include <QString>
-#include <QUndoCommand>
 #include <cstdint>
 #include <memory>
 
@@ -45,7 +45,7 @@ protected:
 
 // One step of the layout's history. It is pushed after it happened, so its first redo does
 // nothing.
-class LayoutStep : public QUndoCommand {
+class LayoutStep : public NamedStep {
 public:
     struct Run {
         StepRun kind = StepRun::None;
@@ -53,7 +53,7 @@ public:
         bool follows = false; // nothing happened since the step before ended
     };
 
-    LayoutStep(StepTarget& target, const QString& text, LayoutChange change, StepSide before,
+    LayoutStep(StepTarget& target, StepName name, LayoutChange change, StepSide before,
                StepSide after, Run run);
     ~LayoutStep() override;
 

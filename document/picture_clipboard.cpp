@@ -6,6 +6,7 @@
 #include "screen_renderer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -35,11 +36,15 @@ QRect BoundsOf(const std::vector<PlacedImage*>& images) {
     return bounds;
 }
 
-QString PasteText(const std::vector<PlacedImage*>& pasted) {
+// A step on what was pasted: one picture by its name, several by their count.
+StepName PastedStep(const char* one, const char* many, const std::vector<PlacedImage*>& pasted) {
     if (pasted.size() == 1)
-        return U(u8"粘贴 ") + StepSubject(*pasted.front());
-    return U(u8"粘贴 ") + QString::number(pasted.size()) + U(u8" 张图片");
+        return StepName("PictureClipboard", one, {StepSubject(*pasted.front())});
+    return StepName("PictureClipboard", many, {QString::number(pasted.size())});
 }
+
+constexpr const char* kPaste = QT_TRANSLATE_NOOP("PictureClipboard", "粘贴");
+constexpr const char* kPasteOne = QT_TRANSLATE_NOOP("PictureClipboard", "粘贴 %1");
 
 } // namespace
 
@@ -125,7 +130,9 @@ PasteOutcome PastePictures(LayoutDocument& document, const QMimeData& data,
     const ProjectReadResult read =
         ParseProject(QJsonDocument(payload.value(LayoutKey()).toObject()).toJson());
     if (!read.ok || read.project.screens.size() != 1) {
-        outcome.error = U(u8"剪贴板上的图片无法粘贴：") + read.message;
+        outcome.error =
+            QCoreApplication::translate("PictureClipboard", "剪贴板上的图片无法粘贴：%1")
+                .arg(read.message);
         return outcome;
     }
     std::vector<ProjectPicture> copied = read.document().pictures;
@@ -144,10 +151,10 @@ PasteOutcome PastePictures(LayoutDocument& document, const QMimeData& data,
         return outcome;
     const LayoutState& layout = document.layout();
     if (layout.images().size() + copied.size() > std::size_t(LayoutState::kMaxPictures)) {
-        outcome.error = U(u8"粘贴后将有 ") +
-                        QString::number(layout.images().size() + copied.size()) +
-                        U(u8" 张图片，超过每个布局 ") + QString::number(LayoutState::kMaxPictures) +
-                        U(u8" 张的上限。");
+        outcome.error = QCoreApplication::translate(
+                            "PictureClipboard", "粘贴后将有 %1 张图片，超过每个布局 %2 张的上限。")
+                            .arg(QString::number(layout.images().size() + copied.size()),
+                                 QString::number(LayoutState::kMaxPictures));
         return outcome;
     }
     const int offset =
@@ -155,8 +162,10 @@ PasteOutcome PastePictures(LayoutDocument& document, const QMimeData& data,
     for (const ProjectPicture& picture : copied)
         for (const long long value : {(long long)picture.x + offset, (long long)picture.y + offset})
             if (!LayoutState::InPositionRange(value)) {
-                outcome.error = U(u8"未粘贴：坐标 ") + QString::number(value) +
-                                U(u8" 超出 -32768..32767（输出的 short 范围）。");
+                outcome.error = QCoreApplication::translate(
+                                    "PictureClipboard",
+                                    "未粘贴：坐标 %1 超出 -32768..32767（输出的 short 范围）。")
+                                    .arg(QString::number(value));
                 return outcome;
             }
 
@@ -208,9 +217,10 @@ PasteOutcome PastePictures(LayoutDocument& document, const QMimeData& data,
         adding.push_back({path, shown ? shown->copy() : ShownPicture{},
                           PicturePlace{picture.x + offset, picture.y + offset}, picture.placing});
     }
-    const StepScope step(&document, U(u8"粘贴"));
+    const StepScope step(&document, StepName("PictureClipboard", kPaste));
     outcome.pasted = document.addPictures(std::move(adding));
-    document.renameStep(PasteText(outcome.pasted));
+    document.renameStep(PastedStep(
+        kPasteOne, QT_TRANSLATE_NOOP("PictureClipboard", "粘贴 %1 张图片"), outcome.pasted));
     return outcome;
 }
 
@@ -219,21 +229,21 @@ PasteOutcome DuplicateSelection(LayoutDocument& document, const SharedPictureLoo
     const std::unique_ptr<QMimeData> copied = CopySelection(document);
     if (!copied)
         return {};
-    const StepScope step(&document, U(u8"创建副本"));
+    const StepScope step(
+        &document, StepName("PictureClipboard", QT_TRANSLATE_NOOP("PictureClipboard", "创建副本")));
     PasteOutcome outcome = PastePictures(document, *copied, shared, targets);
     if (!outcome.pasted.empty())
-        document.renameStep(outcome.pasted.size() == 1
-                                ? U(u8"创建副本 ") + StepSubject(*outcome.pasted.front())
-                                : U(u8"创建副本 ") + QString::number(outcome.pasted.size()) +
-                                      U(u8" 张图片"));
+        document.renameStep(PastedStep(QT_TRANSLATE_NOOP("PictureClipboard", "创建副本 %1"),
+                                       QT_TRANSLATE_NOOP("PictureClipboard", "创建副本 %1 张图片"),
+                                       outcome.pasted));
     return outcome;
 }
 
 QString NextPastedImagePath(const QString& folder) {
     const QDir dir(folder);
     for (int n = 1;; ++n) {
-        const QString path =
-            dir.filePath(U(u8"粘贴") + QString::number(n) + QStringLiteral(".png"));
+        const QString stem = U(u8"粘贴"); // untranslated: the name of a file the program makes
+        const QString path = dir.filePath(stem + QString::number(n) + QStringLiteral(".png"));
         if (!QFileInfo::exists(path))
             return path;
     }
@@ -241,21 +251,21 @@ QString NextPastedImagePath(const QString& folder) {
 
 QString PasteForeignImage(LayoutDocument& document, const QImage& image, const QString& path) {
     if (image.isNull())
-        return U(u8"剪贴板上没有可粘贴的图片。");
+        return QCoreApplication::translate("PictureClipboard", "剪贴板上没有可粘贴的图片。");
     if (document.layout().images().size() >= std::size_t(LayoutState::kMaxPictures))
-        return U(u8"布局已有 ") + QString::number(LayoutState::kMaxPictures) +
-               U(u8" 张图片，不能再添加。");
+        return QCoreApplication::translate("PictureClipboard", "布局已有 %1 张图片，不能再添加。")
+            .arg(QString::number(LayoutState::kMaxPictures));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-        return U(u8"无法保存图片：") + path;
+        return QCoreApplication::translate("PictureClipboard", "无法保存图片：%1").arg(path);
     std::optional<std::vector<ShownPicture>> read = ReadPictureFiles({path});
     if (!read || read->empty() || !read->front().ok)
-        return U(u8"不可识别的图片：\n") + path;
+        return QCoreApplication::translate("PictureClipboard", "不可识别的图片：\n%1").arg(path);
     ShownPicture picture = std::move(read->front());
     if (document.passesDecodedCap(picture))
         picture = ShownPicture{};
-    const StepScope step(&document, U(u8"粘贴"));
+    const StepScope step(&document, StepName("PictureClipboard", kPaste));
     PlacedImage& placed = document.importPicture(path, std::move(picture));
-    document.renameStep(U(u8"粘贴 ") + StepSubject(placed));
+    document.renameStep(StepName("PictureClipboard", kPasteOne, {StepSubject(placed)}));
     return {};
 }

@@ -5,6 +5,7 @@
 #include "picture_read_job.h"
 #include "qt_text.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMetaObject>
 #include <QPointer>
@@ -31,8 +32,8 @@ ShownPicture OverLayoutTotal() {
 } // namespace
 
 QString DecodedCapPassed() {
-    return U(u8"图片解码后合计超过每个布局 ") + QString::number(kLayoutDecodedLimitBytes >> 20) +
-           U(u8" MB 的上限");
+    return QCoreApplication::translate("PictureReads", "图片解码后合计超过每个布局 %1 MB 的上限")
+        .arg(QString::number(kLayoutDecodedLimitBytes >> 20));
 }
 
 qint64 LayoutDecodedLimit() {

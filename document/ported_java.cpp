@@ -8,13 +8,15 @@
 #include "target_pictures.h"
 #include "target_port.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 QString WritePortedJava(const LayoutDocument& document, const std::vector<ProjectTarget>& targets,
                         PreprocessorDialect dialect, const std::vector<Handset>* database,
                         const SourceWrite& write) {
     if (targets.empty())
-        return U(u8"布局没有目标机型，无法写出预处理用的 Java 代码。");
+        return QCoreApplication::translate("PortedJava",
+                                           "布局没有目标机型，无法写出预处理用的 Java 代码。");
     const std::vector<Handset> builtin = BuiltinHandsets();
     KnownHandsets known;
     if (database)
@@ -65,8 +67,10 @@ QString WritePortedJava(const LayoutDocument& document, const std::vector<Projec
     if (const auto& far = written.outOfRange)
         return OutOfShortRange(*far->picture, *far->target, far->value);
     if (failed.line != 0)
-        return U(u8"预处理用的 Java 代码无法保存：第 ") + QString::number(failed.line) +
-               U(u8" 行的字符“") + ToQString(failed.badCharacter) + U(u8"”无法用 GBK 编码。");
+        return QCoreApplication::translate("PortedJava",
+                                           "预处理用的 Java 代码无法保存：第 %1 行的字符“%2”无法用 "
+                                           "GBK 编码。")
+            .arg(QString::number(failed.line), ToQString(failed.badCharacter));
     return {};
 }
 

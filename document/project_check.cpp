@@ -11,6 +11,7 @@
 #include "target_checks.h"
 #include "utf8.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
@@ -26,7 +27,8 @@ ProjectCheck CheckProject(const QString& project, const CheckOptions& options) {
     NativeAliases aliases;
     ProjectRead read = ReadNamedProject(project, aliases);
     if (read.status != ProjectRead::Status::Read) {
-        check.error = U(u8"无法打开布局“") + project + U(u8"”：") + read.message;
+        check.error = QCoreApplication::translate("ProjectCheck", "无法打开布局“%1”：%2")
+                          .arg(project, read.message);
         return check;
     }
     check.opened = true;
@@ -75,8 +77,12 @@ ProjectCheck CheckProject(const QString& project, const CheckOptions& options) {
                               std::uint64_t expected, std::optional<std::uint64_t> limit) {
         const QFileInfo file(path);
         if (!file.isFile()) {
-            write((target.empty() ? std::string() : DisplayUtf8(target) + "\t") +
-                  ToUtf8(U(u8"实际 JAR\t没有这个文件：") + path) + "\n");
+            // The key stays for scripts; the reason after it is a sentence.
+            write(
+                (target.empty() ? std::string() : DisplayUtf8(target) + "\t") +
+                ToUtf8(U(u8"实际 JAR\t") + // untranslated: a --check key that scripts read
+                       QCoreApplication::translate("ProjectCheck", "没有这个文件：%1").arg(path)) +
+                "\n");
             check.passed = false;
             return;
         }

@@ -19,6 +19,7 @@
 #include "target_sheet.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,14 +44,24 @@ namespace {
 
 // Why a write failed: the system's reason in the program's words where it gave one.
 QString WriteFailed(const QString& path, const WriteResult& result) {
-    return U(u8"无法写入“") + path + U(u8"”：") +
-           (result.error ? ToQString(SystemReason(result.error)) + U(u8"。")
-                         : ToQString(result.message));
+    if (result.error)
+        return QCoreApplication::translate("ProjectExport", "无法写入“%1”：%2。")
+            .arg(path, ToQString(SystemReason(result.error)));
+    return QCoreApplication::translate("ProjectExport", "无法写入“%1”：%2")
+        .arg(path, ToQString(result.message));
 }
 
 QString GbkFailure(const QString& what, const GbkResult& encoded) {
-    return what + U(u8"无法保存：第 ") + QString::number(encoded.line) + U(u8" 行的字符“") +
-           ToQString(encoded.badCharacter) + U(u8"”无法用 GBK 编码。");
+    return QCoreApplication::translate("ProjectExport",
+                                       "%1无法保存：第 %2 行的字符“%3”无法用 GBK 编码。")
+        .arg(what, QString::number(encoded.line), ToQString(encoded.badCharacter));
+}
+
+// A sentence about one screen of several; as it is for the one screen of an export.
+QString OnScreen(const QString& screen, const QString& sentence) {
+    return screen.isEmpty()
+               ? sentence
+               : QCoreApplication::translate("ProjectExport", "屏幕“%1”的%2").arg(screen, sentence);
 }
 
 namespace fs = std::filesystem;
@@ -69,9 +80,11 @@ QString CannotWrite(const QString& path) {
     std::error_code ignored;
     const fs::path file = fs::absolute(Native(path), ignored);
     if (fs::is_directory(file, ignored))
-        return U(u8"无法写入“") + path + U(u8"”：它是一个文件夹。");
+        return QCoreApplication::translate("ProjectExport", "无法写入“%1”：它是一个文件夹。")
+            .arg(path);
     if (!Writable(file.parent_path()))
-        return U(u8"无法写入“") + path + U(u8"”：文件夹不存在或不可写。");
+        return QCoreApplication::translate("ProjectExport", "无法写入“%1”：文件夹不存在或不可写。")
+            .arg(path);
     return {};
 }
 
@@ -103,11 +116,14 @@ public:
         for (const fs::path& part : missing) {
             std::error_code error;
             if (!fs::create_directory(part, error))
-                return U(u8"无法创建文件夹“") + folder + U(u8"”。");
+                return QCoreApplication::translate("ProjectExport", "无法创建文件夹“%1”。")
+                    .arg(folder);
             made_.push_back(part);
         }
         if (!fs::is_directory(absolute, ignored) || !Writable(absolute))
-            return U(u8"无法写入文件夹“") + folder + U(u8"”：它不存在或不可写。");
+            return QCoreApplication::translate("ProjectExport",
+                                               "无法写入文件夹“%1”：它不存在或不可写。")
+                .arg(folder);
         return {};
     }
 
@@ -164,18 +180,23 @@ public:
                                     place.identity.name + '/' + NativeName(name).toStdString()};
         if (!identity)
             return {};
-        const auto [other, added] = taken_.emplace(*identity, U(u8"另一个输出“") + path + U(u8"”"));
+        const auto [other, added] = taken_.emplace(
+            *identity, QCoreApplication::translate("ProjectExport", "另一个输出“%1”").arg(path));
         if (!added)
-            return U(u8"输出“") + path + U(u8"”会覆盖") + other->second + U(u8"，未写出任何文件。");
+            return QCoreApplication::translate("ProjectExport",
+                                               "输出“%1”会覆盖%2，未写出任何文件。")
+                .arg(path, other->second);
         const FileIdentity folded{place.identity.device, place.identity.inode,
                                   (FromNativeName(place.identity.name) + QLatin1Char('/') + name)
                                       .toCaseFolded()
                                       .toStdString()};
         const auto [twin, fresh] = folded_.emplace(folded, path);
         if (!fresh)
-            return U(u8"输出“") + twin->second + U(u8"”和“") + path +
-                   U(u8"”只有字母大小写不同，在不分大小写的文件系统上是同一个文件，未写出任何文件"
-                     u8"。");
+            return QCoreApplication::translate("ProjectExport",
+                                               "输出“%1”和“%"
+                                               "2”只有字母大小写不同，在不分大小写的文件系统上是同"
+                                               "一个文件，未写出任何文件。")
+                .arg(twin->second, path);
         return {};
     }
 
@@ -263,7 +284,7 @@ QString InFolder(const QString& folder, const QString& name) {
 }
 
 QString Quoted(const QString& text) {
-    return U(u8"“") + text + U(u8"”");
+    return U(u8"“") + text + U(u8"”"); // untranslated: the quotes of a name, in either language
 }
 
 // Why a picture of the chosen screens cannot be shown, as the one read of the game found it:
@@ -289,14 +310,13 @@ QString UnshownPicture(const ProjectRead& read, const std::vector<std::size_t>& 
     if (!first)
         return {};
     if (first->first == 0)
-        return DecodedCapPassed() + U(u8"：") + first->second;
+        return QCoreApplication::translate("ProjectExport", "%1：%2")
+            .arg(DecodedCapPassed(), first->second);
     if (first->first == 1)
-        return U(u8"内存不足，无法解码图片：") + first->second;
-    return U(u8"图片文件缺失或无法识别：") + first->second;
-}
-
-QString StagingNameRefused() {
-    return U(u8"的名字以“.midp-export-”开头，会被当作导出时的临时文件夹，未写出任何文件。");
+        return QCoreApplication::translate("ProjectExport", "内存不足，无法解码图片：%1")
+            .arg(first->second);
+    return QCoreApplication::translate("ProjectExport", "图片文件缺失或无法识别：%1")
+        .arg(first->second);
 }
 
 // Why the targets cannot each have a folder of their own, or nothing.
@@ -308,21 +328,32 @@ QString TargetFoldersProblem(const ProjectRead& read) {
         const QString id = ToQString(target.id);
         const QString folder = TargetFolderName(target.id);
         if (const QString hidden = HiddenCharacter(id); !hidden.isEmpty())
-            return U(u8"机型") + Quoted(id) + U(u8"的名字含有控制字符或不可见字符 ") + hidden +
-                   U(u8"，不能用作文件夹名，未写出任何文件。");
+            return QCoreApplication::translate("ProjectExport",
+                                               "机型“%1”的名字含有控制字符或不可见字符 "
+                                               "%2，不能用作文件夹名，未写出任何文件。")
+                .arg(id, hidden);
         if (folder == QLatin1String(".") || folder == QLatin1String("..") ||
             folder.contains(QChar(0)) || folder.toUtf8().size() > 255)
-            return U(u8"机型") + Quoted(id) + U(u8"的名字不能用作文件夹名，未写出任何文件。");
+            return QCoreApplication::translate("ProjectExport",
+                                               "机型“%1”的名字不能用作文件夹名，未写出任何文件。")
+                .arg(id);
         if (HasStagingPrefix(folder))
-            return U(u8"机型") + Quoted(id) + StagingNameRefused();
+            return QCoreApplication::translate(
+                       "ProjectExport", "机型“%1”的名字以“.midp-export-"
+                                        "”开头，会被当作导出时的临时文件夹，未写出任何文件。")
+                .arg(id);
         if (const auto other = folders.constFind(folder.toCaseFolded());
             other != folders.constEnd())
-            return U(u8"机型") + Quoted(*other) + U(u8"和") + Quoted(id) +
-                   (TargetFolderName(ToUtf8(*other)) == folder
-                        ? U(u8"会写进同一个文件夹") + Quoted(folder)
-                        : U(u8"的文件夹名只有字母大小写不同，在不分大小写的文件系统上是同一个"
-                            u8"文件夹")) +
-                   U(u8"，未写出任何文件。");
+            return TargetFolderName(ToUtf8(*other)) == folder
+                       ? QCoreApplication::translate(
+                             "ProjectExport",
+                             "机型“%1”和“%2”会写进同一个文件夹“%3”，未写出任何文件。")
+                             .arg(*other, id, folder)
+                       : QCoreApplication::translate("ProjectExport",
+                                                     "机型“%1”和“%"
+                                                     "2”的文件夹名只有字母大小写不同，在不分大小写"
+                                                     "的文件系统上是同一个文件夹，未写出任何文件。")
+                             .arg(*other, id);
         folders.insert(folder.toCaseFolded(), id);
     }
     return {};
@@ -332,7 +363,9 @@ QString TargetFoldersProblem(const ProjectRead& read) {
 QString FolderProblem(const ExportRequest& request, const ProjectRead& read) {
     if (!request.targetsDir.isEmpty()) {
         if (read.targets.empty())
-            return U(u8"布局“") + request.project + U(u8"”没有目标机型，未写出任何文件。");
+            return QCoreApplication::translate("ProjectExport",
+                                               "布局“%1”没有目标机型，未写出任何文件。")
+                .arg(request.project);
         if (QString why = TargetFoldersProblem(read); !why.isEmpty())
             return why;
     }
@@ -342,21 +375,28 @@ QString FolderProblem(const ExportRequest& request, const ProjectRead& read) {
         for (const OpenedProject& screen : read.screens) {
             const QString name = ToQString(screen.document.name);
             if (HasStagingPrefix(name))
-                return U(u8"屏幕") + Quoted(name) + StagingNameRefused();
+                return QCoreApplication::translate(
+                           "ProjectExport", "屏幕“%1”的名字以“.midp-export-"
+                                            "”开头，会被当作导出时的临时文件夹，未写出任何文件。")
+                    .arg(name);
             if (const auto other = names.constFind(name.toCaseFolded()); other != names.constEnd())
-                return U(u8"屏幕") + Quoted(*other) + U(u8"和") + Quoted(name) +
-                       U(u8"的名字只有字母大小写不同，它们的文件在不分大小写的文件系统上是同一个"
-                         u8"文件，未写出任何文件。");
+                return QCoreApplication::translate("ProjectExport",
+                                                   "屏幕“%1”和“%"
+                                                   "2”的名字只有字母大小写不同，它们的文件在不分大"
+                                                   "小写的文件系统上是同一个文件，未写出任何文件。")
+                    .arg(*other, name);
             names.insert(name.toCaseFolded(), name);
             QString problem = ScreenNameProblem(name);
             if (problem.isEmpty())
                 continue;
             if (!problem.contains(Quoted(name)))
-                problem = U(u8"屏幕") + Quoted(name) + U(u8"：") + problem;
+                problem =
+                    QCoreApplication::translate("ProjectExport", "屏幕“%1”：%2").arg(name, problem);
             problems << problem;
         }
         if (!problems.isEmpty())
-            return problems.join(U(u8"；")) + U(u8"。");
+            return QCoreApplication::translate("ProjectExport", "%1。")
+                .arg(problems.join(QCoreApplication::translate("ProjectExport", "；")));
     }
     if (!request.javaDir.isEmpty() || !request.targetsDir.isEmpty()) {
         // The source's place depends on them; a file may hold two screens of one class.
@@ -365,12 +405,13 @@ QString FolderProblem(const ExportRequest& request, const ProjectRead& read) {
             const QString name = ToQString(screen.document.name);
             const JavaClassNames& names = screen.document.classes;
             if (const std::string problem = ClassNamesProblem(names); !problem.empty())
-                return U(u8"屏幕") + Quoted(name) + U(u8"：") + ToQString(problem) + U(u8"。");
+                return QCoreApplication::translate("ProjectExport", "屏幕“%1”：%2。")
+                    .arg(name, ToQString(problem));
             const QString key = ToQString(JavaClassKey(names));
             if (const auto other = classes.constFind(key); other != classes.constEnd())
-                return U(u8"屏幕") + Quoted(*other) + U(u8"和") + Quoted(name) +
-                       U(u8"是同一个 Java 类 ") + ToQString(names.package + "." + names.className) +
-                       U(u8"，未写出任何文件。");
+                return QCoreApplication::translate(
+                           "ProjectExport", "屏幕“%1”和“%2”是同一个 Java 类 %3，未写出任何文件。")
+                    .arg(*other, name, ToQString(names.package + "." + names.className));
             classes.insert(key, name);
         }
     }
@@ -385,9 +426,11 @@ QString JavaClash(const ProjectRead& read, std::size_t index) {
         if (other == index || JavaClassKey(read.screens[other].document.classes) != key)
             continue;
         const auto [first, second] = std::minmax(other, index);
-        return U(u8"屏幕") + Quoted(ToQString(read.screens[first].document.name)) + U(u8"和") +
-               Quoted(ToQString(read.screens[second].document.name)) + U(u8"是同一个 Java 类 ") +
-               ToQString(names.package + "." + names.className) + U(u8"，未写出任何文件。");
+        return QCoreApplication::translate("ProjectExport",
+                                           "屏幕“%1”和“%2”是同一个 Java 类 %3，未写出任何文件。")
+            .arg(ToQString(read.screens[first].document.name),
+                 ToQString(read.screens[second].document.name),
+                 ToQString(names.package + "." + names.className));
     }
     return {};
 }
@@ -396,36 +439,44 @@ QString JavaClash(const ProjectRead& read, std::size_t index) {
 using OutputSink = std::function<QString(const QString& path, std::string&& bytes)>;
 
 // The texts and the snapshot of a screen that are asked for; why they cannot be made, or nothing.
-// what leads each message: empty for the one screen of an export, the screen's name otherwise.
-
-QString ScreenOutputs(const LayoutDocument& document, const QString& what, const QString& txt,
+// screen names the screen in each message: empty for the one screen of an export.
+QString ScreenOutputs(const LayoutDocument& document, const QString& screen, const QString& txt,
                       const QString& java, const QString& jpg, const OutputSink& txtOut,
                       const OutputSink& javaOut, const OutputSink& jpgOut) {
     if (!txt.isEmpty()) {
         GbkResult encoded = document.coordinateFile();
         if (!encoded.ok)
-            return GbkFailure(what + U(u8"坐标文本"), encoded);
+            return OnScreen(
+                screen,
+                GbkFailure(QCoreApplication::translate("ProjectExport", "坐标文本"), encoded));
         if (QString why = txtOut(txt, std::move(encoded.bytes)); !why.isEmpty())
             return why;
     }
     if (!java.isEmpty()) {
         GbkResult encoded = document.javaFile();
         if (!encoded.ok)
-            return GbkFailure(what + U(u8"Java 代码"), encoded);
+            return OnScreen(
+                screen,
+                GbkFailure(QCoreApplication::translate("ProjectExport", "Java 代码"), encoded));
         if (QString why = javaOut(java, std::move(encoded.bytes)); !why.isEmpty())
             return why;
     }
     if (!jpg.isEmpty()) {
         const QImage shot = document.snapshot();
         if (shot.isNull())
-            return what +
-                   (document.layout().screenWidth() > 0 && document.layout().screenHeight() > 0
-                        ? U(u8"效果图无法保存：内存不足。")
-                        : U(u8"效果图无法保存：屏幕的宽度或高度为 0，没有可保存的画面。"));
+            return OnScreen(
+                screen,
+                document.layout().screenWidth() > 0 && document.layout().screenHeight() > 0
+                    ? QCoreApplication::translate("ProjectExport", "效果图无法保存：内存不足。")
+                    : QCoreApplication::translate(
+                          "ProjectExport",
+                          "效果图无法保存：屏幕的宽度或高度为 0，没有可保存的画面。"));
         std::string jpeg = EncodeJpeg(shot.constBits(), shot.width(), shot.height(),
                                       static_cast<int>(shot.bytesPerLine()), PixelLayout::Bgrx);
         if (jpeg.empty())
-            return what + U(u8"效果图无法保存：无法把画面编码为 JPEG。");
+            return OnScreen(screen,
+                            QCoreApplication::translate("ProjectExport",
+                                                        "效果图无法保存：无法把画面编码为 JPEG。"));
         if (QString why = jpgOut(jpg, std::move(jpeg)); !why.isEmpty())
             return why;
     }
@@ -455,7 +506,9 @@ ExportOutcome SheetOutput(const ProjectRead& read, const std::vector<std::size_t
     }
     const TargetSheet sheet(rows, read.targets);
     if (!sheet.problem().isEmpty())
-        return {U(u8"机型总览图无法保存：") + sheet.problem() + U(u8"，未写出任何文件。")};
+        return {
+            QCoreApplication::translate("ProjectExport", "机型总览图无法保存：%1，未写出任何文件。")
+                .arg(sheet.problem())};
     StagedTree* pages = nullptr;
     if (sheet.pageCount() > 1) {
         for (int page = 1; page < sheet.pageCount(); ++page)
@@ -465,17 +518,19 @@ ExportOutcome SheetOutput(const ProjectRead& read, const std::vector<std::size_t
                              ? path.left(path.lastIndexOf(QLatin1Char('/')) + 1)
                              : QStringLiteral("."));
         if (!pages)
-            return {U(u8"无法写入“") + path + U(u8"”。")};
+            return {QCoreApplication::translate("ProjectExport", "无法写入“%1”。").arg(path)};
     }
     for (int page = 0; page < sheet.pageCount(); ++page) {
         const QImage image = sheet.page(page);
         if (image.isNull())
-            return {U(u8"机型总览图无法保存：内存不足，画不出第 ") + QString::number(page + 1) +
-                    U(u8" 页。")};
+            return {QCoreApplication::translate("ProjectExport",
+                                                "机型总览图无法保存：内存不足，画不出第 %1 页。")
+                        .arg(QString::number(page + 1))};
         QByteArray png;
         QBuffer buffer(&png);
         if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-            return {U(u8"机型总览图无法保存：无法把画面编码为 PNG。")};
+            return {QCoreApplication::translate("ProjectExport",
+                                                "机型总览图无法保存：无法把画面编码为 PNG。")};
         if (page == 0) {
             outputs.push_back({path, png.toStdString()});
         } else if (QString why = pages->add(NativeName(SheetPagePath(path, page)).toStdString(),
@@ -511,11 +566,12 @@ public:
                 if (const auto twin = folded_.constFind(stem.toCaseFolded());
                     twin != folded_.constEnd()) {
                     const Owner& other = owners_[*twin];
-                    return U(u8"屏幕") + Quoted(other.screen) + U(u8"的图片") + Quoted(other.hint) +
-                           U(u8"与屏幕") + Quoted(document.screenName()) + U(u8"的图片") +
-                           Quoted(hint) + U(u8"的资源名“/") + *twin + U(u8"”和“/") + stem +
-                           U(u8"”只有字母大小写不同，在不分大小写的文件系统上是同一个文件，"
-                             u8"未写出任何文件。");
+                    return QCoreApplication::translate(
+                               "ProjectExport",
+                               "屏幕“%1”的图片“%2”与屏幕“%3”的图片“%4”的资源名“/%5”和“/"
+                               "%6”只有字母大小写不同，在不分大小写的文件系统上是同一个文件，未写出"
+                               "任何文件。")
+                        .arg(other.screen, other.hint, document.screenName(), hint, *twin, stem);
                 }
                 folded_.insert(stem.toCaseFolded(), stem);
                 owners_.insert(stem, {document.screenName(), hint, path});
@@ -523,10 +579,11 @@ public:
             } else if (!mine.contains(stem)) {
                 if (owner->path == path)
                     continue;
-                return U(u8"屏幕") + Quoted(owner->screen) + U(u8"的图片") + Quoted(owner->hint) +
-                       U(u8"与屏幕") + Quoted(document.screenName()) + U(u8"的图片") +
-                       Quoted(hint) + U(u8"加载同一个资源“/") + stem + U(u8"”，但图片文件不同（") +
-                       owner->path + U(u8"、") + path + U(u8"），未写出任何文件。");
+                return QCoreApplication::translate(
+                           "ProjectExport", "屏幕“%1”的图片“%2”与屏幕“%3”的图片“%4”加载同一个资源“/"
+                                            "%5”，但图片文件不同（%6、%7），未写出任何文件。")
+                    .arg(owner->screen, owner->hint, document.screenName(), hint, stem, owner->path,
+                         path);
             }
             PlacedImage& kept =
                 layout_.restoreImage(image->Path(), image->Tag(), image->Hint(), image->Left(),
@@ -572,7 +629,8 @@ private:
 ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAliases& aliases) {
     ProjectRead read = ReadNamedProject(request.project, aliases);
     if (read.status != ProjectRead::Status::Read)
-        return {U(u8"无法打开布局“") + request.project + U(u8"”：") + read.message};
+        return {QCoreApplication::translate("ProjectExport", "无法打开布局“%1”：%2")
+                    .arg(request.project, read.message)};
     const bool everyScreen = EveryScreen(request);
     std::vector<std::size_t> chosen; // indices into read.screens
     if (everyScreen) {
@@ -584,8 +642,10 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
         QStringList names;
         for (const OpenedProject& other : read.screens)
             names << Quoted(ToQString(other.document.name));
-        return {U(u8"布局“") + request.project + U(u8"”中没有名为") + Quoted(request.screen) +
-                U(u8"的屏幕（它有屏幕") + names.join(U(u8"、")) + U(u8"）。")};
+        return {QCoreApplication::translate("ProjectExport",
+                                            "布局“%1”中没有名为“%2”的屏幕（它有屏幕%3）。")
+                    .arg(request.project, request.screen,
+                         names.join(QCoreApplication::translate("ProjectExport", "、")))};
     }
     if (QString why = UnshownPicture(read, chosen); !why.isEmpty())
         return {why};
@@ -598,10 +658,14 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
                 target = &listed;
         }
         if (!target)
-            return {U(u8"布局“") + request.project + U(u8"”中没有目标机型") +
-                    Quoted(request.target) +
-                    (ids.isEmpty() ? U(u8"（它没有目标机型）。")
-                                   : U(u8"（它有") + ids.join(U(u8"、")) + U(u8"）。"))};
+            return {ids.isEmpty()
+                        ? QCoreApplication::translate(
+                              "ProjectExport", "布局“%1”中没有目标机型“%2”（它没有目标机型）。")
+                              .arg(request.project, request.target)
+                        : QCoreApplication::translate("ProjectExport",
+                                                      "布局“%1”中没有目标机型“%2”（它有%3）。")
+                              .arg(request.project, request.target,
+                                   ids.join(QCoreApplication::translate("ProjectExport", "、")))};
     }
     if (everyScreen)
         if (QString why = FolderProblem(request, read); !why.isEmpty())
@@ -610,14 +674,18 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
         if (QString why = JavaClash(read, chosen.front()); !why.isEmpty())
             return {why};
     if (!request.portedJava.isEmpty() && read.targets.empty())
-        return {U(u8"布局“") + request.project +
-                U(u8"”没有目标机型，无法写出预处理用的 Java 代码，未写出任何文件。")};
+        return {QCoreApplication::translate(
+                    "ProjectExport",
+                    "布局“%1”没有目标机型，无法写出预处理用的 Java 代码，未写出任何文件。")
+                    .arg(request.project)};
     // The sheet shows the screen named, or every screen.
     std::vector<std::size_t> sheetScreens;
     if (!request.sheet.isEmpty()) {
         if (read.targets.empty())
-            return {U(u8"布局“") + request.project +
-                    U(u8"”没有目标机型，无法画出机型总览图，未写出任何文件。")};
+            return {
+                QCoreApplication::translate(
+                    "ProjectExport", "布局“%1”没有目标机型，无法画出机型总览图，未写出任何文件。")
+                    .arg(request.project)};
         if (!request.screen.isEmpty())
             sheetScreens = chosen;
         else
@@ -630,7 +698,9 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     // Nothing of the game may be overwritten, whichever screens are written.
     std::vector<Occupied> inputs;
     if (const auto project = Identity(request.project))
-        inputs.push_back({*project, U(u8"布局文件“") + request.project + U(u8"”")});
+        inputs.push_back(
+            {*project,
+             QCoreApplication::translate("ProjectExport", "布局文件“%1”").arg(request.project)});
     QSet<QString> pictureFiles;
     for (const OpenedProject& screen : read.screens)
         for (const PictureToRestore& picture : PicturesToRestore(screen.document, screen.folder)) {
@@ -643,7 +713,9 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
                     continue;
                 pictureFiles.insert(file);
                 if (const auto identity = Identity(file); identity && identity->name.empty())
-                    inputs.push_back({*identity, U(u8"图片“") + file + U(u8"”")});
+                    inputs.push_back(
+                        {*identity,
+                         QCoreApplication::translate("ProjectExport", "图片“%1”").arg(file)});
             }
         }
     // What is written: the design screen's or one target's outputs, or every target's, each
@@ -766,8 +838,7 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
         if (set.target)
             if (QString why = PortDocumentToTarget(document, *set.target); !why.isEmpty())
                 return {why};
-        const QString what =
-            everyScreen ? U(u8"屏幕") + Quoted(document.screenName()) + U(u8"的") : QString();
+        const QString screen = everyScreen ? document.screenName() : QString();
         const auto staged = [&](const QString& folder) -> OutputSink {
             if (!everyScreen || folder.isEmpty())
                 return kept;
@@ -777,7 +848,7 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
             };
         };
         if (QString why =
-                ScreenOutputs(document, what, places[i].txt, places[i].java, places[i].jpg,
+                ScreenOutputs(document, screen, places[i].txt, places[i].java, places[i].jpg,
                               staged(set.txtDir), staged(set.javaDir), staged(set.jpgDir));
             !why.isEmpty())
             return {why};
@@ -812,27 +883,32 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     for (const auto& [folder, reached] :
          {std::pair{request.pictures, picturesFolder}, std::pair{request.sprites, spritesFolder}})
         if (!folder.isEmpty() && reached.isEmpty())
-            return {U(u8"无法写入文件夹“") + folder + U(u8"”。")};
+            return {
+                QCoreApplication::translate("ProjectExport", "无法写入文件夹“%1”。").arg(folder)};
     if (!request.pictures.isEmpty()) {
         StagingFolder::ClearLeftBehind(picturesFolder);
         pictures = std::make_unique<StagingFolder>(picturesFolder);
         if (!pictures->isValid())
-            return {U(u8"无法写入文件夹“") + request.pictures + U(u8"”。")};
+            return {QCoreApplication::translate("ProjectExport", "无法写入文件夹“%1”。")
+                        .arg(request.pictures)};
         for (const JarPictureRow& row :
              ExportJarPictures(jarPictures.layout(), pictures->path(), {}))
             if (!row.error.isEmpty())
-                return {row.picture + U(u8"：") + row.error};
+                return {QCoreApplication::translate("ProjectExport", "%1：%2")
+                            .arg(row.picture, row.error)};
     }
     if (!request.sprites.isEmpty()) {
         if (request.sprites != request.pictures)
             StagingFolder::ClearLeftBehind(spritesFolder);
         sprites = std::make_unique<StagingFolder>(spritesFolder);
         if (!sprites->isValid())
-            return {U(u8"无法写入文件夹“") + request.sprites + U(u8"”。")};
+            return {QCoreApplication::translate("ProjectExport", "无法写入文件夹“%1”。")
+                        .arg(request.sprites)};
         for (const SpriteExport& sprite :
              ExportSprites(jarPictures.layout(), sprites->path(), request.spriteTickMs))
             if (!sprite.error.isEmpty())
-                return {sprite.picture + U(u8"：") + sprite.error};
+                return {QCoreApplication::translate("ProjectExport", "%1：%2")
+                            .arg(sprite.picture, sprite.error)};
     }
     // Each target's own files go under the design pictures' names into the target's folder,
     // as per-device resource folders hold them: of the pictures folder and of the targets'.
@@ -851,14 +927,17 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
                 return {why};
             const QString reached = aliases.reach(folder);
             if (reached.isEmpty())
-                return {U(u8"无法写入文件夹“") + folder + U(u8"”。")};
+                return {QCoreApplication::translate("ProjectExport", "无法写入文件夹“%1”。")
+                            .arg(folder)};
             StagingFolder::ClearLeftBehind(reached);
             auto staged = std::make_unique<StagingFolder>(reached);
             if (!staged->isValid())
-                return {U(u8"无法写入文件夹“") + folder + U(u8"”。")};
+                return {QCoreApplication::translate("ProjectExport", "无法写入文件夹“%1”。")
+                            .arg(folder)};
             for (const JarPictureRow& row : ExportJarPictures(*own, staged->path(), {}))
                 if (!row.error.isEmpty())
-                    return {ToQString(listed.id) + U(u8"：") + row.picture + U(u8"：") + row.error};
+                    return {QCoreApplication::translate("ProjectExport", "%1：%2：%3")
+                                .arg(ToQString(listed.id), row.picture, row.error)};
             targetFiles.emplace_back(std::move(staged), reached);
         }
     }
@@ -881,7 +960,8 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     for (const auto& [staged, target] : moves) {
         struct stat found {};
         if (::lstat(QFile::encodeName(target).constData(), &found) == 0 && S_ISDIR(found.st_mode))
-            return {U(u8"无法写入“") + target + U(u8"”：它是一个文件夹。")};
+            return {QCoreApplication::translate("ProjectExport", "无法写入“%1”：它是一个文件夹。")
+                        .arg(target)};
     }
     for (const auto& [folder, tree] : trees)
         if (QString why = tree->check(); !why.isEmpty())
@@ -903,8 +983,8 @@ ExportOutcome Export(const ExportRequest& request, MadeFolders& made, NativeAlia
     for (const auto& [staged, target] : moves)
         if (::rename(QFile::encodeName(staged).constData(),
                      QFile::encodeName(target).constData()) != 0)
-            return {U(u8"无法写入“") + target + U(u8"”：") + ToQString(SystemReason(errno)) +
-                    U(u8"。")};
+            return {QCoreApplication::translate("ProjectExport", "无法写入“%1”：%2。")
+                        .arg(target, ToQString(SystemReason(errno)))};
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "qt_text.h"
 #include "system_reason.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 WriteResult WriteFileReplacing(const QString& path, const QByteArray& bytes) {
@@ -16,7 +17,7 @@ QString WriteFailure(const QString& path, const QByteArray& bytes) {
     if (written.ok)
         return {};
     if (written.error)
-        return U(u8"无法写入“") + path + U(u8"”：") + ToQString(SystemReason(written.error)) +
-               U(u8"。");
+        return QCoreApplication::translate("QtFileWriter", "无法写入“%1”：%2。")
+            .arg(path, ToQString(SystemReason(written.error)));
     return ToQString(written.message);
 }

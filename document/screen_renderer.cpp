@@ -46,12 +46,16 @@ void DrawScreenArea(QPainter& painter, int width, int height, bool screenTexts) 
         return;
     painter.save();
     painter.setClipRect(ScreenRenderer::TextsBand(width, height), Qt::IntersectClip);
-    DrawLine(painter, 0, U(u8"这里是手机屏幕最大尺寸，请不要超过 "));
+    // The screen area's texts are part of the snapshot: the same in every language.
+    DrawLine(painter, 0, U(u8"这里是手机屏幕最大尺寸，请不要超过 ")); // untranslated: snapshot
     DrawLine(painter, 40,
-             U(u8"手机屏幕最大宽度 ") + QString::number(width) + QStringLiteral(" pixels "));
+             U(u8"手机屏幕最大宽度 ") // untranslated: snapshot
+                 + QString::number(width) + QStringLiteral(" pixels "));
     DrawLine(painter, 60,
-             U(u8"手机屏幕最大高度 ") + QString::number(height) + QStringLiteral(" pixels "));
-    DrawLine(painter, 80, U(u8"由") + QLatin1String(maker::kWebAddress) + U(u8"制作"));
+             U(u8"手机屏幕最大高度 ") // untranslated: snapshot
+                 + QString::number(height) + QStringLiteral(" pixels "));
+    DrawLine(painter, 80,
+             U(u8"由") + QLatin1String(maker::kWebAddress) + U(u8"制作")); // untranslated: snapshot
     painter.restore();
 }
 

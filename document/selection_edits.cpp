@@ -3,7 +3,21 @@
 
 #include "qt_text.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// Steps' names used in more than one place, one for a picture and one for several.
+constexpr const char* kMoveOne = QT_TRANSLATE_NOOP("LayoutDocument", "移动 %1");
+constexpr const char* kMoveMany = QT_TRANSLATE_NOOP("LayoutDocument", "移动 %1 张图片");
+constexpr const char* kHideOne = QT_TRANSLATE_NOOP("LayoutDocument", "隐藏 %1");
+constexpr const char* kHideMany = QT_TRANSLATE_NOOP("LayoutDocument", "隐藏 %1 张图片");
+constexpr const char* kShowOne = QT_TRANSLATE_NOOP("LayoutDocument", "显示 %1");
+constexpr const char* kShowMany = QT_TRANSLATE_NOOP("LayoutDocument", "显示 %1 张图片");
+constexpr const char* kLockOne = QT_TRANSLATE_NOOP("LayoutDocument", "锁定 %1");
+constexpr const char* kLockMany = QT_TRANSLATE_NOOP("LayoutDocument", "锁定 %1 张图片");
+constexpr const char* kUnlockOne = QT_TRANSLATE_NOOP("LayoutDocument", "解锁 %1");
+constexpr const char* kUnlockMany = QT_TRANSLATE_NOOP("LayoutDocument", "解锁 %1 张图片");
 
 PictureBox BoxOf(const PlacedImage& image) {
     return {image.Left(), image.Top(), image.Width(), image.Height()};
@@ -18,8 +32,10 @@ std::vector<PictureBox> BoxesOf(const std::vector<PlacedImage*>& images) {
 }
 
 QString OutOfRange(const PlacedImage& image, long long value) {
-    return U(u8"未移动：图片“") + StepSubject(image) + U(u8"”的坐标将成为 ") +
-           QString::number(value) + U(u8"，超出 -32768..32767（输出的 short 范围）。");
+    return QCoreApplication::translate(
+               "LayoutDocument",
+               "未移动：图片“%1”的坐标将成为 %2，超出 -32768..32767（输出的 short 范围）。")
+        .arg(StepSubject(image), QString::number(value));
 }
 
 // Why moving every picture by dx, dy cannot be done, or nothing.
@@ -49,21 +65,21 @@ std::vector<PlacedImage*> LayoutDocument::movableSelection() const {
     return movable;
 }
 
-QString LayoutDocument::selectionStepText(const QString& verb,
-                                          const std::vector<PlacedImage*>& images) const {
+StepName LayoutDocument::selectionStepName(const char* one, const char* many,
+                                           const std::vector<PlacedImage*>& images) const {
     if (images.size() == 1)
-        return verb + QLatin1Char(' ') + StepSubject(*images.front());
-    return verb + QLatin1Char(' ') + QString::number(images.size()) + U(u8" 张图片");
+        return StepName("LayoutDocument", one, {StepSubject(*images.front())});
+    return StepName("LayoutDocument", many, {QString::number(images.size())});
 }
 
 QString LayoutDocument::placeAll(const std::vector<PlacedImage*>& images,
-                                 const std::vector<PicturePlace>& places, const QString& text,
+                                 const std::vector<PicturePlace>& places, const StepName& name,
                                  StepRun run, std::uint64_t subject) {
     for (std::size_t i = 0; i < images.size(); ++i)
         for (const int value : {places[i].x, places[i].y})
             if (!LayoutState::InPositionRange(value))
                 return OutOfRange(*images[i], value);
-    const StepScope step(this, text, run, subject);
+    const StepScope step(this, name, run, subject);
     PlacedImage* primary = layout_.selectedImage();
     bool primaryMoved = false;
     for (std::size_t i = 0; i < images.size(); ++i) {
@@ -89,15 +105,15 @@ QString LayoutDocument::moveSelection(int dx, int dy) {
     for (const PlacedImage* image : movable)
         places.push_back({image->Left() + dx, image->Top() + dy});
     const PlacedImage* primary = layout_.selectedImage();
-    return placeAll(movable, places, selectionStepText(U(u8"移动"), movable), StepRun::Nudge,
-                    primary ? primary->Id() : 0);
+    return placeAll(movable, places, selectionStepName(kMoveOne, kMoveMany, movable),
+                    StepRun::Nudge, primary ? primary->Id() : 0);
 }
 
 void LayoutDocument::beginSelectionDrag() {
     if (drag_)
         return;
     const std::vector<PlacedImage*> movable = movableSelection();
-    beginStep(selectionStepText(U(u8"移动"), movable));
+    beginStep(selectionStepName(kMoveOne, kMoveMany, movable));
     drag_ = Drag{PlacesOf(movable)};
 }
 
@@ -143,7 +159,9 @@ QString LayoutDocument::alignSelection(AlignEdge edge) {
                                   ? PictureBox{0, 0, layout_.screenWidth(), layout_.screenHeight()}
                                   : BoundsOf(boxes);
     return placeAll(movable, AlignedPlaces(boxes, edge, bounds),
-                    selectionStepText(U(u8"对齐"), movable));
+                    selectionStepName(QT_TRANSLATE_NOOP("LayoutDocument", "对齐 %1"),
+                                      QT_TRANSLATE_NOOP("LayoutDocument", "对齐 %1 张图片"),
+                                      movable));
 }
 
 QString LayoutDocument::distributeSelection(ArrangeAxis axis) {
@@ -152,8 +170,12 @@ QString LayoutDocument::distributeSelection(ArrangeAxis axis) {
         return {};
     return placeAll(
         movable, DistributedPlaces(BoxesOf(movable), axis),
-        selectionStepText(axis == ArrangeAxis::Horizontal ? U(u8"水平分布") : U(u8"垂直分布"),
-                          movable));
+        axis == ArrangeAxis::Horizontal
+            ? selectionStepName(QT_TRANSLATE_NOOP("LayoutDocument", "水平分布 %1"),
+                                QT_TRANSLATE_NOOP("LayoutDocument", "水平分布 %1 张图片"), movable)
+            : selectionStepName(QT_TRANSLATE_NOOP("LayoutDocument", "垂直分布 %1"),
+                                QT_TRANSLATE_NOOP("LayoutDocument", "垂直分布 %1 张图片"),
+                                movable));
 }
 
 void LayoutDocument::removeSelection() {
@@ -161,7 +183,10 @@ void LayoutDocument::removeSelection() {
     if (selected.empty())
         return;
     {
-        const StepScope step(this, selectionStepText(U(u8"删除"), selected));
+        const StepScope step(
+            this,
+            selectionStepName(QT_TRANSLATE_NOOP("LayoutDocument", "删除 %1"),
+                              QT_TRANSLATE_NOOP("LayoutDocument", "删除 %1 张图片"), selected));
         // Top first, so that each removal takes the end of the list.
         for (auto it = selected.rbegin(); it != selected.rend(); ++it)
             layout_.removeImage(*it);
@@ -173,7 +198,8 @@ void LayoutDocument::setSelectionHidden(bool hidden) {
     const std::vector<PlacedImage*> selected = layout_.selectionBottomFirst();
     if (selected.empty())
         return;
-    const StepScope step(this, selectionStepText(hidden ? U(u8"隐藏") : U(u8"显示"), selected));
+    const StepScope step(this, hidden ? selectionStepName(kHideOne, kHideMany, selected)
+                                      : selectionStepName(kShowOne, kShowMany, selected));
     for (PlacedImage* image : selected)
         layout_.setHidden(*image, hidden);
 }
@@ -182,7 +208,8 @@ void LayoutDocument::setSelectionLocked(bool locked) {
     const std::vector<PlacedImage*> selected = layout_.selectionBottomFirst();
     if (selected.empty())
         return;
-    const StepScope step(this, selectionStepText(locked ? U(u8"锁定") : U(u8"解锁"), selected));
+    const StepScope step(this, locked ? selectionStepName(kLockOne, kLockMany, selected)
+                                      : selectionStepName(kUnlockOne, kUnlockMany, selected));
     for (PlacedImage* image : selected)
         layout_.setLocked(*image, locked);
 }
@@ -190,14 +217,16 @@ void LayoutDocument::setSelectionLocked(bool locked) {
 void LayoutDocument::setPictureHidden(PlacedImage* image, bool hidden) {
     if (!image || image->Hidden() == hidden)
         return;
-    const StepScope step(this, (hidden ? U(u8"隐藏 ") : U(u8"显示 ")) + StepSubject(*image));
+    const StepScope step(
+        this, StepName("LayoutDocument", hidden ? kHideOne : kShowOne, {StepSubject(*image)}));
     layout_.setHidden(*image, hidden);
 }
 
 void LayoutDocument::setPictureLocked(PlacedImage* image, bool locked) {
     if (!image || image->Locked() == locked)
         return;
-    const StepScope step(this, (locked ? U(u8"锁定 ") : U(u8"解锁 ")) + StepSubject(*image));
+    const StepScope step(
+        this, StepName("LayoutDocument", locked ? kLockOne : kUnlockOne, {StepSubject(*image)}));
     layout_.setLocked(*image, locked);
 }
 
@@ -212,7 +241,9 @@ bool LayoutDocument::setGridSize(int size) {
     if (size < LayoutState::kMinGrid || size > LayoutState::kMaxGrid)
         return false;
     if (size != layout_.gridSize()) {
-        const StepScope step(this, U(u8"网格 ") + QString::number(size));
+        const StepScope step(this, StepName("LayoutDocument",
+                                            QT_TRANSLATE_NOOP("LayoutDocument", "网格 %1"),
+                                            {QString::number(size)}));
         layout_.setGridSize(size);
     }
     return true;

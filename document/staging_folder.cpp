@@ -5,6 +5,7 @@
 #include "qt_text.h"
 #include "system_reason.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -73,7 +74,8 @@ QString Shown(const std::string& path) {
 }
 
 QString CannotWrite(const std::string& path, int error) {
-    return U(u8"无法写入“") + Shown(path) + U(u8"”：") + ToQString(SystemReason(error)) + U(u8"。");
+    return QCoreApplication::translate("StagingFolder", "无法写入“%1”：%2。")
+        .arg(Shown(path), ToQString(SystemReason(error)));
 }
 
 // The names in a folder, read at once so that the folder is closed again before any of them
@@ -186,8 +188,8 @@ QString StagedTree::open() {
     while (!fs::exists(base_, ignored) && base_ != "/")
         base_ = fs::path(base_).parent_path().string();
     if (!fs::is_directory(base_, ignored))
-        return U(u8"无法创建文件夹“") + Shown(root_) + U(u8"”：") +
-               ToQString(SystemReason(ENOTDIR)) + U(u8"。");
+        return QCoreApplication::translate("StagingFolder", "无法创建文件夹“%1”：%2。")
+            .arg(Shown(root_), ToQString(SystemReason(ENOTDIR)));
     StagingFolder::ClearLeftBehindNative(base_);
     // A run whose root was still to be made staged beside it.
     if (const std::string parent = fs::path(root_).parent_path().string(); parent != base_)
@@ -257,7 +259,9 @@ QString StagedTree::check() const {
             else if (S_ISDIR(found.st_mode))
                 return CannotWrite(to, EISDIR);
             else if (!S_ISREG(found.st_mode))
-                return U(u8"无法写入“") + Shown(to) + U(u8"”：它不是普通文件。");
+                return QCoreApplication::translate("StagingFolder",
+                                                   "无法写入“%1”：它不是普通文件。")
+                    .arg(Shown(to));
         }
     }
     return {};
@@ -311,9 +315,9 @@ QString StagedTree::merge(const std::string& staged, const std::string& place) {
         if (!ReadFile(from, bytes))
             return CannotWrite(to, errno);
         if (const WriteResult written = WriteFileReplacing(to, bytes); !written.ok)
-            return written.error
-                       ? CannotWrite(to, written.error)
-                       : U(u8"无法写入“") + Shown(to) + U(u8"”：") + ToQString(written.message);
+            return written.error ? CannotWrite(to, written.error)
+                                 : QCoreApplication::translate("StagingFolder", "无法写入“%1”：%2")
+                                       .arg(Shown(to), ToQString(written.message));
     }
     return {};
 }

@@ -6,6 +6,8 @@
 #include "project_document.h"
 #include "qt_text.h"
 
+#include <QCoreApplication>
+
 TargetPicture PictureOnTarget(const PictureStore& pictures, const PlacedImage& image,
                               const std::string& target) {
     TargetPicture shown;
@@ -40,8 +42,10 @@ QString UnshownOnTarget(const PictureStore& pictures, const PlacedImage& image,
     const QString file = ToQString(shown.path);
     const PictureFailure failure = shown.shown ? shown.shown->failure : PictureFailure::None;
     if (failure == PictureFailure::OverLayoutTotal)
-        return DecodedCapPassed() + U(u8"：") + file;
+        return QCoreApplication::translate("TargetPictures", "%1：%2")
+            .arg(DecodedCapPassed(), file);
     if (failure == PictureFailure::OutOfMemory)
-        return U(u8"内存不足，无法解码图片：") + file;
-    return U(u8"图片文件缺失或无法识别：") + file;
+        return QCoreApplication::translate("TargetPictures", "内存不足，无法解码图片：%1")
+            .arg(file);
+    return QCoreApplication::translate("TargetPictures", "图片文件缺失或无法识别：%1").arg(file);
 }

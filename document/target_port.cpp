@@ -4,12 +4,14 @@
 #include "qt_text.h"
 #include "target_pictures.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 QString OutOfShortRange(const PlacedImage& image, const ProjectTarget& target, int value) {
-    return U(u8"图片“") + ToQString(image.Hint()) + U(u8"”在机型“") + ToQString(target.id) +
-           U(u8"”上的坐标 ") + QString::number(value) +
-           U(u8" 超出 -32768..32767（输出的 short 范围）。");
+    return QCoreApplication::translate(
+               "TargetPort",
+               "图片“%1”在机型“%2”上的坐标 %3 超出 -32768..32767（输出的 short 范围）。")
+        .arg(ToQString(image.Hint()), ToQString(target.id), QString::number(value));
 }
 
 QString PortDocumentToTarget(LayoutDocument& document, const ProjectTarget& target) {

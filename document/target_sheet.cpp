@@ -5,6 +5,7 @@
 #include "qt_text.h"
 #include "target_render.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -26,10 +27,6 @@ QString PictureName(const PlacedImage& image) {
     return ToQString(path.substr(path.rfind('/') + 1));
 }
 
-QString Quoted(const QString& text) {
-    return U(u8"“") + text + U(u8"”");
-}
-
 QString Caption(const ProjectTarget& target) {
     return ToQString(target.id) + QStringLiteral("  ") + QString::number(target.width) +
            QChar(0x00d7) + QString::number(target.height);
@@ -39,7 +36,7 @@ QString Caption(const ProjectTarget& target) {
 // cut short.
 QStringList OffScreenLines(const QStringList& names, const QFontMetrics& metrics, int width) {
     QStringList lines;
-    QString line = U(u8"超出屏幕：");
+    QString line = U(u8"超出屏幕："); // untranslated: drawn into the sheet, a generated file
     bool first = true;
     for (const QString& name : names) {
         const QString longer = first ? line + name : line + QStringLiteral(", ") + name;
@@ -84,7 +81,7 @@ TargetSheet::TargetSheet(const std::vector<SheetScreen>& screens,
                          const std::vector<ProjectTarget>& targets)
     : screens_(screens), targets_(targets) {
     if (screens.empty() || targets.empty()) {
-        problem_ = U(u8"没有屏幕或目标机型");
+        problem_ = QCoreApplication::translate("TargetSheet", "没有屏幕或目标机型");
         return;
     }
     const QFontMetrics metrics(QGuiApplication::font());
@@ -117,9 +114,11 @@ TargetSheet::TargetSheet(const std::vector<SheetScreen>& screens,
             std::max_element(lines_.begin(), lines_.end(),
                              [](const Line& a, const Line& b) { return a.width < b.width; });
         wide->width > kSheetPageSide) {
-        problem_ = U(u8"机型") + Quoted(ToQString(targets[wide->first].id)) + U(u8"的一列宽 ") +
-                   QString::number(wide->width - 2 * kMargin) +
-                   U(u8" 像素，放不进一页（每页最多 8192×8192 像素）");
+        problem_ =
+            QCoreApplication::translate(
+                "TargetSheet", "机型“%1”的一列宽 %2 像素，放不进一页（每页最多 8192×8192 像素）")
+                .arg(ToQString(targets[wide->first].id),
+                     QString::number(wide->width - 2 * kMargin));
         return;
     }
     // The lines fill pages from the top.
@@ -137,16 +136,20 @@ TargetSheet::TargetSheet(const std::vector<SheetScreen>& screens,
         }
         const int alone = 2 * kMargin + height(lines_[l], labelled_);
         if (alone > kSheetPageSide) {
-            problem_ = U(u8"屏幕") + Quoted(screens[lines_[l].screen].name) + U(u8"的一行机型高 ") +
-                       QString::number(alone - 2 * kMargin) +
-                       U(u8" 像素，放不进一页（每页最多 8192×8192 像素）");
+            problem_ =
+                QCoreApplication::translate(
+                    "TargetSheet",
+                    "屏幕“%1”的一行机型高 %2 像素，放不进一页（每页最多 8192×8192 像素）")
+                    .arg(screens[lines_[l].screen].name, QString::number(alone - 2 * kMargin));
             return;
         }
         pages_.push_back({{{l, labelled_}}, lines_[l].width, alone});
     }
     if (pages_.size() > std::size_t(kSheetMaxPages)) {
-        problem_ = U(u8"机型总览图要 ") + QString::number(pages_.size()) +
-                   U(u8" 页，超过 100 页的上限（每页最多 8192×8192 像素）");
+        problem_ =
+            QCoreApplication::translate(
+                "TargetSheet", "机型总览图要 %1 页，超过 100 页的上限（每页最多 8192×8192 像素）")
+                .arg(QString::number(pages_.size()));
         pages_.clear();
     }
 }

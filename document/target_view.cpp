@@ -138,7 +138,7 @@ void TargetView::follow() {
     emit followed();
 }
 
-void TargetView::viewStepBegun(const QString& text, StepRun run, std::uint64_t subject) {
+void TargetView::viewStepBegun(const StepName& name, StepRun run, std::uint64_t subject) {
     if (following_ || !design_)
         return;
     refusedInStep_ = false;
@@ -152,7 +152,9 @@ void TargetView::viewStepBegun(const QString& text, StepRun run, std::uint64_t s
     for (const auto& image : design_->layout().images())
         placingsAtStart_.push_back(image->Placing());
     passing_ = true;
-    design_->beginStep(text + U(u8"（") + ToQString(target_.id) + U(u8"）"), run, designSubject);
+    design_->beginStep(StepName("TargetView", QT_TRANSLATE_NOOP("TargetView", "%1（%2）"),
+                                {name, ToQString(target_.id)}),
+                       run, designSubject);
 }
 
 void TargetView::viewChanged() {
@@ -214,9 +216,9 @@ void TargetView::viewStepEnded() {
         following_ = false;
         refusedInStep_ = false;
         rebuild();
-        emit refused(U(u8"在机型“") + ToQString(target_.id) +
-                     U(u8"”的屏幕上只能移动和重命名图片；添加、删除、叠放图片和改变屏幕尺寸请回到设"
-                       u8"计屏幕。"));
+        emit refused(tr("在机型“%1”的屏幕上只能移动和重命名图片；添加、删除、叠放图片和改变屏幕尺寸"
+                        "请回到设计屏幕。")
+                         .arg(ToQString(target_.id)));
     }
     // The design screen's history is the only one: the view keeps nothing to undo.
     view_->history()->clear();

@@ -39,7 +39,7 @@ private:
     bool sameShape() const;
     void rebuild();
     void follow();
-    void viewStepBegun(const QString& text, StepRun run, std::uint64_t subject);
+    void viewStepBegun(const StepName& name, StepRun run, std::uint64_t subject);
     void viewChanged();
     void viewStepEnded();
 

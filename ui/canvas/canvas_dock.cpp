@@ -4,11 +4,11 @@
 #include "canvas_view.h"
 #include "canvas_zoom.h"
 #include "designer_settings.h"
-#include "qt_text.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCursor>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -17,8 +17,8 @@
 
 namespace {
 
-QAction* AddToggle(QObject* parent, const QString& caption, const QString& key, bool start) {
-    auto* action = new QAction(caption, parent);
+QAction* AddToggle(QObject* parent, const QString& key, bool start) {
+    auto* action = new QAction(parent);
     action->setCheckable(true);
     action->setChecked(DesignerSettings().value(key, start).toBool());
     QObject::connect(action, &QAction::toggled, parent,
@@ -28,7 +28,7 @@ QAction* AddToggle(QObject* parent, const QString& caption, const QString& key, 
 
 } // namespace
 
-CanvasDock::CanvasDock(QWidget* parent) : QDockWidget(U(u8"画布"), parent) {
+CanvasDock::CanvasDock(QWidget* parent) : QDockWidget(parent) {
     setObjectName(QStringLiteral("canvasDock"));
     auto* body = new QWidget(this);
     auto* column = new QVBoxLayout(body);
@@ -52,8 +52,8 @@ CanvasDock::CanvasDock(QWidget* parent) : QDockWidget(U(u8"画布"), parent) {
             [this](int index) { view->setZoom(zoomBox->itemData(index).toDouble()); });
     connect(view, &CanvasView::zoomChanged, this, &CanvasDock::showZoom);
 
-    const auto addZoom = [this](const QString& caption, QList<QKeySequence> keys, auto handler) {
-        auto* action = new QAction(caption, this);
+    const auto addZoom = [this](QList<QKeySequence> keys, auto handler) {
+        auto* action = new QAction(this);
         action->setShortcuts(keys);
         // Only while the keys are the canvas's: the window's own controls keep theirs.
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -62,15 +62,12 @@ CanvasDock::CanvasDock(QWidget* parent) : QDockWidget(U(u8"画布"), parent) {
         return action;
     };
     zoomInAction =
-        addZoom(U(u8"放大"),
-                {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        addZoom({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
                 [this] { view->zoomBy(1); });
-    zoomOutAction = addZoom(U(u8"缩小"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-                            [this] { view->zoomBy(-1); });
-    actualSizeAction = addZoom(U(u8"实际大小"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                               [this] { view->setZoom(1.0); });
-    fitAction = addZoom(U(u8"适合窗口"), {QKeySequence(Qt::CTRL | Qt::Key_9)},
-                        [this] { view->zoomToFit(); });
+    zoomOutAction = addZoom({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { view->zoomBy(-1); });
+    actualSizeAction =
+        addZoom({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { view->setZoom(1.0); });
+    fitAction = addZoom({QKeySequence(Qt::CTRL | Qt::Key_9)}, [this] { view->zoomToFit(); });
     toolBar->addAction(zoomOutAction);
     toolBar->addAction(zoomInAction);
     toolBar->addAction(fitAction);
@@ -78,14 +75,11 @@ CanvasDock::CanvasDock(QWidget* parent) : QDockWidget(U(u8"画布"), parent) {
     hiddenLabel = new QLabel(toolBar);
     hiddenLabel->setObjectName(QStringLiteral("canvasHidden"));
     toolBar->addWidget(hiddenLabel);
-    showHidden(0);
     connect(view->canvasScene(), &CanvasScene::hiddenCountChanged, this, &CanvasDock::showHidden);
 
-    showGridAction = AddToggle(this, U(u8"显示网格"), QStringLiteral("canvasGrid"), false);
-    snapToGridAction =
-        AddToggle(this, U(u8"吸附到网格"), QStringLiteral("canvasSnapToGrid"), false);
-    snapToPicturesAction =
-        AddToggle(this, U(u8"吸附到图片"), QStringLiteral("canvasSnapToPictures"), false);
+    showGridAction = AddToggle(this, QStringLiteral("canvasGrid"), false);
+    snapToGridAction = AddToggle(this, QStringLiteral("canvasSnapToGrid"), false);
+    snapToPicturesAction = AddToggle(this, QStringLiteral("canvasSnapToPictures"), false);
     view->setGridShown(showGridAction->isChecked());
     view->setSnapToGrid(snapToGridAction->isChecked());
     view->setSnapToPictures(snapToPicturesAction->isChecked());
@@ -93,7 +87,7 @@ CanvasDock::CanvasDock(QWidget* parent) : QDockWidget(U(u8"画布"), parent) {
     connect(snapToGridAction, &QAction::toggled, view, &CanvasView::setSnapToGrid);
     connect(snapToPicturesAction, &QAction::toggled, view, &CanvasView::setSnapToPictures);
 
-    floatAction = new QAction(U(u8"独立窗口"), this);
+    floatAction = new QAction(this);
     floatAction->setCheckable(true);
     toolBar->addSeparator();
     toolBar->addAction(floatAction);
@@ -102,6 +96,26 @@ CanvasDock::CanvasDock(QWidget* parent) : QDockWidget(U(u8"画布"), parent) {
             setFloating(on);
     });
     connect(this, &QDockWidget::topLevelChanged, this, &CanvasDock::floatingChanged);
+    retranslate();
+}
+
+void CanvasDock::retranslate() {
+    setWindowTitle(tr("画布"));
+    zoomInAction->setText(tr("放大"));
+    zoomOutAction->setText(tr("缩小"));
+    actualSizeAction->setText(tr("实际大小"));
+    fitAction->setText(tr("适合窗口"));
+    showGridAction->setText(tr("显示网格"));
+    snapToGridAction->setText(tr("吸附到网格"));
+    snapToPicturesAction->setText(tr("吸附到图片"));
+    floatAction->setText(tr("独立窗口"));
+    showHidden(view->canvasScene()->hiddenCount());
+}
+
+void CanvasDock::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDockWidget::changeEvent(event);
 }
 
 void CanvasDock::setDocument(LayoutDocument* document) {
@@ -150,7 +164,7 @@ void CanvasDock::showZoom(double zoom) {
 }
 
 void CanvasDock::showHidden(int count) {
-    hiddenLabel->setText(U(u8"隐藏的图片：") + QString::number(count));
+    hiddenLabel->setText(tr("隐藏的图片：%1").arg(count));
 }
 
 void CanvasDock::floatingChanged(bool floating) {

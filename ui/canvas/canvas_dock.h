@@ -44,7 +44,12 @@ public:
     QAction* fitAction;
     QAction* floatAction;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The dock's captions in the language of the moment, the hidden pictures' count among them.
+    void retranslate();
     void showZoom(double zoom);
     void showHidden(int count);
     void floatingChanged(bool floating);

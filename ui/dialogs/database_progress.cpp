@@ -2,7 +2,6 @@
 
 #include "database_cache.h"
 #include "progress_wait.h"
-#include "qt_text.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -95,8 +94,9 @@ std::optional<DeviceDatabase> ReadDeviceDatabaseWithProgress(QWidget* window,
         loop.quit();
     };
     Start(read, folder, false);
-    const bool finished = WaitWithProgress(window, U(u8"正在读取机型库…"), 0, loop,
-                                           [&result] { return result.has_value(); });
+    const bool finished =
+        WaitWithProgress(window, QCoreApplication::translate("DatabaseProgress", "正在读取机型库…"),
+                         0, loop, [&result] { return result.has_value(); });
     // Given up: the read stops at its next look at the flag, and what it gives goes nowhere.
     read->done = nullptr;
     if (!finished || result->cancelled) {

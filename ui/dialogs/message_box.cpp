@@ -1,8 +1,8 @@
 #include "message_box.h"
 
 #include "dialog_title.h"
-#include "qt_text.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -122,7 +122,8 @@ void ShowMessageWithDetails(QWidget* parent, const QString& text, const QString&
                               static_cast<int>(2 * field->document()->documentMargin()));
         field->setFixedWidth(desktop.width() / 2);
         field->hide();
-        QPushButton* toggle = buttons->addButton(U(u8"详细信息…"), QDialogButtonBox::ActionRole);
+        QPushButton* toggle = buttons->addButton(
+            QCoreApplication::translate("MessageBox", "详细信息…"), QDialogButtonBox::ActionRole);
         toggle->setAutoDefault(false);
         QObject::connect(toggle, &QPushButton::clicked, field, [field, &box] {
             field->setVisible(!field->isVisible());

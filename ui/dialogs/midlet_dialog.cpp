@@ -6,6 +6,7 @@
 #include "save_names.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -54,12 +55,12 @@ bool AskMidletChoice(QWidget* parent, const QStringList& targets, MidletChoice& 
     version->setObjectName(QStringLiteral("suiteVersion"));
     auto* what = new QComboBox(&dialog);
     what->setObjectName(QStringLiteral("midletTarget"));
-    what->addItem(U(u8"设计屏幕"));
+    what->addItem(QCoreApplication::translate("MidletDialog", "设计屏幕"));
     for (const QString& target : targets)
-        what->addItem(U(u8"机型 ") + target, target);
+        what->addItem(QCoreApplication::translate("MidletDialog", "机型 %1").arg(target), target);
     const int everyEntry = targets.isEmpty() ? -1 : what->count();
     if (!targets.isEmpty())
-        what->addItem(U(u8"每个目标机型各一个 JAR"));
+        what->addItem(QCoreApplication::translate("MidletDialog", "每个目标机型各一个 JAR"));
     what->setCurrentIndex(choice.everyTarget && everyEntry > 0 ? everyEntry
                           : choice.target.isEmpty()
                               ? kDesignEntry
@@ -67,24 +68,26 @@ bool AskMidletChoice(QWidget* parent, const QStringList& targets, MidletChoice& 
     auto* jar = new QLineEdit(choice.jar, &dialog);
     jar->setObjectName(QStringLiteral("midletJar"));
     jar->setMinimumWidth(320);
-    auto* browse = new QPushButton(U(u8"浏览…"), &dialog);
+    auto* browse = new QPushButton(QCoreApplication::translate("MidletDialog", "浏览…"), &dialog);
     auto* where = new QHBoxLayout;
     where->addWidget(jar, 1);
     where->addWidget(browse);
     auto* whereLabel = new QLabel(&dialog);
     auto* form = new QFormLayout;
-    form->addRow(U(u8"名称（MIDlet-Name）"), name);
-    form->addRow(U(u8"厂商（MIDlet-Vendor）"), vendor);
-    form->addRow(U(u8"版本（MIDlet-Version）"), version);
-    form->addRow(U(u8"生成对象"), what);
+    form->addRow(QCoreApplication::translate("MidletDialog", "名称（MIDlet-Name）"), name);
+    form->addRow(QCoreApplication::translate("MidletDialog", "厂商（MIDlet-Vendor）"), vendor);
+    form->addRow(QCoreApplication::translate("MidletDialog", "版本（MIDlet-Version）"), version);
+    form->addRow(QCoreApplication::translate("MidletDialog", "生成对象"), what);
     form->addRow(whereLabel, where);
     auto* problem = new QLabel(&dialog);
     problem->setObjectName(QStringLiteral("midletProblem"));
     problem->setWordWrap(true);
     problem->setStyleSheet(QStringLiteral("color: #c00000;"));
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* build = buttons->addButton(U(u8"生成"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(U(u8"取消"), QDialogButtonBox::RejectRole);
+    QPushButton* build = buttons->addButton(QCoreApplication::translate("MidletDialog", "生成"),
+                                            QDialogButtonBox::AcceptRole);
+    buttons->addButton(QCoreApplication::translate("MidletDialog", "取消"),
+                       QDialogButtonBox::RejectRole);
     build->setDefault(true);
     auto* column = new QVBoxLayout(&dialog);
     column->addLayout(form);
@@ -95,7 +98,8 @@ bool AskMidletChoice(QWidget* parent, const QStringList& targets, MidletChoice& 
 
     const auto every = [&] { return everyEntry > 0 && what->currentIndex() == everyEntry; };
     const auto recheck = [&] {
-        whereLabel->setText(every() ? U(u8"JAR 文件夹") : U(u8"JAR 文件"));
+        whereLabel->setText(every() ? QCoreApplication::translate("MidletDialog", "JAR 文件夹")
+                                    : QCoreApplication::translate("MidletDialog", "JAR 文件"));
         QString why;
         const struct {
             SuiteField field;
@@ -108,12 +112,14 @@ bool AskMidletChoice(QWidget* parent, const QStringList& targets, MidletChoice& 
             const std::string problemText =
                 SuiteValueProblem(field.field, ToUtf8(field.edit->text()));
             if (!problemText.empty()) {
-                why = QString::fromLatin1(field.label) + U(u8"：") + ToQString(problemText);
+                why = QCoreApplication::translate("MidletDialog", "%1：%2")
+                          .arg(QString::fromLatin1(field.label), ToQString(problemText));
                 break;
             }
         }
         if (why.isEmpty() && jar->text().trimmed().isEmpty())
-            why = every() ? U(u8"请选择放 JAR 的文件夹") : U(u8"请选择 JAR 文件");
+            why = every() ? QCoreApplication::translate("MidletDialog", "请选择放 JAR 的文件夹")
+                          : QCoreApplication::translate("MidletDialog", "请选择 JAR 文件");
         problem->setText(why);
         build->setEnabled(why.isEmpty());
     };

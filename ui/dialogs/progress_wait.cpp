@@ -2,8 +2,8 @@
 
 #include "dialog_title.h"
 #include "input_hold.h"
-#include "qt_text.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -27,7 +27,8 @@ bool WaitWithProgress(QWidget* window, const QString& caption, int maximum, QEve
 
     bool cancelled = false;
     if (!finished() && !patience.isActive()) {
-        QProgressDialog dialog(caption, U(u8"取消"), 0, maximum, window);
+        QProgressDialog dialog(caption, QCoreApplication::translate("ProgressWait", "取消"), 0,
+                               maximum, window);
         dialog.setWindowTitle(DialogTitle::current());
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setMinimumDuration(0);

@@ -2,8 +2,8 @@
 
 #include "picture_reads.h"
 #include "progress_wait.h"
-#include "qt_text.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 
@@ -30,8 +30,8 @@ ReadPicturesWithProgress(QWidget* window, const QStringList& paths, const QStrin
 }
 
 ShownPicture ReadPictureWithProgress(QWidget* window, const QString& path) {
-    std::optional<std::vector<ShownPicture>> read =
-        ReadPicturesWithProgress(window, {path}, U(u8"正在导入图片…"));
+    std::optional<std::vector<ShownPicture>> read = ReadPicturesWithProgress(
+        window, {path}, QCoreApplication::translate("ReadProgress", "正在导入图片…"));
     if (!read || read->empty())
         return {};
     return std::move(read->front());

@@ -2,8 +2,8 @@
 
 #include "dialog_title.h"
 #include "input_hold.h"
-#include "qt_text.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
 #include <QProgressDialog>
@@ -24,7 +24,7 @@ SuiteBuildResult BuildSuiteWithProgress(QWidget* window, SuiteBuildRequest reque
     // The step last told, for the dialog when it comes; written and read on this thread.
     int done = 0;
     int count = 0;
-    QString step = U(u8"正在生成 MIDlet…");
+    QString step = QCoreApplication::translate("SuiteProgress", "正在生成 MIDlet…");
     QPointer<QProgressDialog> shown;
     const auto show = [&] {
         if (!shown)
@@ -55,7 +55,8 @@ SuiteBuildResult BuildSuiteWithProgress(QWidget* window, SuiteBuildRequest reque
     patience.start(kPatienceMs);
     loop.exec();
     if (!worker->isFinished()) {
-        QProgressDialog dialog(step, U(u8"取消"), 0, 0, window);
+        QProgressDialog dialog(step, QCoreApplication::translate("SuiteProgress", "取消"), 0, 0,
+                               window);
         dialog.setObjectName(QStringLiteral("suiteProgress"));
         dialog.setWindowTitle(DialogTitle::current());
         dialog.setWindowModality(Qt::ApplicationModal);
@@ -64,7 +65,7 @@ SuiteBuildResult BuildSuiteWithProgress(QWidget* window, SuiteBuildRequest reque
         dialog.setAutoClose(false);
         QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
             cancel = true;
-            dialog.setLabelText(U(u8"正在取消…"));
+            dialog.setLabelText(QCoreApplication::translate("SuiteProgress", "正在取消…"));
         });
         hold.allow(&dialog);
         shown = &dialog;

@@ -11,6 +11,8 @@ packages=(
   libwmf-dev fonts-urw-base35 libemf2svg-dev
   libjpeg62-turbo-dev libpng-dev libzopfli-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   desktop-file-utils appstream
+  # The tests that check the translation run Python scripts over lupdate's output.
+  python3
   fonts-noto-cjk fonts-liberation2 xvfb xauth x11-utils xdotool imagemagick openbox
   # javac, for the test that compiles the generated sources.
   openjdk-17-jdk-headless

@@ -5,14 +5,21 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <array>
+#include <atomic>
 #include <memory>
 
 namespace {
 
+// Each translator is loaded at its first use and kept for the program's life: a thread of the
+// core may still be asking one while the language changes.
 struct Translators {
     InterfaceLanguage language = InterfaceLanguage::Chinese;
-    std::unique_ptr<QTranslator> ours; // English only
-    std::unique_ptr<QTranslator> qt;   // Qt's own texts, when its file is there
+    bool applied = false;
+    std::unique_ptr<QTranslator> ours;      // English
+    std::unique_ptr<QTranslator> qtChinese; // Qt's own texts, when Qt's file is there
+    std::unique_ptr<QTranslator> qtEnglish;
+    bool loaded[2] = {false, false};
     // The application they are installed on; a later one gets them again.
     QCoreApplication* installedOn = nullptr;
 };
@@ -22,38 +29,45 @@ Translators& Current() {
     return translators;
 }
 
-// The window is in Chinese whatever the user's locale, so the file is named, not looked up.
-std::unique_ptr<QTranslator> QtTranslator(InterfaceLanguage language) {
+std::atomic<const QTranslator*> coreTranslator{nullptr};
+
+std::unique_ptr<QTranslator> Loaded(const QString& file, const QString& folder = QString()) {
     auto translator = std::make_unique<QTranslator>();
-    const QString name = language == InterfaceLanguage::Chinese ? QStringLiteral("qtbase_zh_CN")
-                                                                : QStringLiteral("qtbase_en");
-    if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!translator->load(file, folder))
         return nullptr;
     return translator;
 }
 
-std::unique_ptr<QTranslator> OurTranslator() {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral(":/translations/midp-designer_en.qm")))
-        return nullptr;
-    return translator;
+void Load(Translators& t, InterfaceLanguage language) {
+    const int index = language == InterfaceLanguage::English ? 1 : 0;
+    if (t.loaded[index])
+        return;
+    t.loaded[index] = true;
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // The window is in Chinese whatever the user's locale, so the files are named, not looked up.
+    if (language == InterfaceLanguage::Chinese) {
+        t.qtChinese = Loaded(QStringLiteral("qtbase_zh_CN"), qtFolder);
+        return;
+    }
+    // Qt links the resource's object library into every program that links ours, so the
+    // resource registers itself.
+    t.ours = Loaded(QStringLiteral(":/translations/midp-designer_en.qm"));
+    t.qtEnglish = Loaded(QStringLiteral("qtbase_en"), qtFolder);
 }
 
-// The core's texts. Asked of the translator itself, so that the command line's texts are
+// The translators of a language, Qt's before ours: Qt asks the last installed first.
+std::array<QTranslator*, 2> Set(const Translators& t, InterfaceLanguage language) {
+    if (language == InterfaceLanguage::English)
+        return {t.qtEnglish.get(), t.ours.get()};
+    return {t.qtChinese.get(), nullptr};
+}
+
+// The core's texts. Asked of our translator itself, so that the command line's texts are
 // translated before its application is made.
 std::string TranslateForCore(const char* context, const char* source) {
-    const QTranslator* ours = Current().ours.get();
+    const QTranslator* ours = coreTranslator.load(std::memory_order_acquire);
     const QString text = ours ? ours->translate(context, source) : QString();
     return text.isEmpty() ? std::string(source) : text.toStdString();
-}
-
-void Uninstall(Translators& t) {
-    if (t.installedOn && t.installedOn == QCoreApplication::instance()) {
-        for (QTranslator* translator : {t.ours.get(), t.qt.get()})
-            if (translator)
-                QCoreApplication::removeTranslator(translator);
-    }
-    t.installedOn = nullptr;
 }
 
 } // namespace
@@ -71,33 +85,25 @@ const char* WordOfInterfaceLanguage(InterfaceLanguage language) {
 }
 
 void ApplyInterfaceLanguage(InterfaceLanguage language) {
-    // The resource of a static library is registered by hand.
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(midp_translations);
-        return true;
-    }();
-    (void)registered;
     Translators& t = Current();
     QCoreApplication* app = QCoreApplication::instance();
-    static bool loaded = false;
-    const bool changed = !loaded || language != t.language;
-    if (!changed && t.installedOn == app)
+    if (t.applied && language == t.language && t.installedOn == app)
         return;
-    Uninstall(t);
-    if (changed) {
-        SetTextTranslator(nullptr);
-        t.ours = language == InterfaceLanguage::English ? OurTranslator() : nullptr;
-        t.qt = QtTranslator(language);
-        t.language = language;
-        loaded = true;
-    }
+    if (t.installedOn && t.installedOn == app)
+        for (QTranslator* translator : Set(t, t.language))
+            if (translator)
+                QCoreApplication::removeTranslator(translator);
+    t.installedOn = nullptr;
+    Load(t, language);
+    t.language = language;
+    t.applied = true;
     if (app) {
-        // Qt asks the last installed first: ours before Qt's.
-        for (QTranslator* translator : {t.qt.get(), t.ours.get()})
+        for (QTranslator* translator : Set(t, language))
             if (translator)
                 QCoreApplication::installTranslator(translator);
         t.installedOn = app;
     }
+    coreTranslator.store(t.ours.get(), std::memory_order_release);
     SetTextTranslator(language == InterfaceLanguage::English ? &TranslateForCore : nullptr);
 }
 

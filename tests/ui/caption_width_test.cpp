@@ -1,5 +1,6 @@
 // Every caption the window shows fits its control, in Chinese and in English, with every dock
 // open: the controls keep their designed sizes, so a language's words must be short enough.
+#include "app_font.h"
 #include "interface_language.h"
 #include "language_support.h"
 #include "ui_test_support.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -21,12 +23,15 @@
 
 namespace {
 
-// The widest line of a plain text.
+// The widest line of a plain text, its trailing blanks left out: they show nothing.
 int TextWidth(const QFontMetrics& metrics, const QString& text) {
     int widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        widest =
-            std::max(widest, metrics.horizontalAdvance(QString(line).remove(QLatin1Char('&'))));
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line.remove(QLatin1Char('&'));
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
     return widest;
 }
 
@@ -35,17 +40,18 @@ QString Name(const QWidget* w) {
     if (!w->objectName().isEmpty())
         name += QLatin1Char('#') + w->objectName();
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (!p->windowTitle().isEmpty() && (p->isWindow() || p->inherits("QDockWidget"))) {
-            name += QStringLiteral(" in ") + p->windowTitle();
-            break;
-        }
+        if (p->inherits("QDockWidget"))
+            return name + QStringLiteral(" in the dock ") + p->windowTitle();
     return name;
 }
 
-// What does not fit: "control “text”: needs N, has M" for each cut caption.
-QStringList CutCaptions(QWidget* window) {
+// What does not fit: "control “text”: needs N, has M" for each cut caption. The kinds of
+// control measured are added to measured.
+QStringList CutCaptions(QWidget* window, QSet<QString>* measured = nullptr) {
     QStringList cut;
-    const auto check = [&cut](const QWidget* w, const QString& text, int needs, int has) {
+    const auto check = [&cut, measured](const QWidget* w, const QString& text, int needs, int has) {
+        if (measured)
+            measured->insert(QLatin1String(w->metaObject()->className()));
         if (needs > has)
             cut << QStringLiteral("%1 “%2”: needs %3 px, has %4")
                        .arg(Name(w), text)
@@ -71,6 +77,15 @@ QStringList CutCaptions(QWidget* window) {
             if (button->menu())
                 has -= style->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
             check(w, button->text(), TextWidth(metrics, button->text()), has);
+        } else if (auto* tool = qobject_cast<QToolButton*>(w)) {
+            const bool textShown =
+                tool->toolButtonStyle() != Qt::ToolButtonIconOnly || tool->icon().isNull();
+            if (tool->text().isEmpty() || !textShown || tool->inherits("QDockWidgetTitleButton"))
+                continue;
+            int has = w->width() - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+            if (!tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+                has -= tool->iconSize().width() + 4;
+            check(w, tool->text(), TextWidth(metrics, tool->text()), has);
         } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
             auto* button = static_cast<QAbstractButton*>(w);
             if (button->text().isEmpty())
@@ -151,7 +166,20 @@ class CaptionWidthTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's own font, whose sizes the designed controls are made for.
+    void initTestCase() { UseDesignerFont(); }
     void cleanup() { ApplyInterfaceLanguage(InterfaceLanguage::Chinese); }
+
+    // A caption made too long for its control is caught, with its control and sizes.
+    void aCaptionTooLongIsNamed() {
+        Session s;
+        QVERIFY(CutCaptions(&s.f).isEmpty());
+        s.f.Button1->setText(s.f.Button1->text() + QStringLiteral(" and a good deal more"));
+        const QStringList cut = CutCaptions(&s.f);
+        QCOMPARE(cut.size(), 1);
+        QVERIFY2(cut.front().startsWith(QStringLiteral("QPushButton#Button1 “")),
+                 qPrintable(cut.front()));
+    }
 
     void everyCaptionFits_data() {
         QTest::addColumn<InterfaceLanguage>("language");
@@ -167,8 +195,9 @@ private slots:
         QApplication::processEvents();
         // The tabbed docks show one page at a time: each page is checked.
         QStringList cut;
-        QList<QTabBar*> bars = s.f.findChildren<QTabBar*>();
-        cut << CutCaptions(&s.f);
+        QSet<QString> measured;
+        const QList<QTabBar*> bars = s.f.findChildren<QTabBar*>();
+        cut << CutCaptions(&s.f, &measured);
         for (QTabBar* bar : bars) {
             if (!bar->isVisibleTo(&s.f))
                 continue;
@@ -178,12 +207,18 @@ private slots:
                     continue;
                 bar->setCurrentIndex(i);
                 QApplication::processEvents();
-                cut << CutCaptions(&s.f);
+                cut << CutCaptions(&s.f, &measured);
             }
             bar->setCurrentIndex(shown);
         }
         cut.removeDuplicates();
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        // The walk reached every kind of captioned control that the window and its docks hold.
+        for (const char* kind : {"QPushButton", "QToolButton", "GraphicLabel", "QLabel",
+                                 "QGroupBox", "QTabBar", "QHeaderView"})
+            QVERIFY2(measured.contains(QLatin1String(kind)), kind);
+        for (const QString& line : cut)
+            qWarning().noquote() << line;
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 captions cut").arg(cut.size())));
     }
 };
 

@@ -6,8 +6,10 @@
 #include "ui_test_support.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -75,7 +77,10 @@ private slots:
         for (const QString& caption : MenuAndDockCaptions(s.f))
             if (HasChinese(caption) && !caption.endsWith(QStringLiteral("action: 中文")))
                 left << caption;
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+        for (const QString& caption : left)
+            qWarning().noquote() << caption;
+        QVERIFY2(left.isEmpty(),
+                 qPrintable(QStringLiteral("%1 captions still Chinese").arg(left.size())));
     }
 
     // A command's dialogs carry its caption in the language shown.
@@ -85,6 +90,23 @@ private slots:
         s.shown.dialogs.answer(std::nullopt);
         s.f.importPicturesAction->trigger();
         QCOMPARE(s.shown.dialogs.titles.value(0), QStringLiteral("Import Pictures"));
+    }
+
+    // What the window saves is the same whatever it speaks.
+    void windowOutputsTheSameInBothLanguages() {
+        Session s;
+        s.import({60, 40}, "bg.png");
+        s.f.Edit1->setText(QStringLiteral("bg"));
+        s.f.Button6->click();
+        s.import({20, 30}, "hero.png");
+        const GbkResult text = s.f.coordinateFile();
+        const GbkResult java = s.f.javaFile();
+        const QImage shot = s.f.screenShot();
+        QVERIFY(text.ok && java.ok && !shot.isNull());
+        Choose(s.f.languageMenu->englishAction);
+        QCOMPARE(s.f.coordinateFile().bytes, text.bytes);
+        QCOMPARE(s.f.javaFile().bytes, java.bytes);
+        QCOMPARE(s.f.screenShot(), shot);
     }
 
     void choiceKeptForTheNextStartUnlessGivenForTheRun() {

@@ -31,21 +31,6 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// A 1000x1000 canvas and 70 1x1 frames: 4 MB a frame, a strip of 280 MB, past the cap.
-QByteArray ManyFrameGif() {
-    QByteArray gif("GIF89a");
-    gif += QByteArray("\xe8\x03\xe8\x03\x80\x00\x00", 7);
-    gif += QByteArray("\xff\x00\x00\x00\x00\xff", 6);
-    gif += QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
-    for (int i = 0; i < 70; ++i) {
-        gif += QByteArray("\x21\xf9\x04\x00\x02\x00\x00\x00", 8);
-        gif += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);
-        gif += QByteArray("\x02\x02", 2) + QByteArray(i % 2 ? "\x44\x01" : "\x4c\x01", 2) +
-               QByteArray(1, '\0');
-    }
-    return gif + ";";
-}
-
 struct Run {
     int exitCode = -1;
     QByteArray out;
@@ -241,7 +226,7 @@ void ExportCommandTest::failuresWriteNothing() {
     if (fault == QLatin1String("bad project"))
         WriteFile(s.dir, QStringLiteral("game.midplayout"), QByteArray("{\"format\": 1"));
     if (fault == QLatin1String("sprites")) {
-        Import(s.shown, WriteFile(s.dir, QStringLiteral("huge.gif"), ManyFrameGif()));
+        Import(s.shown, WriteFile(s.dir, QStringLiteral("huge.gif"), LoopingGif(1000, 1000, 70)));
         project = SaveProject(s);
     }
     if (fault == QLatin1String("missing picture")) {
@@ -509,7 +494,7 @@ void ExportCommandTest::missingFoldersAreMadeAndGoAgainOnFailure() {
              (QStringList{QStringLiteral("walk_strip.png"), QStringLiteral("walk_strip.txt")}));
 
     // A strip that cannot be made fails the export: the folders it made go, those it found stay.
-    WriteFile(dir, QStringLiteral("huge.gif"), ManyFrameGif());
+    WriteFile(dir, QStringLiteral("huge.gif"), LoopingGif(1000, 1000, 70));
     const QString failing = WriteFile(dir, QStringLiteral("huge.midplayout"), R"({
         "format": "midp-screen-layout", "version": 1, "screen": {"width": 240, "height": 320},
         "pictures": [{"file": "huge.gif", "name": "huge", "x": 0, "y": 0}]})");

@@ -60,21 +60,6 @@ QStringList MachineColumns(const QByteArray& report) {
     return columns;
 }
 
-// A 2x2 canvas and two 1x1 frames, red and blue, 20 ms each, looping.
-QByteArray TwoFrameGif() {
-    QByteArray gif("GIF89a");
-    gif += QByteArray("\x02\x00\x02\x00\x80\x00\x00", 7);
-    gif += QByteArray("\xff\x00\x00\x00\x00\xff", 6);
-    gif += QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
-    for (int i = 0; i < 2; ++i) {
-        gif += QByteArray("\x21\xf9\x04\x00\x02\x00\x00\x00", 8);
-        gif += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);
-        gif += QByteArray("\x02\x02", 2) + QByteArray(i % 2 ? "\x44\x01" : "\x4c\x01", 2) +
-               QByteArray(1, '\0');
-    }
-    return gif + ";";
-}
-
 // A game of two screens and two targets with a faulty picture name, an animated GIF and a
 // picture off the screen: every kind of output, and a check with something to say.
 QString TwoScreenGame(const QTemporaryDir& dir) {
@@ -82,7 +67,7 @@ QString TwoScreenGame(const QTemporaryDir& dir) {
     WriteFile(dir, QStringLiteral("hero.png"),
               PictureBytes("png", {20, 30}, QColor(0, 0, 255, 128)));
     WriteFile(dir, QStringLiteral("photo.jpg"), PictureBytes("jpg", {9, 9}, Qt::green));
-    WriteFile(dir, QStringLiteral("spin.gif"), TwoFrameGif());
+    WriteFile(dir, QStringLiteral("spin.gif"), LoopingGif(2, 2, 2));
     return WriteFile(dir, QStringLiteral("game.midplayout"), R"({
         "format": "midp-screen-layout", "version": 2,
         "targets": [{"id": "Nokia/6230i", "width": 208, "height": 208},

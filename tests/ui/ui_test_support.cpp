@@ -108,18 +108,25 @@ QByteArray PictureBytes(const char* format, QSize size, QColor colour) {
     return bytes;
 }
 
-QByteArray HugeCanvasGif() {
+QByteArray LoopingGif(int width, int height, int frames) {
+    const auto le16 = [](int v) { return QByteArray(1, char(v & 0xff)) + char((v >> 8) & 0xff); };
     QByteArray gif("GIF89a");
-    gif += QByteArray("\x40\x1f\x40\x1f\x80\x00\x00", 7); // 8000x8000, two colours
-    gif += QByteArray("\xff\x00\x00\x00\x00\xff", 6);     // red, blue
+    gif += le16(width) + le16(height) + QByteArray("\x80\x00\x00", 3); // two colours
+    gif += QByteArray("\xff\x00\x00\x00\x00\xff", 6);                  // red, blue
     gif += QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
-    for (const char* pixel : {"\x4c\x01", "\x44\x01"}) {          // LZW: clear, index 1 or 0, end
+    for (int i = 0; i < frames; ++i) {
         gif += QByteArray("\x21\xf9\x04\x00\x02\x00\x00\x00", 8); // 20 ms, no disposal
         gif += QByteArray("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);
-        gif += QByteArray("\x02\x02", 2) + QByteArray(pixel, 2) + QByteArray(1, '\0');
+        // LZW: clear, index 1 or 0, end.
+        gif += QByteArray("\x02\x02", 2) + QByteArray(i % 2 ? "\x44\x01" : "\x4c\x01", 2) +
+               QByteArray(1, '\0');
     }
     gif += ';';
     return gif;
+}
+
+QByteArray HugeCanvasGif() {
+    return LoopingGif(8000, 8000, 2);
 }
 
 PlacedImage& Session::import(QSize size, const char* name) {

@@ -76,6 +76,8 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 // A picture file of the given kind, colour and size, made with Qt's writers.
 QByteArray PictureBytes(const char* format, QSize size, QColor colour);
 
-// An 8000x8000 logical screen filled red by its background colour, and two 1x1 frames at the
-// corner, blue and red, 20 ms each, looping for ever: 85 bytes.
+// A width x height logical screen filled red by its background colour, and frames 1x1 frames at
+// the corner, blue and red by turns, 20 ms each, looping for ever.
+QByteArray LoopingGif(int width, int height, int frames);
+// LoopingGif(8000, 8000, 2): 85 bytes.
 QByteArray HugeCanvasGif();
